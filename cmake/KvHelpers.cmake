@@ -1,0 +1,44 @@
+# kv_add_library(<name> SOURCES ... [LIBS ...])
+# A static library of one source folder; its folder is the include root
+# (headers are included as "platform/vcl/drawgrid.h", "catalogue/fontlist.h").
+function(kv_add_library name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;PRIVATE_LIBS" ${ARGN})
+    add_library(${name} STATIC ${ARG_SOURCES})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_BINARY_DIR}/src)
+    target_link_libraries(${name} PUBLIC kv_warnings ${ARG_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
+endfunction()
+
+# kv_add_test(<name> SOURCES ... LIBS ... [NEEDS_GUI] [NEEDS_DISPLAY])
+# A GoogleTest executable run by CTest. Every test runs against the private
+# font catalogue of tests/fixtures/fonts, never the machine's fonts.
+# NEEDS_GUI: Qt's offscreen platform. NEEDS_DISPLAY: a real X server (Xvfb),
+# started by the test itself; such tests carry the label "e2e".
+function(kv_add_test name)
+    cmake_parse_arguments(ARG "NEEDS_GUI;NEEDS_DISPLAY" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE kv_warnings kv_testsupport ${ARG_LIBS} GTest::gtest GTest::gmock)
+    set(env
+        "FONTCONFIG_FILE=${KV_TEST_FONTCONFIG}"
+        "LC_ALL=C.UTF-8"
+        "HOME=${PROJECT_BINARY_DIR}/tests/home"
+        "XDG_CONFIG_HOME=${PROJECT_BINARY_DIR}/tests/home/.config"
+        "XDG_CACHE_HOME=${PROJECT_BINARY_DIR}/tests/home/.cache"
+        "KV_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+        "KV_BINARY_DIR=${PROJECT_BINARY_DIR}"
+        "ASAN_OPTIONS=detect_leaks=0"
+        "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+    if(ARG_NEEDS_GUI)
+        list(APPEND env "QT_QPA_PLATFORM=offscreen")
+    endif()
+    set(labels unit)
+    if(ARG_NEEDS_DISPLAY)
+        set(labels e2e)
+    endif()
+    if(NOT ARG_TIMEOUT)
+        set(ARG_TIMEOUT 120)
+    endif()
+    gtest_discover_tests(${name}
+        DISCOVERY_TIMEOUT 60
+        DISCOVERY_MODE PRE_TEST
+        PROPERTIES ENVIRONMENT "${env}" LABELS "${labels}" TIMEOUT ${ARG_TIMEOUT})
+endfunction()

@@ -1,0 +1,101 @@
+#include "fontfixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <fontconfig/fontconfig.h>
+#include <gtest/gtest.h>
+
+FontFixture::FontFixture()
+{
+    EXPECT_TRUE(m_dir.isValid());
+    QDir(m_dir.path()).mkpath(QStringLiteral("fonts"));
+}
+
+FontFixture::~FontFixture()
+{
+    if (m_config) {
+        auto *previous = static_cast<FcConfig *>(m_previous);
+        FcConfigSetCurrent(previous);
+        FcConfigDestroy(previous); // drop the reference taken in apply()
+    }
+}
+
+QString FontFixture::directory() const
+{
+    return m_dir.path() + QStringLiteral("/fonts");
+}
+
+QString FontFixture::testFontPath(const QString &fileName)
+{
+    return QStringLiteral(KV_TEST_FONT_DIR "/") + fileName;
+}
+
+void FontFixture::addTestFont(const QString &fileName)
+{
+    addFile(testFontPath(fileName));
+}
+
+void FontFixture::addFile(const QString &path)
+{
+    const QString target = directory() + QLatin1Char('/') + QString::number(m_serial++) + QLatin1Char('-') +
+                           QFileInfo(path).fileName();
+    EXPECT_TRUE(QFile::copy(path, target)) << path.toStdString();
+}
+
+QByteArray FontFixture::bdfText(const QString &family, const QString &weight, const QString &slant)
+{
+    QByteArray out;
+    const QByteArray fam = family.toUtf8();
+    const QByteArray w = weight.toUtf8();
+    const QByteArray s = slant.toUtf8();
+    out += "STARTFONT 2.1\n";
+    out += "FONT -Kolvex-" + fam + '-' + w + '-' + s + "-Normal--13-120-75-75-C-80-ISO10646-1\n";
+    out += "SIZE 12 75 75\nFONTBOUNDINGBOX 8 13 0 -3\nSTARTPROPERTIES 10\nFOUNDRY \"Kolvex\"\n";
+    out += "FAMILY_NAME \"" + fam + "\"\nWEIGHT_NAME \"" + w + "\"\nSLANT \"" + s + "\"\n";
+    out += "PIXEL_SIZE 13\nPOINT_SIZE 120\nFONT_ASCENT 10\nFONT_DESCENT 3\n";
+    out += "CHARSET_REGISTRY \"ISO10646\"\nCHARSET_ENCODING \"1\"\nENDPROPERTIES\n";
+    out += "CHARS 95\n";
+    for (int c = 32; c < 127; ++c) {
+        out += "STARTCHAR U+" + QByteArray::number(c, 16).rightJustified(4, '0').toUpper() + '\n';
+        out += "ENCODING " + QByteArray::number(c) + "\nSWIDTH 615 0\nDWIDTH 8 0\nBBX 8 13 0 -3\nBITMAP\n";
+        for (int row = 0; row < 13; ++row) {
+            int bits = 0;
+            if (c != 32) {
+                if (row == 1 || row == 9)
+                    bits = 0x7E;
+                else if (row >= 2 && row <= 8)
+                    bits = row == 5 ? ((c & 0x3F) | 0x42) : 0x42;
+            }
+            out += QByteArray::number(bits, 16).rightJustified(2, '0').toUpper() + '\n';
+        }
+        out += "ENDCHAR\n";
+    }
+    out += "ENDFONT\n";
+    return out;
+}
+
+void FontFixture::addBdf(const QString &family, const QString &weight, const QString &slant)
+{
+    QFile file(directory() + QLatin1Char('/') + QString::number(m_serial++) + QStringLiteral(".bdf"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bdfText(family, weight, slant));
+}
+
+void FontFixture::apply()
+{
+    ASSERT_EQ(m_config, nullptr) << "apply() once per fixture";
+    const QByteArray conf = "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+                            "<fontconfig><dir>" +
+                            directory().toUtf8() + "</dir><cachedir>" + m_dir.path().toUtf8() +
+                            "/cache</cachedir></fontconfig>\n";
+    FcConfig *config = FcConfigCreate();
+    ASSERT_TRUE(FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8 *>(conf.constData()), FcTrue));
+    ASSERT_TRUE(FcConfigBuildFonts(config));
+    FcConfig *previous = FcConfigReference(nullptr);
+    ASSERT_TRUE(FcConfigSetCurrent(config));
+    FcConfigDestroy(config); // the current configuration holds its own reference
+    m_previous = previous;
+    m_config = config;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// A private fontconfig catalogue for one test: exactly the font files added
+// to it. apply() makes it fontconfig's current configuration; the destructor
+// puts the previous one back.
+class FontFixture final
+{
+public:
+    FontFixture();
+    ~FontFixture();
+    FontFixture(const FontFixture &) = delete;
+    FontFixture &operator=(const FontFixture &) = delete;
+
+    // A file from the default test catalogue, by file name ("DejaVuSans.ttf").
+    void addTestFont(const QString &fileName);
+    // Any font file, by full path.
+    void addFile(const QString &path);
+    // A 13-pixel BDF bitmap font of this family, written into the catalogue.
+    void addBdf(const QString &family, const QString &weight = QStringLiteral("Medium"),
+                const QString &slant = QStringLiteral("R"));
+    // Builds the catalogue and makes it current.
+    void apply();
+
+    QString directory() const;
+
+    // The full path of a file of the default test catalogue.
+    static QString testFontPath(const QString &fileName);
+    // Text of a small BDF font.
+    static QByteArray bdfText(const QString &family, const QString &weight, const QString &slant);
+
+private:
+    QTemporaryDir m_dir;
+    int m_serial = 0;
+    void *m_previous = nullptr;
+    void *m_config = nullptr;
+};
