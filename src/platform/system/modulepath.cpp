@@ -1,0 +1,16 @@
+#include "platform/system/modulepath.h"
+
+#include <QDir>
+#include <QFile>
+
+QString ModuleFileName()
+{
+    // /proc/self/exe names the executable even before a QCoreApplication exists.
+    const QString path = QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
+    return path;
+}
+
+QString CurrentDirectory()
+{
+    return QDir::currentPath();
+}

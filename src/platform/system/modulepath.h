@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QString>
+
+// The running executable's full path (the module file name).
+QString ModuleFileName();
+// The process's current directory, as an absolute path.
+QString CurrentDirectory();
