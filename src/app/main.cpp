@@ -1,0 +1,15 @@
+// Kolvex Font-Viewer: start-up.
+#include "app/mainform.h"
+#include "platform/vcl/application.h"
+
+int main(int argc, char **argv)
+{
+    TApplication application(argc, argv);
+    application.SetTitle(QStringLiteral("Kolvex Font-Viewer"));
+    application.SetHelpFile(QStringLiteral("kolvfont.hlp"));
+    TMainForm mainForm;
+    application.SetMainForm(&mainForm);
+    mainForm.show();
+    application.exec();
+    return 0;
+}

@@ -1,0 +1,402 @@
+#include "app/mainform.h"
+
+#include "platform/gdi/canvas.h"
+#include "platform/gdi/fontenum.h"
+#include "platform/system/modulepath.h"
+#include "platform/vcl/combobox.h"
+#include "platform/vcl/label.h"
+#include "platform/vcl/memo.h"
+#include "platform/vcl/panel.h"
+#include "platform/vcl/screen.h"
+#include "platform/vcl/speedbutton.h"
+#include "platform/vcl/spinedit.h"
+
+#include <QFileInfo>
+#include <QFont>
+#include <QResizeEvent>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+struct BoxItem
+{
+    const char *text;
+    int value;
+};
+
+// The logical-font constants the six boxes offer, in their order, with the
+// index selected at start and by the default command.
+constexpr BoxItem kCharsets[] = {{"ANSI_CHARSET", 0},       {"DEFAULT_CHARSET", 1},      {"SYMBOL_CHARSET", 2},
+                                 {"SHIFTJIS_CHARSET", 128}, {"HANGEUL_CHARSET", 129},    {"CHINESEBIG5_CHARSET", 136},
+                                 {"OEM_CHARSET", 255}};
+constexpr BoxItem kQualities[] = {{"DEFAULT_QUALITY", 0}, {"DRAFT_QUALITY", 1}, {"PROOF_QUALITY", 2}};
+constexpr BoxItem kOutPrecisions[] = {{"OUT_CHARACTER_PRECIS", 2}, {"OUT_DEFAULT_PRECIS", 0},
+                                      {"OUT_DEVICE_PRECIS", 5},    {"OUT_RASTER_PRECIS", 6},
+                                      {"OUT_STRING_PRECIS", 1},    {"OUT_STROKE_PRECIS", 3},
+                                      {"OUT_TT_ONLY_PRECIS", 7},   {"OUT_TT_PRECIS", 4}};
+constexpr BoxItem kClipPrecisions[] = {{"CLIP_DEFAULT_PRECIS", 0}, {"CLIP_CHARACTER_PRECIS", 1},
+                                       {"CLIP_STROKE_PRECIS", 2},  {"CLIP_MASK", 15},
+                                       {"CLIP_EMBEDDED", 128},     {"CLIP_LH_ANGLES", 16},
+                                       {"CLIP_TT_ALWAYS", 32}};
+constexpr BoxItem kPitches[] = {{"DEFAULT_PITCH", 0}, {"FIXED_PITCH", 1}, {"VARIABLE_PITCH", 2}};
+constexpr BoxItem kFamilies[] = {{"FF_DECORATIVE", 80}, {"FF_DONTCARE", 0}, {"FF_MODERN", 48},
+                                 {"FF_ROMAN", 16},      {"FF_SCRIPT", 64},  {"FF_SWISS", 32}};
+
+template <std::size_t N>
+void fillBox(TComboBox *box, const BoxItem (&items)[N], int selected)
+{
+    for (const BoxItem &item : items)
+        box->AddItem(QString::fromLatin1(item.text), item.value);
+    box->SetItemIndex(selected);
+}
+
+QFont designFont()
+{
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPixelSize(13);
+    return font;
+}
+
+} // namespace
+
+QString TMainForm::DefaultSampleText()
+{
+    return QStringLiteral("Dies ist ein Beispiel !");
+}
+
+QString TMainForm::BoldEditHint()
+{
+    // Fourteen lines joined by a single carriage return, 255 characters.
+    static const char *const lines[] = {
+        "Fettschrift, mit Eingabe übernehmen:",
+        "von 0 bis 1000;",
+        "Standardwerte:",
+        "FW_DONTCARE     0",
+        "FW_THIN       100",
+        "FW_EXTRALIGHT 200",
+        "FW_ULTRALIGHT 200",
+        "FW_LIGHT      300",
+        "FW_NORMAL     400",
+        "FW_REGULAR    400",
+        "FW_MEDIUM     500",
+        "FW_SEMIBOLD   600",
+        "FW_DEMIBOLD   600",
+        "FW_BOLD",
+    };
+    QStringList out;
+    for (const char *line : lines)
+        out << QString::fromUtf8(line);
+    return out.join(QChar(13));
+}
+
+TMainForm::TMainForm(QWidget *parent)
+    : TForm(parent)
+{
+    Q_INIT_RESOURCE(buttons);
+    SetCaption(QStringLiteral("Kolvex Font-Viewer"));
+    setFont(designFont());
+    KeyPreview = true;
+    createControls();
+    // The window manager adds its frame; the system chooses the position.
+    SetClientSize(585, 336);
+    OnShow = [this](QObject *sender) { FormShow(sender); };
+    OnResize = [this](QObject *sender) { FormResize(sender); };
+    OnDestroy = [this](QObject *sender) { FormDestroy(sender); };
+    FormCreate(this);
+}
+
+TMainForm::~TMainForm()
+{
+    DoDestroy();
+}
+
+void TMainForm::createControls()
+{
+    auto speedButton = [](QWidget *parent, int x, int y, int w, int h, const QString &hint) {
+        auto *button = new TSpeedButton(parent);
+        button->setGeometry(x, y, w, h);
+        button->SetHint(hint);
+        return button;
+    };
+    auto toggle = [&](QWidget *parent, int x, int y, int w, int h, const QString &hint, int group) {
+        auto *button = speedButton(parent, x, y, w, h, hint);
+        button->GroupIndex = group;
+        button->AllowAllUp = true;
+        return button;
+    };
+    auto label = [](QWidget *parent, int x, int y, const QString &caption) {
+        auto *l = new TLabel(parent);
+        l->SetCaption(caption);
+        l->move(x, y);
+        l->adjustSize();
+        return l;
+    };
+    auto spinEdit = [](QWidget *parent, int x, int y, int w, int h) {
+        auto *edit = new TSpinEdit(parent);
+        edit->setGeometry(x, y, w, h);
+        return edit;
+    };
+
+    TopPanel = new TPanel(this);
+
+    SampleMemo = new TMemo(TopPanel);
+    SampleMemo->setGeometry(8, 8, 145, 57);
+    SampleMemo->SetText(DefaultSampleText());
+    SampleMemo->SetHint(QStringLiteral("Beispieltext; mit Strg - Eingabe übernehmen"));
+
+    TrueTypeBtn = toggle(TopPanel, 165, 10, 31, 32, QStringLiteral("True-Type-Schriften"), 10);
+    TrueTypeBtn->SetGlyph(QStringLiteral("font-x-generic"), QStringLiteral(":/buttons/truetype.svg"));
+    OtherBtn = toggle(TopPanel, 195, 10, 32, 32, QStringLiteral("Nicht-True-Type-Schriften"), 11);
+    OtherBtn->SetGlyph(QStringLiteral("font-bitmap"), QStringLiteral(":/buttons/other.svg"));
+    CursivBtn = toggle(TopPanel, 234, 10, 32, 32, QStringLiteral("Kursiv"), 2);
+    CursivBtn->SetGlyph(QStringLiteral("format-text-italic"), QStringLiteral(":/buttons/italic.svg"));
+    UnderlineBtn = toggle(TopPanel, 265, 10, 31, 32, QStringLiteral("Unterstrichen"), 3);
+    UnderlineBtn->SetGlyph(QStringLiteral("format-text-underline"), QStringLiteral(":/buttons/underline.svg"));
+    StrikeOutBtn = toggle(TopPanel, 295, 10, 31, 32, QStringLiteral("Durchgestrichen"), 4);
+    StrikeOutBtn->SetGlyph(QStringLiteral("format-text-strikethrough"), QStringLiteral(":/buttons/strikeout.svg"));
+
+    Label3 = label(TopPanel, 336, 16, QStringLiteral("Fett :"));
+    BoldEdit = spinEdit(TopPanel, 369, 13, 64, 24);
+
+    PrintBtn = speedButton(TopPanel, 458, 8, 28, 28, QStringLiteral("Drucken"));
+    PrintBtn->SetGlyph(QStringLiteral("document-print"), QStringLiteral(":/buttons/print.svg"));
+    HelpBtn = speedButton(TopPanel, 491, 8, 28, 28, QStringLiteral("Hilfe..."));
+    HelpBtn->SetGlyph(QStringLiteral("help-contents"), QStringLiteral(":/buttons/help.svg"));
+    InfoBtn = speedButton(TopPanel, 521, 8, 28, 28, QStringLiteral("Info..."));
+    InfoBtn->SetGlyph(QStringLiteral("help-about"), QStringLiteral(":/buttons/info.svg"));
+    ExitBtn = speedButton(TopPanel, 551, 8, 28, 28, QStringLiteral("Programm beenden"));
+    ExitBtn->SetGlyph(QStringLiteral("application-exit"), QStringLiteral(":/buttons/exit.svg"));
+
+    Label1 = label(TopPanel, 168, 56, QStringLiteral("Höhe :"));
+    SizeEdit = spinEdit(TopPanel, 209, 50, 56, 24);
+    SizeEdit->SetHint(QStringLiteral("Schrifthöhe"));
+    Label2 = label(TopPanel, 280, 56, QStringLiteral("Winkel :"));
+    AngleEdit = spinEdit(TopPanel, 329, 50, 64, 24);
+    AngleEdit->SetHint(QStringLiteral("Schriftwinkel in Zehntelgrad"));
+    Label4 = label(TopPanel, 408, 56, QStringLiteral("Orient.:"));
+    Label4->SetHint(QStringLiteral("Basislinien-Orientierung"));
+    OrientEdit = spinEdit(TopPanel, 449, 49, 64, 24);
+    OrientEdit->SetHint(QStringLiteral("Baseline-Orientierung"));
+
+    MoreBtn = toggle(TopPanel, 520, 49, 25, 25, QStringLiteral("Zusätzliche Einstellungen zum Font"), 100);
+    MoreBtn->SetCaption(QStringLiteral("..."));
+    DefaultBtn = speedButton(TopPanel, 552, 49, 25, 25, QStringLiteral("Default-Einstellungen wiederherstellen"));
+    DefaultBtn->SetGlyph(QStringLiteral("edit-undo"), QStringLiteral(":/buttons/default.svg"));
+
+    CntLabel = label(TopPanel, 1, 64, QStringLiteral("CntLabel"));
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPixelSize(13);
+    CntLabel->setFont(arial);
+    QPalette palette = CntLabel->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    CntLabel->setPalette(palette);
+
+    MainGrid = new TDrawGrid(this);
+    MainGrid->SetColCount(3);
+    MainGrid->SetRowCount(2);
+    MainGrid->SetFixedCols(1);
+    MainGrid->SetFixedRows(1);
+    MainGrid->SetDefaultRowHeight(20);
+    MainGrid->SetColWidths(0, 19);
+    MainGrid->SetColWidths(1, 141);
+    MainGrid->SetColWidths(2, 256);
+    MainGrid->SetGridLineWidth(1);
+    MainGrid->SetScrollBars(TScrollStyle::ssBoth);
+    MainGrid->SetOptions(TGridOptions{TGridOption::goFixedVertLine, TGridOption::goFixedHorzLine,
+                                      TGridOption::goVertLine, TGridOption::goHorzLine, TGridOption::goRangeSelect,
+                                      TGridOption::goRowSizing, TGridOption::goColSizing,
+                                      TGridOption::goThumbTracking});
+    MainGrid->SetHint(QStringLiteral("Rote Zeilennummer : Kein TrueType !") + QChar(13) + QChar(10) +
+                      QStringLiteral("Strg-Einfg : Kopie des Fontnamen in die Zwischenablage"));
+    MainGrid->SetFont(designFont());
+    MainGrid->OnDrawCell = [this](QObject *sender, qint32 col, qint32 row, const QRect &rect,
+                                  TGridDrawState state) { MainGridDrawCell(sender, col, row, rect, state); };
+
+    MorePanel = new TPanel(this);
+    MorePanel->setGeometry(400, 80, 166, 201);
+    MorePanel->hide();
+    auto box = [this](int top) {
+        auto *b = new TComboBox(MorePanel);
+        b->setGeometry(8, top, 153, 23);
+        b->SetItemHeight(15);
+        return b;
+    };
+    CharsetBox = box(8);
+    QualityBox = box(40);
+    OutPrecBox = box(72);
+    ClipPrecBox = box(104);
+    PitchBox = box(136);
+    FamilyBox = box(168);
+
+    // Tab order: the spin edits, the sample, the grid, then the six boxes.
+    QWidget::setTabOrder(SizeEdit, AngleEdit);
+    QWidget::setTabOrder(AngleEdit, BoldEdit);
+    QWidget::setTabOrder(BoldEdit, OrientEdit);
+    QWidget::setTabOrder(OrientEdit, SampleMemo);
+    QWidget::setTabOrder(SampleMemo, MainGrid);
+    QWidget::setTabOrder(MainGrid, CharsetBox);
+    QWidget::setTabOrder(CharsetBox, QualityBox);
+    QWidget::setTabOrder(QualityBox, OutPrecBox);
+    QWidget::setTabOrder(OutPrecBox, ClipPrecBox);
+    QWidget::setTabOrder(ClipPrecBox, PitchBox);
+    QWidget::setTabOrder(PitchBox, FamilyBox);
+    MorePanel->raise();
+}
+
+void TMainForm::layoutControls()
+{
+    // TopPanel is aligned to the top, MainGrid fills the rest; MorePanel keeps
+    // its place over the grid.
+    TopPanel->setGeometry(0, 0, width(), 81);
+    MainGrid->setGeometry(0, 81, width(), std::max(0, height() - 81));
+}
+
+void TMainForm::resizeEvent(QResizeEvent *event)
+{
+    layoutControls();
+    TForm::resizeEvent(event);
+}
+
+void TMainForm::fillBoxes()
+{
+    fillBox(CharsetBox, kCharsets, 1);
+    fillBox(QualityBox, kQualities, 0);
+    fillBox(OutPrecBox, kOutPrecisions, 1);
+    fillBox(ClipPrecBox, kClipPrecisions, 0);
+    fillBox(PitchBox, kPitches, 0);
+    fillBox(FamilyBox, kFamilies, 1);
+}
+
+void TMainForm::FormCreate(QObject *)
+{
+    FormShown = false;
+    FontList.Clear();
+    SampleMemo->SetText(DefaultSampleText());
+    BoldEdit->SetHint(BoldEditHint());
+    fillBoxes();
+    SettingsFileName = ::SettingsFileName(CurrentDirectory(), ModuleFileName());
+}
+
+void TMainForm::FormShow(QObject *)
+{
+    TrueTypeBtn->SetDown(true);
+    OtherBtn->SetDown(true);
+    TotalFontCount = 0;
+    FillFontList();
+
+    // Defaults from the window font: its size in points on this screen.
+    const QFont windowFont = font();
+    const int pixels = windowFont.pixelSize() > 0 ? windowFont.pixelSize()
+                                                  : int(std::lround(windowFont.pointSizeF() *
+                                                                    Screen()->PixelsPerInch() / 72.0));
+    SizeEdit->SetValue(int(std::lround(std::abs(pixels) * 72.0 / Screen()->PixelsPerInch())));
+    BoldEdit->SetValue(windowFont.bold() ? 700 : 400);
+    CursivBtn->SetDown(windowFont.italic());
+    UnderlineBtn->SetDown(windowFont.underline());
+
+    CntLabel->SetHint(QStringLiteral("Alle gefundenen Schriften : ") + QString::number(TotalFontCount));
+    CntLabel->SetCaption(QString::number(FontList.Count()));
+    MainGrid->SetRowCount(FontList.Count() + 1);
+    if (FontList.Count() > 0)
+        FitNameColumns();
+
+    FormShown = true;
+    UpdateRowHeights();
+}
+
+void TMainForm::FormResize(QObject *)
+{
+    // Only column 2 follows the window; below zero it stays at zero.
+    const int width = MainGrid->ClientWidth() - MainGrid->ColWidths(0) - MainGrid->ColWidths(1) -
+                      3 * MainGrid->GridLineWidth() - 1;
+    MainGrid->SetColWidths(2, std::max(0, width));
+}
+
+void TMainForm::FormDestroy(QObject *)
+{
+    FontList.Clear();
+}
+
+void TMainForm::FillFontList()
+{
+    FontList.Clear();
+    TotalFontCount = 0;
+    EnumFontFamilies(QString(), [this](const TEnumLogFont &logFont, int fontType) {
+        return FontFamilyCallback(logFont.FaceName, fontType);
+    });
+}
+
+int TMainForm::FontFamilyCallback(const QString &faceName, int fontType)
+{
+    ++TotalFontCount;
+    if (fontType & TRUETYPE_FONTTYPE) {
+        if (TrueTypeBtn->Down())
+            FontList.AddObject(faceName, 1);
+    } else if (OtherBtn->Down()) {
+        FontList.AddObject(faceName, 0);
+    }
+    return 1;
+}
+
+void TMainForm::TrueTypeBtnClick(QObject *)
+{
+    FillFontList();
+    MainGrid->SetRowCount(FontList.Count() + 1);
+    if (MainGrid->RowCount() > 1)
+        MainGrid->SetFixedRows(1);
+    CntLabel->SetHint(QStringLiteral("Alle gefundene Schriften : ") + QString::number(TotalFontCount));
+    CntLabel->SetCaption(QString::number(FontList.Count()));
+    if (FontList.Count() == 0) {
+        MainGrid->Invalidate();
+        return;
+    }
+    FitNameColumns();
+    UpdateRowHeights();
+    MainGrid->Invalidate();
+}
+
+void TMainForm::FitNameColumns()
+{
+    // Measured in the grid's font; a sample font left on the surface by the
+    // cell drawing is replaced first.
+    TCanvas *canvas = MainGrid->Canvas();
+    canvas->setFont(MainGrid->Font());
+    MainGrid->SetColWidths(0, canvas->textWidth(CntLabel->Caption()) + 4);
+    canvas->setFont(MainGrid->Font());
+    int widest = 0;
+    for (const auto &entry : FontList.entries())
+        widest = std::max(widest, canvas->textWidth(entry.name));
+    MainGrid->SetColWidths(1, widest + 4);
+}
+
+void TMainForm::MainGridDrawCell(QObject *sender, qint32 col, qint32 row, const QRect &rect, TGridDrawState)
+{
+    auto *grid = qobject_cast<TDrawGrid *>(sender);
+    if (!grid)
+        return;
+    TCanvas *canvas = grid->Canvas();
+    if (row == 0) {
+        if (col == 1)
+            canvas->textRect(rect, rect.left() + 2, rect.top() + 2, QStringLiteral("Schriftart"));
+        else if (col == 2)
+            canvas->textRect(rect, rect.left() + 2, rect.top() + 2, QStringLiteral("Beispiel"));
+        return;
+    }
+    const int index = int(row - 1);
+    if (col == 0) {
+        if (FontList.Objects(index) == 0)
+            canvas->setFontColor(QColor(255, 0, 0));
+        canvas->textRect(rect, rect.left() + 2, rect.top() + 2, QString::number(row));
+    } else if (col == 1) {
+        canvas->textRect(rect, rect.left() + 2, rect.top() + 2, FontList.Strings(index));
+    }
+}
+
+void TMainForm::UpdateRowHeights()
+{
+    if (!FormShown)
+        return;
+    MainGrid->Invalidate();
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "catalogue/fontlist.h"
+#include "platform/vcl/drawgrid.h"
+#include "platform/vcl/form.h"
+
+#include <QRect>
+
+class TComboBox;
+class TLabel;
+class TMemo;
+class TPanel;
+class TSpeedButton;
+class TSpinEdit;
+
+// The main window: the sample controls above, the font grid below.
+class TMainForm final : public TForm
+{
+    Q_OBJECT
+
+public:
+    explicit TMainForm(QWidget *parent = nullptr);
+    ~TMainForm() override;
+
+    // Controls, by the names the rest of the program uses.
+    TPanel *TopPanel = nullptr;
+    TMemo *SampleMemo = nullptr;
+    TSpeedButton *TrueTypeBtn = nullptr;
+    TSpeedButton *OtherBtn = nullptr;
+    TSpeedButton *CursivBtn = nullptr;
+    TSpeedButton *UnderlineBtn = nullptr;
+    TSpeedButton *StrikeOutBtn = nullptr;
+    TLabel *Label3 = nullptr;
+    TSpinEdit *BoldEdit = nullptr;
+    TSpeedButton *PrintBtn = nullptr;
+    TSpeedButton *HelpBtn = nullptr;
+    TSpeedButton *InfoBtn = nullptr;
+    TSpeedButton *ExitBtn = nullptr;
+    TLabel *Label1 = nullptr;
+    TSpinEdit *SizeEdit = nullptr;
+    TLabel *Label2 = nullptr;
+    TSpinEdit *AngleEdit = nullptr;
+    TLabel *Label4 = nullptr;
+    TSpinEdit *OrientEdit = nullptr;
+    TSpeedButton *MoreBtn = nullptr;
+    TSpeedButton *DefaultBtn = nullptr;
+    TLabel *CntLabel = nullptr;
+    TDrawGrid *MainGrid = nullptr;
+    TPanel *MorePanel = nullptr;
+    TComboBox *CharsetBox = nullptr;
+    TComboBox *QualityBox = nullptr;
+    TComboBox *OutPrecBox = nullptr;
+    TComboBox *ClipPrecBox = nullptr;
+    TComboBox *PitchBox = nullptr;
+    TComboBox *FamilyBox = nullptr;
+
+    // Start-up and layout.
+    void FormCreate(QObject *sender);
+    void FormShow(QObject *sender);
+    void FormResize(QObject *sender);
+    void FormDestroy(QObject *sender);
+
+    // The catalogue.
+    void FillFontList();
+    int FontFamilyCallback(const QString &faceName, int fontType);
+    void TrueTypeBtnClick(QObject *sender);
+    void FitNameColumns();
+
+    // The grid.
+    void MainGridDrawCell(QObject *sender, qint32 col, qint32 row, const QRect &rect, TGridDrawState state);
+    void UpdateRowHeights();
+
+    const TFontList &fontList() const { return FontList; }
+    qint32 totalFontCount() const { return TotalFontCount; }
+    bool formShown() const { return FormShown; }
+    QString settingsFileName() const { return SettingsFileName; }
+
+    static QString BoldEditHint();
+    static QString DefaultSampleText();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void createControls();
+    void layoutControls();
+    void fillBoxes();
+
+    TFontList FontList;
+    // Wide enough for any catalogue: a 16-bit count wraps beyond 32,767 families.
+    qint32 TotalFontCount = 0;
+    bool FormShown = false;
+    QString SettingsFileName;
+};

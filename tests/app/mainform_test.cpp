@@ -1,0 +1,253 @@
+#include "app/mainform.h"
+
+#include "platform/vcl/combobox.h"
+#include "platform/vcl/drawgrid.h"
+#include "platform/vcl/label.h"
+#include "platform/vcl/memo.h"
+#include "platform/vcl/panel.h"
+#include "platform/vcl/speedbutton.h"
+#include "platform/vcl/spinedit.h"
+#include "support/fontfixture.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// A shown main window over the catalogue the fixture made current.
+std::unique_ptr<TMainForm> showMainForm()
+{
+    auto form = std::make_unique<TMainForm>();
+    form->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    return form;
+}
+
+QStringList listedNames(const TMainForm &form)
+{
+    QStringList out;
+    for (const auto &entry : form.fontList().entries())
+        out << entry.name;
+    return out;
+}
+
+void click(TSpeedButton *button)
+{
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+} // namespace
+
+TEST(MainForm, ControlsAfterCreate)
+{
+    TMainForm form;
+    EXPECT_EQ(form.Caption(), QStringLiteral("Kolvex Font-Viewer"));
+    EXPECT_FALSE(form.formShown());
+    EXPECT_EQ(form.fontList().Count(), 0);
+    EXPECT_EQ(form.SampleMemo->Text(), QStringLiteral("Dies ist ein Beispiel !"));
+    const std::pair<TComboBox *, const char *> boxes[] = {
+        {form.CharsetBox, "DEFAULT_CHARSET"}, {form.QualityBox, "DEFAULT_QUALITY"},
+        {form.OutPrecBox, "OUT_DEFAULT_PRECIS"}, {form.ClipPrecBox, "CLIP_DEFAULT_PRECIS"},
+        {form.PitchBox, "DEFAULT_PITCH"}, {form.FamilyBox, "FF_DONTCARE"}};
+    for (const auto &[box, text] : boxes) {
+        EXPECT_EQ(box->ItemText(box->ItemIndex()), QString::fromLatin1(text));
+        EXPECT_EQ(box->ItemValue(box->ItemIndex()), text == std::string("DEFAULT_CHARSET") ? 1 : 0);
+    }
+    EXPECT_EQ(form.CharsetBox->Count(), 7);
+    EXPECT_EQ(form.CharsetBox->ItemValue(5), 136);
+    EXPECT_EQ(form.OutPrecBox->Count(), 8);
+    EXPECT_EQ(form.OutPrecBox->ItemValue(6), 7);
+    EXPECT_EQ(form.ClipPrecBox->ItemValue(3), 15);
+    EXPECT_EQ(form.FamilyBox->ItemValue(0), 80);
+    EXPECT_EQ(form.FamilyBox->ItemText(3), QStringLiteral("FF_ROMAN"));
+    EXPECT_FALSE(form.MorePanel->isVisible());
+    EXPECT_TRUE(form.settingsFileName().endsWith(QStringLiteral("/test_app_mainform.ini")))
+        << form.settingsFileName().toStdString();
+}
+
+TEST(MainForm, BoldEditHintIsFourteenLinesOf255Characters)
+{
+    const QString hint = TMainForm::BoldEditHint();
+    EXPECT_EQ(hint.size(), 255);
+    const QStringList lines = hint.split(QChar(13));
+    ASSERT_EQ(lines.size(), 14);
+    EXPECT_EQ(lines.first(), QStringLiteral("Fettschrift, mit Eingabe übernehmen:"));
+    EXPECT_EQ(lines.at(3), QStringLiteral("FW_DONTCARE     0"));
+    EXPECT_EQ(lines.last(), QStringLiteral("FW_BOLD"));
+    EXPECT_FALSE(hint.contains(QChar(10)));
+}
+
+TEST(MainForm, DefaultsAfterShow)
+{
+    auto form = showMainForm();
+    EXPECT_TRUE(form->formShown());
+    EXPECT_EQ(form->SizeEdit->Value(), 10); // 13 pixels at 96 pixels per inch
+    EXPECT_EQ(form->BoldEdit->Value(), 400);
+    EXPECT_EQ(form->AngleEdit->Value(), 0);
+    EXPECT_EQ(form->OrientEdit->Value(), 0);
+    EXPECT_FALSE(form->CursivBtn->Down());
+    EXPECT_FALSE(form->UnderlineBtn->Down());
+    EXPECT_FALSE(form->StrikeOutBtn->Down());
+    EXPECT_TRUE(form->TrueTypeBtn->Down());
+    EXPECT_TRUE(form->OtherBtn->Down());
+    // The default catalogue: six TrueType families and one bitmap family.
+    EXPECT_EQ(listedNames(*form),
+              (QStringList{QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Sans Mono"),
+                           QStringLiteral("DejaVu Serif"), QStringLiteral("Kolvex Bitmap"),
+                           QStringLiteral("Liberation Mono"), QStringLiteral("Liberation Sans"),
+                           QStringLiteral("Liberation Serif")}));
+    EXPECT_EQ(form->totalFontCount(), 7);
+    EXPECT_EQ(form->CntLabel->Caption(), QStringLiteral("7"));
+    EXPECT_EQ(form->CntLabel->Hint(), QStringLiteral("Alle gefundenen Schriften : 7"));
+    EXPECT_EQ(form->MainGrid->RowCount(), 8);
+    EXPECT_EQ(form->MainGrid->FixedRows(), 1);
+    EXPECT_EQ(form->MainGrid->ColCount(), 3);
+    EXPECT_EQ(form->MainGrid->FixedCols(), 1);
+}
+
+TEST(MainForm, FilterStates)
+{
+    auto form = showMainForm();
+    struct Case
+    {
+        bool trueType;
+        bool other;
+        int entries;
+        int rows;
+        int fixedRows;
+    };
+    // Each state reached by one user click from the one before.
+    const std::pair<TSpeedButton *, Case> steps[] = {
+        {form->OtherBtn, {true, false, 6, 7, 1}},     // TrueType only
+        {form->TrueTypeBtn, {false, false, 0, 1, 0}}, // nothing: the header becomes an ordinary row
+        {form->OtherBtn, {false, true, 1, 2, 1}},     // the others only: the fixed header comes back
+        {form->TrueTypeBtn, {true, true, 7, 8, 1}},   // everything
+    };
+    for (const auto &[button, expected] : steps) {
+        click(button);
+        EXPECT_EQ(form->TrueTypeBtn->Down(), expected.trueType);
+        EXPECT_EQ(form->OtherBtn->Down(), expected.other);
+        EXPECT_EQ(form->fontList().Count(), expected.entries);
+        EXPECT_EQ(form->MainGrid->RowCount(), expected.rows);
+        EXPECT_EQ(form->MainGrid->FixedRows(), expected.fixedRows);
+        EXPECT_EQ(form->CntLabel->Caption(), QString::number(expected.entries));
+        // After a refill the hint says "gefundene", and counts every family.
+        EXPECT_EQ(form->CntLabel->Hint(), QStringLiteral("Alle gefundene Schriften : 7"));
+        EXPECT_EQ(form->totalFontCount(), 7);
+        for (const auto &entry : form->fontList().entries())
+            EXPECT_EQ(entry.trueType, entry.name == QStringLiteral("Kolvex Bitmap") ? 0 : 1);
+    }
+}
+
+TEST(MainForm, NamesDifferingOnlyInCaseSortAsEqual)
+{
+    FontFixture fixture;
+    fixture.addBdf(QStringLiteral("Zebra"));
+    fixture.addBdf(QStringLiteral("Mixed Case"));
+    fixture.addBdf(QStringLiteral("Alpha"));
+    fixture.addBdf(QStringLiteral("MIXED CASE"));
+    fixture.apply();
+    auto form = showMainForm();
+    const QStringList names = listedNames(*form);
+    ASSERT_EQ(names.size(), 4);
+    EXPECT_EQ(names.first(), QStringLiteral("Alpha"));
+    EXPECT_EQ(names.last(), QStringLiteral("Zebra"));
+    // The one enumerated later stands before the earlier one.
+    QStringList enumerated;
+    EnumFontFamilies(QString(), [&](const TEnumLogFont &lf, int) {
+        enumerated << lf.FaceName;
+        return 1;
+    });
+    const int first = enumerated.indexOf(QStringLiteral("Mixed Case"));
+    const int second = enumerated.indexOf(QStringLiteral("MIXED CASE"));
+    ASSERT_GE(first, 0);
+    ASSERT_GE(second, 0);
+    EXPECT_EQ(names.mid(1, 2), first < second ? (QStringList{QStringLiteral("MIXED CASE"), QStringLiteral("Mixed Case")})
+                                              : (QStringList{QStringLiteral("Mixed Case"), QStringLiteral("MIXED CASE")}));
+}
+
+TEST(MainForm, NameColumnWidthsFollowTheList)
+{
+    // 99 bitmap families and one TrueType family: the row-number column
+    // grows with the third digit and shrinks back without it.
+    FontFixture fixture;
+    for (int i = 0; i < 99; ++i)
+        fixture.addBdf(QStringLiteral("Bitmap %1").arg(i, 2, 10, QLatin1Char('0')));
+    fixture.addTestFont(QStringLiteral("DejaVuSans.ttf"));
+    fixture.apply();
+    auto form = showMainForm();
+    ASSERT_EQ(form->fontList().Count(), 100);
+    const int width100 = form->MainGrid->ColWidths(0);
+    const int names100 = form->MainGrid->ColWidths(1);
+    click(form->TrueTypeBtn); // others only: 99 entries
+    ASSERT_EQ(form->fontList().Count(), 99);
+    const int width99 = form->MainGrid->ColWidths(0);
+    EXPECT_LT(width99, width100);
+    EXPECT_EQ(width99, form->MainGrid->Canvas()->textWidth(QStringLiteral("99")) + 4);
+    EXPECT_LT(form->MainGrid->ColWidths(1), names100); // "DejaVu Sans" is the widest name
+    click(form->TrueTypeBtn);
+    EXPECT_EQ(form->MainGrid->ColWidths(0), width100);
+    EXPECT_EQ(form->MainGrid->ColWidths(1), names100);
+}
+
+TEST(MainForm, EmptyCatalogue)
+{
+    FontFixture fixture;
+    fixture.apply();
+    auto form = showMainForm();
+    EXPECT_EQ(form->fontList().Count(), 0);
+    EXPECT_EQ(form->CntLabel->Caption(), QStringLiteral("0"));
+    EXPECT_EQ(form->CntLabel->Hint(), QStringLiteral("Alle gefundenen Schriften : 0"));
+    EXPECT_EQ(form->MainGrid->RowCount(), 1);
+    EXPECT_EQ(form->MainGrid->FixedRows(), 0);
+    // Design widths stay.
+    EXPECT_EQ(form->MainGrid->ColWidths(0), 19);
+    EXPECT_EQ(form->MainGrid->ColWidths(1), 141);
+    click(form->OtherBtn);
+    click(form->OtherBtn);
+    EXPECT_EQ(form->MainGrid->ColWidths(0), 19);
+    EXPECT_EQ(form->CntLabel->Hint(), QStringLiteral("Alle gefundene Schriften : 0"));
+}
+
+TEST(MainForm, FilterStateSetBeforeTheFirstFillFiltersOnlyAtTheNextClick)
+{
+    auto form = showMainForm();
+    // What restoring "TrueTypeBtn_Down=False" does after the first fill.
+    form->TrueTypeBtn->SetDown(false);
+    EXPECT_EQ(form->fontList().Count(), 7);
+    click(form->OtherBtn); // now both are up
+    EXPECT_EQ(form->fontList().Count(), 0);
+    click(form->OtherBtn);
+    EXPECT_EQ(listedNames(*form), QStringList{QStringLiteral("Kolvex Bitmap")});
+}
+
+TEST(MainForm, EnlargingTheWindowWidensOnlyTheSampleColumn)
+{
+    auto form = showMainForm();
+    const int col0 = form->MainGrid->ColWidths(0);
+    const int col1 = form->MainGrid->ColWidths(1);
+    const int col2 = form->MainGrid->ColWidths(2);
+    form->resize(form->width() + 100, form->height() + 50);
+    QTRY_COMPARE(form->MainGrid->ColWidths(2), col2 + 100);
+    EXPECT_EQ(form->MainGrid->ColWidths(0), col0);
+    EXPECT_EQ(form->MainGrid->ColWidths(1), col1);
+    EXPECT_EQ(form->MainGrid->ColWidths(2), form->MainGrid->ClientWidth() - col0 - col1 - 3 - 1);
+}
+
+TEST(MainForm, ClientAreaAndPlaces)
+{
+    auto form = showMainForm();
+    EXPECT_EQ(form->size(), QSize(585, 336));
+    EXPECT_EQ(form->TopPanel->geometry(), QRect(0, 0, 585, 81));
+    EXPECT_EQ(form->MainGrid->geometry(), QRect(0, 81, 585, 255));
+    EXPECT_EQ(form->SampleMemo->geometry(), QRect(8, 8, 145, 57));
+    EXPECT_EQ(form->ExitBtn->geometry(), QRect(551, 8, 28, 28));
+    EXPECT_EQ(form->MorePanel->geometry(), QRect(400, 80, 166, 201));
+    EXPECT_EQ(form->FamilyBox->geometry(), QRect(8, 168, 153, 23));
+    EXPECT_EQ(form->SizeEdit->toolTip(), QStringLiteral("Schrifthöhe"));
+    EXPECT_EQ(form->MainGrid->toolTip(), QStringLiteral("Rote Zeilennummer : Kein TrueType !\n"
+                                                        "Strg-Einfg : Kopie des Fontnamen in die Zwischenablage"));
+}
