@@ -1,0 +1,103 @@
+#include "xsession.h"
+
+#include <QElapsedTimer>
+#include <QProcessEnvironment>
+#include <QThread>
+
+#include <unistd.h>
+
+XSession::XSession() = default;
+
+XSession::~XSession()
+{
+    if (m_program.state() != QProcess::NotRunning) {
+        m_program.kill();
+        m_program.waitForFinished(5000);
+    }
+    if (m_server.state() != QProcess::NotRunning) {
+        m_server.terminate();
+        if (!m_server.waitForFinished(5000))
+            m_server.kill();
+        m_server.waitForFinished(2000);
+    }
+}
+
+bool XSession::startServer()
+{
+    // Xvfb picks a free display itself and writes its number to the pipe
+    // given by -displayfd; here that is its standard output.
+    m_server.setProcessChannelMode(QProcess::SeparateChannels);
+    m_server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                            QStringLiteral("-screen"), QStringLiteral("0"),
+                                            QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                                            QStringLiteral("tcp")});
+    if (!m_server.waitForStarted(10000))
+        return false;
+    QElapsedTimer timer;
+    timer.start();
+    QByteArray out;
+    while (!out.contains('\n') && timer.elapsed() < 20000) {
+        m_server.waitForReadyRead(500);
+        out += m_server.readAllStandardOutput();
+        if (m_server.state() == QProcess::NotRunning)
+            return false;
+    }
+    const QByteArray number = out.trimmed();
+    if (number.isEmpty())
+        return false;
+    m_display = QLatin1Char(':') + QString::fromLatin1(number);
+    return true;
+}
+
+bool XSession::startProgram(const QStringList &arguments)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), m_display);
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    m_program.setProcessEnvironment(env);
+    m_program.setWorkingDirectory(m_workDir.path());
+    m_program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_program.start(QStringLiteral(KV_PROGRAM), arguments);
+    return m_program.waitForStarted(10000);
+}
+
+QString XSession::xdotool(const QStringList &arguments, int *exitCode)
+{
+    QProcess tool;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), m_display);
+    tool.setProcessEnvironment(env);
+    tool.start(QStringLiteral("xdotool"), arguments);
+    tool.waitForFinished(10000);
+    if (exitCode)
+        *exitCode = tool.exitCode();
+    return QString::fromLocal8Bit(tool.readAllStandardOutput()).trimmed();
+}
+
+QString XSession::findWindow(const QString &name, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < timeoutMs) {
+        int code = 1;
+        const QString ids = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                     QStringLiteral("--name"), QLatin1Char('^') + name + QLatin1Char('$')},
+                                    &code);
+        if (code == 0 && !ids.isEmpty())
+            return ids.split(QLatin1Char('\n')).first();
+        if (m_program.state() == QProcess::NotRunning)
+            return {};
+        QThread::msleep(100);
+    }
+    return {};
+}
+
+bool XSession::waitForProgramEnd(int timeoutMs, int *exitCode)
+{
+    if (!m_program.waitForFinished(timeoutMs))
+        return false;
+    if (exitCode)
+        *exitCode = m_program.exitStatus() == QProcess::NormalExit ? m_program.exitCode() : -1;
+    return true;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// An Xvfb server of its own and the program started on it, in a fresh
+// working directory, driven with xdotool.
+class XSession final
+{
+public:
+    XSession();
+    ~XSession();
+    XSession(const XSession &) = delete;
+    XSession &operator=(const XSession &) = delete;
+
+    bool startServer();
+    bool startProgram(const QStringList &arguments = {});
+    // The id of the first window whose name matches, waiting up to timeoutMs.
+    QString findWindow(const QString &name, int timeoutMs = 20000);
+    // Runs xdotool with the session's display; returns its output.
+    QString xdotool(const QStringList &arguments, int *exitCode = nullptr);
+    bool waitForProgramEnd(int timeoutMs, int *exitCode);
+
+    QString workingDirectory() const { return m_workDir.path(); }
+    QString display() const { return m_display; }
+    QProcess &program() { return m_program; }
+
+private:
+    QTemporaryDir m_workDir;
+    QProcess m_server;
+    QProcess m_program;
+    QString m_display;
+};
