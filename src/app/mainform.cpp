@@ -2,7 +2,10 @@
 
 #include "platform/gdi/canvas.h"
 #include "platform/gdi/fontenum.h"
+#include "platform/system/helpengine.h"
 #include "platform/system/modulepath.h"
+#include "platform/vcl/application.h"
+#include "platform/vcl/clipboard.h"
 #include "platform/vcl/combobox.h"
 #include "platform/vcl/label.h"
 #include "platform/vcl/memo.h"
@@ -99,6 +102,7 @@ TMainForm::TMainForm(QWidget *parent)
     setFont(designFont());
     KeyPreview = true;
     createControls();
+    connectHandlers();
     // The window manager adds its frame; the system chooses the position.
     SetClientSize(585, 336);
     OnShow = [this](QObject *sender) { FormShow(sender); };
@@ -243,6 +247,31 @@ void TMainForm::createControls()
     QWidget::setTabOrder(ClipPrecBox, PitchBox);
     QWidget::setTabOrder(PitchBox, FamilyBox);
     MorePanel->raise();
+}
+
+void TMainForm::connectHandlers()
+{
+    TrueTypeBtn->OnClick = [this](QObject *sender) { TrueTypeBtnClick(sender); };
+    OtherBtn->OnClick = [this](QObject *sender) { TrueTypeBtnClick(sender); };
+    CursivBtn->OnClick = [this](QObject *sender) { CursivBtnClick(sender); };
+    UnderlineBtn->OnClick = [this](QObject *sender) { UnderlineBtnClick(sender); };
+    StrikeOutBtn->OnClick = [this](QObject *sender) { UnderlineBtnClick(sender); };
+    MoreBtn->OnClick = [this](QObject *sender) { MoreBtnClick(sender); };
+    DefaultBtn->OnClick = [this](QObject *sender) { DefaultBtnClick(sender); };
+    HelpBtn->OnClick = [this](QObject *sender) { HelpBtnClick(sender); };
+    ExitBtn->OnClick = [this](QObject *sender) { ExitBtnClick(sender); };
+    for (TSpinEdit *edit : {SizeEdit, AngleEdit, BoldEdit, OrientEdit})
+        edit->OnChange = [this](QObject *sender) { SizeEditChange(sender); };
+    for (TComboBox *box : {CharsetBox, QualityBox, OutPrecBox, ClipPrecBox, PitchBox, FamilyBox})
+        box->OnChange = [this](QObject *sender) { CharsetBoxChange(sender); };
+    OnKeyDown = [this](QObject *sender, quint16 &key, TShiftState shift) { FormKeyDown(sender, key, shift); };
+    MainGrid->OnKeyDown = [this](QObject *sender, quint16 &key, TShiftState shift) {
+        MainGridKeyDown(sender, key, shift);
+    };
+    SampleMemo->OnKeyDown = [this](QObject *sender, quint16 &key, TShiftState shift) {
+        SampleMemoKeyDown(sender, key, shift);
+    };
+    SampleMemo->OnKeyPress = [this](QObject *sender, QChar &key) { SampleMemoKeyPress(sender, key); };
 }
 
 void TMainForm::layoutControls()
@@ -399,4 +428,99 @@ void TMainForm::UpdateRowHeights()
     if (!FormShown)
         return;
     MainGrid->Invalidate();
+}
+
+void TMainForm::CursivBtnClick(QObject *)
+{
+    MainGrid->Invalidate();
+}
+
+void TMainForm::UnderlineBtnClick(QObject *)
+{
+    MainGrid->Invalidate();
+}
+
+void TMainForm::SizeEditChange(QObject *)
+{
+    UpdateRowHeights();
+}
+
+void TMainForm::CharsetBoxChange(QObject *)
+{
+    UpdateRowHeights();
+    MainGrid->Invalidate();
+}
+
+void TMainForm::MoreBtnClick(QObject *)
+{
+    MorePanel->setVisible(MoreBtn->Down());
+}
+
+void TMainForm::DefaultBtnClick(QObject *)
+{
+    SampleMemo->SetText(DefaultSampleText());
+    CharsetBox->SetItemIndex(1);
+    QualityBox->SetItemIndex(0);
+    OutPrecBox->SetItemIndex(1);
+    ClipPrecBox->SetItemIndex(0);
+    PitchBox->SetItemIndex(0);
+    FamilyBox->SetItemIndex(1);
+    CursivBtn->SetDown(false);
+    UnderlineBtn->SetDown(false);
+    StrikeOutBtn->SetDown(false);
+    // Each value whose text changes rebuilds on its own.
+    BoldEdit->SetValue(400);
+    SizeEdit->SetValue(12);
+    AngleEdit->SetValue(0);
+    OrientEdit->SetValue(0);
+    const bool filtered = !TrueTypeBtn->Down() || !OtherBtn->Down();
+    TrueTypeBtn->SetDown(true);
+    OtherBtn->SetDown(true);
+    if (filtered)
+        TrueTypeBtnClick(DefaultBtn);
+    MainGrid->Invalidate();
+}
+
+void TMainForm::HelpBtnClick(QObject *)
+{
+    // The help engine reports a missing document itself.
+    WinHelp(this, Application() ? Application()->HelpFile() : QStringLiteral("kolvfont.hlp"), HELP_CONTENTS, 0);
+}
+
+void TMainForm::ExitBtnClick(QObject *)
+{
+    Close();
+}
+
+void TMainForm::FormKeyDown(QObject *, quint16 &key, TShiftState)
+{
+    // Any modifier; the key still reaches the focused control.
+    if (key == VK_F1)
+        HelpBtnClick(nullptr);
+}
+
+void TMainForm::MainGridKeyDown(QObject *, quint16 &key, TShiftState shift)
+{
+    if (key != VK_INSERT || !shift.testFlag(TShiftFlag::ssCtrl))
+        return;
+    // An empty list has no row 1: the list reports the index.
+    ClipboardSetText(FontList.Strings(int(MainGrid->Row()) - 1));
+}
+
+void TMainForm::SampleMemoKeyDown(QObject *, quint16 &key, TShiftState shift)
+{
+    if (key == VK_RETURN && shift.testFlag(TShiftFlag::ssCtrl)) {
+        UpdateRowHeights();
+        key = 0;
+        SampleMemo->Tag = -1;
+    } else {
+        SampleMemo->Tag = 0;
+    }
+}
+
+void TMainForm::SampleMemoKeyPress(QObject *, QChar &key)
+{
+    // Ctrl+Enter brings a line feed after its key-down: keep it out.
+    if (SampleMemo->Tag == -1)
+        key = QChar(0);
 }

@@ -66,6 +66,20 @@ public:
     void TrueTypeBtnClick(QObject *sender);
     void FitNameColumns();
 
+    // Commands and keys.
+    void CursivBtnClick(QObject *sender);
+    void UnderlineBtnClick(QObject *sender);
+    void SizeEditChange(QObject *sender);
+    void CharsetBoxChange(QObject *sender);
+    void MoreBtnClick(QObject *sender);
+    void DefaultBtnClick(QObject *sender);
+    void HelpBtnClick(QObject *sender);
+    void ExitBtnClick(QObject *sender);
+    void FormKeyDown(QObject *sender, quint16 &key, TShiftState shift);
+    void MainGridKeyDown(QObject *sender, quint16 &key, TShiftState shift);
+    void SampleMemoKeyDown(QObject *sender, quint16 &key, TShiftState shift);
+    void SampleMemoKeyPress(QObject *sender, QChar &key);
+
     // The grid.
     void MainGridDrawCell(QObject *sender, qint32 col, qint32 row, const QRect &rect, TGridDrawState state);
     void UpdateRowHeights();
@@ -83,6 +97,7 @@ protected:
 
 private:
     void createControls();
+    void connectHandlers();
     void layoutControls();
     void fillBoxes();
 
