@@ -1,7 +1,10 @@
 #include "platform/gdi/facecatalogue.h"
 
+#include "platform/gdi/face.h"
+
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <mutex>
 
 namespace {
@@ -51,7 +54,7 @@ bool hasLang(FcPattern *pattern, const char *lang)
 struct Cache
 {
     std::mutex mutex;
-    FcConfig *config = nullptr; // referenced, so that its address is not reused while cached
+    FcConfig *config = nullptr;
     FcFontSet *fontSet = nullptr;
     std::shared_ptr<const TFaceCatalogue> catalogue;
 };
@@ -79,6 +82,8 @@ std::shared_ptr<TFaceCatalogue> TFaceCatalogue::list(void *fcConfig)
         for (int i = 0; set && i < set->nfont; ++i)
             patterns.push_back(set->fonts[i]);
     }
+    if (config)
+        out->m_config = FcConfigReference(config);
     for (FcPattern *font : patterns) {
         TFaceInfo face;
         face.family = fcString(font, FC_FAMILY);
@@ -95,6 +100,7 @@ std::shared_ptr<TFaceCatalogue> TFaceCatalogue::list(void *fcConfig)
         face.trueType = face.format == QLatin1String("TrueType");
         face.scalable = fcBool(font, FC_SCALABLE, true);
         face.symbol = fcBool(font, FC_SYMBOL, false);
+        face.variable = fcBool(font, FC_VARIABLE, false);
         double pixelSize = 0;
         if (FcPatternGetDouble(font, FC_PIXEL_SIZE, 0, &pixelSize) == FcResultMatch)
             face.pixelSize = pixelSize;
@@ -126,6 +132,7 @@ std::shared_ptr<TFaceCatalogue> TFaceCatalogue::list(void *fcConfig)
             family.monospaced = face.spacing >= FC_MONO;
         out->m_faces.push_back(std::move(face));
     }
+    out->m_open.assign(out->m_faces.size(), nullptr);
     return out;
 }
 
@@ -137,9 +144,9 @@ std::shared_ptr<const TFaceCatalogue> TFaceCatalogue::current()
     FcFontSet *fontSet = config ? FcConfigGetFonts(config, FcSetSystem) : nullptr;
     if (c.catalogue && c.config == config && c.fontSet == fontSet)
         return c.catalogue;
-    if (c.config)
-        FcConfigDestroy(c.config);
-    c.config = config ? FcConfigReference(config) : nullptr;
+    // The catalogue holds a reference to its configuration, so the address
+    // compared above cannot belong to another configuration meanwhile.
+    c.config = config;
     c.fontSet = fontSet;
     c.catalogue = list(config);
     return c.catalogue;
@@ -153,4 +160,86 @@ int TFaceCatalogue::findExact(const QString &name) const
 int TFaceCatalogue::findCaseless(const QString &name) const
 {
     return m_caseless.value(name.toCaseFolded(), -1);
+}
+
+TFaceCatalogue::~TFaceCatalogue()
+{
+    if (m_config)
+        FcConfigDestroy(static_cast<FcConfig *>(m_config));
+}
+
+TFace *TFaceCatalogue::openFace(int faceIndex) const
+{
+    if (faceIndex < 0 || size_t(faceIndex) >= m_faces.size())
+        return nullptr;
+    TFace *&face = m_open[size_t(faceIndex)];
+    if (!face)
+        face = TFace::open(m_faces[size_t(faceIndex)]);
+    return face;
+}
+
+QStringList TFaceCatalogue::substitutes(const QString &name) const
+{
+    QStringList out;
+    if (!m_config)
+        return out;
+    FcPattern *pattern = FcPatternCreate();
+    const QByteArray utf8 = name.toUtf8();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8 *>(utf8.constData()));
+    FcConfigSubstitute(static_cast<FcConfig *>(m_config), pattern, FcMatchPattern);
+    for (int i = 0;; ++i) {
+        FcChar8 *family = nullptr;
+        if (FcPatternGetString(pattern, FC_FAMILY, i, &family) != FcResultMatch)
+            break;
+        out << QString::fromUtf8(reinterpret_cast<const char *>(family));
+    }
+    FcPatternDestroy(pattern);
+    return out;
+}
+
+namespace {
+
+bool isGeneric(const QString &name)
+{
+    static const QStringList generics = {QStringLiteral("serif"),     QStringLiteral("sans-serif"),
+                                         QStringLiteral("sans"),      QStringLiteral("monospace"),
+                                         QStringLiteral("mono"),      QStringLiteral("cursive"),
+                                         QStringLiteral("fantasy"),   QStringLiteral("system-ui"),
+                                         QStringLiteral("emoji"),     QStringLiteral("math"),
+                                         QStringLiteral("fangsong")};
+    return generics.contains(name, Qt::CaseInsensitive);
+}
+
+} // namespace
+
+int TFaceCatalogue::aliasFamily(const QString &name) const
+{
+    auto it = m_aliases.constFind(name);
+    if (it != m_aliases.constEnd())
+        return it.value();
+    int found = -1;
+    const QStringList names = substitutes(name);
+    for (qsizetype i = 1; i < names.size() && found < 0; ++i) {
+        if (isGeneric(names[i]))
+            break;
+        found = findExact(names[i]);
+        if (found < 0)
+            found = findCaseless(names[i]);
+    }
+    m_aliases.insert(name, found);
+    return found;
+}
+
+const std::vector<int> &TFaceCatalogue::genericFamilies(const QString &generic) const
+{
+    auto it = m_generics.find(generic);
+    if (it != m_generics.end())
+        return it.value();
+    std::vector<int> out;
+    for (const QString &name : substitutes(generic)) {
+        const int family = findExact(name);
+        if (family >= 0 && std::find(out.begin(), out.end(), family) == out.end())
+            out.push_back(family);
+    }
+    return m_generics.insert(generic, std::move(out)).value();
 }

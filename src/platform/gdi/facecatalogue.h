@@ -3,9 +3,12 @@
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <vector>
+
+class TFace;
 
 // One face (one file and index) as fontconfig lists it.
 struct TFaceInfo
@@ -23,6 +26,7 @@ struct TFaceInfo
     bool scalable = true;
     bool symbol = false;    // symbol-encoded cmap
     double pixelSize = 0;   // bitmap strikes: the strike's size in pixels
+    bool variable = false;  // the whole variable font besides its named instances
     // Scripts relevant to the character sets the mapper knows.
     bool hasLatin = false;
     bool hasJapanese = false;
@@ -55,12 +59,33 @@ public:
     // The first family whose name equals this one without regard to case, or -1.
     int findCaseless(const QString &name) const;
 
+    // The opened face of an entry of faces(); opened on first use.
+    TFace *openFace(int faceIndex) const;
+    // The first existing family fontconfig's configuration gives as a
+    // substitute for this name (its aliases, before any generic family), or -1.
+    int aliasFamily(const QString &name) const;
+    // The existing families the configuration prefers for a generic name
+    // ("serif", "sans-serif", "monospace", "cursive", "fantasy"), in order.
+    const std::vector<int> &genericFamilies(const QString &generic) const;
+
     // Lists the faces of a configuration (null: the current one).
     static std::shared_ptr<TFaceCatalogue> list(void *fcConfig);
 
+    TFaceCatalogue() = default;
+    ~TFaceCatalogue();
+    TFaceCatalogue(const TFaceCatalogue &) = delete;
+    TFaceCatalogue &operator=(const TFaceCatalogue &) = delete;
+
 private:
+    QStringList substitutes(const QString &name) const;
+
+    void *m_config = nullptr; // referenced for the catalogue's lifetime
     std::vector<TFaceInfo> m_faces;
     std::vector<TFamilyInfo> m_families;
     QHash<QString, int> m_exact;
     QHash<QString, int> m_caseless;
+    // Filled on first use; the catalogue is used from the GUI thread only.
+    mutable std::vector<TFace *> m_open;
+    mutable QHash<QString, int> m_aliases;
+    mutable QHash<QString, std::vector<int>> m_generics;
 };
