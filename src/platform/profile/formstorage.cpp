@@ -1,0 +1,255 @@
+#include "platform/profile/formstorage.h"
+
+#include "platform/profile/inifile.h"
+#include "platform/profile/placementsource.h"
+#include "platform/profile/profileformat.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+
+const QString kFlags = QStringLiteral("Flags");
+const QString kShowCmd = QStringLiteral("ShowCmd");
+const QString kPixelsPerInch = QStringLiteral("PixelsPerInch");
+const QString kMinMaxPos = QStringLiteral("MinMaxPos");
+const QString kNormPos = QStringLiteral("NormPos");
+const QString kVisible = QStringLiteral("Visible");
+const QString kTrue = QStringLiteral("True");
+const QString kFalse = QStringLiteral("False");
+
+// The pieces between runs of commas and blanks.
+QStringList Words(const QString &text)
+{
+    QStringList words;
+    QString word;
+    for (const QChar c : text) {
+        if (c == QLatin1Char(',') || c == QLatin1Char(' ')) {
+            if (!word.isEmpty())
+                words.append(word);
+            word.clear();
+        } else {
+            word += c;
+        }
+    }
+    if (!word.isEmpty())
+        words.append(word);
+    return words;
+}
+
+int Word(const QStringList &words, qsizetype index, int defaultValue)
+{
+    if (index >= words.size())
+        return defaultValue;
+    return ProfileStrToInt(words.at(index)).value_or(defaultValue);
+}
+
+QString Points(int a, int b, int c, int d)
+{
+    return QString::asprintf("%d,%d,%d,%d", a, b, c, d);
+}
+
+StoredWindowState StateOfShowCmd(int showCmd)
+{
+    switch (showCmd) {
+    case 2: // minimised
+    case 6: // minimise
+    case 7: // minimised, not active
+        return StoredWindowState::Minimized;
+    case 3: // maximised
+        return StoredWindowState::Maximized;
+    default: // 1, 5 and 9 show normal; anything else leaves normal
+        return StoredWindowState::Normal;
+    }
+}
+
+} // namespace
+
+TFormStorage::TFormStorage(PlacementSource &window)
+    : m_window(window)
+{
+}
+
+QString TFormStorage::SectionName() const
+{
+    return m_iniSection.isEmpty() ? m_window.className() : m_iniSection;
+}
+
+QStringList TFormStorage::StoredPropNames() const
+{
+    QStringList names;
+    for (const StoredProperty &prop : m_storedProps)
+        names.append(prop.name);
+    return names;
+}
+
+QString TFormStorage::SizeText() const
+{
+    const QSize size = m_window.screenSize();
+    return QString::asprintf("(%dx%d)", size.width(), size.height());
+}
+
+void TFormStorage::SaveSettings()
+{
+    if (m_active && !m_restored)
+        return;
+    TIniFile ini(m_iniFileName);
+    SavePlacement(ini);
+    SaveProperties(ini);
+    if (m_onSavePlacement)
+        m_onSavePlacement(this);
+    m_saved = true;
+}
+
+void TFormStorage::SavePlacement(TIniFile &ini)
+{
+    const QString section = SectionName();
+    WindowPlacement placement = m_window.placement();
+    if (m_window.isMainWindow() && m_window.applicationMinimised())
+        placement.showCmd = 2;
+    ini.WriteInteger(section, kFlags, placement.flags);
+    ini.WriteInteger(section, kShowCmd, placement.showCmd);
+    ini.WriteInteger(section, kPixelsPerInch, m_window.pixelsPerInch());
+    const QString size = SizeText();
+    const QString minMax = Points(placement.minX, placement.minY, placement.maxX, placement.maxY);
+    ini.WriteString(section, kMinMaxPos + size, minMax);
+    ini.WriteString(section, kMinMaxPos, minMax);
+    const QString norm = Points(placement.left, placement.top, placement.right, placement.bottom);
+    ini.WriteString(section, kNormPos + size, norm);
+    ini.WriteString(section, kNormPos, norm);
+    ini.WriteString(section, kVisible, m_destroying ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void TFormStorage::SaveProperties(TIniFile &ini)
+{
+    const QString section = SectionName();
+    for (const StoredProperty &prop : m_storedProps) {
+        if (prop.isBoolean())
+            ini.WriteString(section, prop.key(), prop.getBool() ? kTrue : kFalse);
+        else
+            ini.WriteString(section, prop.key(), QString::number(prop.getInteger()));
+    }
+}
+
+void TFormStorage::RestoreSettings()
+{
+    m_saved = false;
+    const TIniFile ini(m_iniFileName);
+    RestorePlacement(ini);
+    m_restored = true;
+    RestoreProperties(ini);
+    if (m_onRestorePlacement)
+        m_onRestorePlacement(this);
+}
+
+void TFormStorage::RestorePlacement(const TIniFile &ini)
+{
+    const QString section = SectionName();
+    const QString size = SizeText();
+    WindowPlacement placement = m_window.placement();
+    if (!m_window.isVisible())
+        placement.showCmd = 0; // setting the placement must not show the window
+
+    bool found = false;
+    placement.flags = ini.ReadInteger(section, kFlags, placement.flags);
+    QString text = ini.ReadString(section, kMinMaxPos + size, QString());
+    if (text.isEmpty())
+        text = ini.ReadString(section, kMinMaxPos, QString());
+    if (!text.isEmpty()) {
+        found = true;
+        const QStringList words = Words(text);
+        placement.minX = Word(words, 0, 0);
+        placement.minY = Word(words, 1, 0);
+        placement.maxX = Word(words, 2, 0);
+        placement.maxY = Word(words, 3, 0);
+    }
+    text = ini.ReadString(section, kNormPos + size, QString());
+    if (text.isEmpty())
+        text = ini.ReadString(section, kNormPos, QString());
+    if (!text.isEmpty()) {
+        found = true;
+        const QStringList words = Words(text);
+        const QRect bounds = m_window.bounds();
+        placement.left = Word(words, 0, bounds.left());
+        placement.top = Word(words, 1, bounds.top());
+        placement.right = Word(words, 2, bounds.left() + bounds.width());
+        placement.bottom = Word(words, 3, bounds.top() + bounds.height());
+    }
+    const int pixelsPerInch = m_window.pixelsPerInch();
+    if (ini.ReadInteger(section, kPixelsPerInch, pixelsPerInch) != pixelsPerInch)
+        found = false; // positions of another screen resolution do not fit
+    if (found && placement.right > placement.left)
+        m_window.setPlacement(placement);
+
+    m_window.setWindowState(StateOfShowCmd(ini.ReadInteger(section, kShowCmd, 0)));
+}
+
+void TFormStorage::RestoreProperties(const TIniFile &ini)
+{
+    const QString section = SectionName();
+    try {
+        for (const StoredProperty &prop : m_storedProps) {
+            if (prop.isBoolean()) {
+                const QString current = prop.getBool() ? kTrue : kFalse;
+                const QString text = ini.ReadString(section, prop.key(), current).trimmed();
+                if (text.compare(kTrue, Qt::CaseInsensitive) == 0)
+                    prop.setBool(true);
+                else if (text.compare(kFalse, Qt::CaseInsensitive) == 0)
+                    prop.setBool(false);
+            } else {
+                const QString current = QString::number(prop.getInteger());
+                const QString text = ini.ReadString(section, prop.key(), current).trimmed();
+                prop.setInteger(ProfileStrToInt(text).value_or(0));
+            }
+        }
+    } catch (const std::exception &) {
+        // A property that refuses its value ends this step; the restore goes on.
+    }
+}
+
+void TFormStorage::Report(const std::exception &error) const
+{
+    if (m_onError) {
+        m_onError(error);
+        return;
+    }
+    if (qobject_cast<QApplication *>(QCoreApplication::instance()))
+        QMessageBox::critical(nullptr, QApplication::applicationName(), QString::fromUtf8(error.what()));
+    else
+        qWarning("%s", error.what());
+}
+
+void TFormStorage::FormShowing()
+{
+    if (!m_active)
+        return;
+    try {
+        RestoreSettings();
+    } catch (const std::exception &error) {
+        Report(error);
+    }
+}
+
+void TFormStorage::FormCloseRequested(bool canClose)
+{
+    if (!canClose || !m_active)
+        return;
+    try {
+        SaveSettings();
+    } catch (const std::exception &error) {
+        Report(error);
+    }
+}
+
+void TFormStorage::FormDestroying()
+{
+    if (!m_active || m_saved)
+        return;
+    m_destroying = true;
+    try {
+        SaveSettings();
+    } catch (const std::exception &error) {
+        Report(error);
+    }
+    m_destroying = false;
+}

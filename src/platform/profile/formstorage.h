@@ -1,0 +1,90 @@
+#pragma once
+
+#include "platform/profile/storedproperty.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <exception>
+#include <functional>
+#include <vector>
+
+class PlacementSource;
+class TIniFile;
+
+// Keeps a window's placement and a list of its control properties in a
+// settings file, and raises OnSavePlacement / OnRestorePlacement after its
+// own keys so that the window can keep keys of its own.
+//
+// Wiring, for the window that owns the storage:
+//   show event, before the window's own show handler:   FormShowing()
+//   close request, after the window's own handler:     FormCloseRequested(canClose)
+//   destroy, before the window's own destroy handler:   FormDestroying()
+// Errors of those three steps go to the error handler (SetOnError), which the
+// window points at the application's error box; the close still goes on.
+class TFormStorage final
+{
+public:
+    using TPlacementEvent = std::function<void(TFormStorage *sender)>;
+    using TErrorHandler = std::function<void(const std::exception &error)>;
+
+    explicit TFormStorage(PlacementSource &window);
+
+    // While false, showing restores nothing and a close request saves nothing.
+    bool Active() const { return m_active; }
+    void SetActive(bool active) { m_active = active; }
+
+    const QString &IniFileName() const { return m_iniFileName; }
+    void SetIniFileName(const QString &fileName) { m_iniFileName = fileName; }
+    // Empty: the section is the window's class name.
+    const QString &IniSection() const { return m_iniSection; }
+    void SetIniSection(const QString &section) { m_iniSection = section; }
+    // The section actually used.
+    QString SectionName() const;
+
+    const std::vector<StoredProperty> &StoredProps() const { return m_storedProps; }
+    void SetStoredProps(std::vector<StoredProperty> props) { m_storedProps = std::move(props); }
+    // "Component.Property" of every stored property, in list order.
+    QStringList StoredPropNames() const;
+
+    void SetOnSavePlacement(TPlacementEvent handler) { m_onSavePlacement = std::move(handler); }
+    void SetOnRestorePlacement(TPlacementEvent handler) { m_onRestorePlacement = std::move(handler); }
+    void SetOnError(TErrorHandler handler) { m_onError = std::move(handler); }
+
+    // A save has run since the last restore / a restore has run / the window
+    // is being destroyed.
+    bool Saved() const { return m_saved; }
+    bool Restored() const { return m_restored; }
+    bool Destroying() const { return m_destroying; }
+
+    // Placement, "Visible", stored properties, then OnSavePlacement. Does
+    // nothing while active and not yet restored. Throws EIniFileException
+    // when a key cannot be written; the keys before it stay written.
+    void SaveSettings();
+    // Placement, stored properties, then OnRestorePlacement.
+    void RestoreSettings();
+
+    void FormShowing();
+    void FormCloseRequested(bool canClose);
+    void FormDestroying();
+
+private:
+    void SavePlacement(TIniFile &ini);
+    void RestorePlacement(const TIniFile &ini);
+    void SaveProperties(TIniFile &ini);
+    void RestoreProperties(const TIniFile &ini);
+    QString SizeText() const;
+    void Report(const std::exception &error) const;
+
+    PlacementSource &m_window;
+    bool m_active = false;
+    QString m_iniFileName;
+    QString m_iniSection;
+    std::vector<StoredProperty> m_storedProps;
+    TPlacementEvent m_onSavePlacement;
+    TPlacementEvent m_onRestorePlacement;
+    TErrorHandler m_onError;
+    bool m_saved = false;
+    bool m_restored = false;
+    bool m_destroying = false;
+};

@@ -1,0 +1,387 @@
+#include "platform/profile/profileformat.h"
+
+#include <array>
+#include <limits>
+
+namespace {
+
+// Characters of bytes 0x80 to 0x9F; the unassigned bytes keep their number.
+constexpr std::array<char16_t, 32> kCp1252High = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+constexpr char kBom[] = "\xEF\xBB\xBF";
+constexpr qsizetype kBomSize = 3;
+constexpr char kCrLf[] = "\r\n";
+
+int Cp1252Byte(char16_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return c;
+    for (std::size_t i = 0; i < kCp1252High.size(); ++i) {
+        if (kCp1252High[i] == c)
+            return int(0x80 + i);
+    }
+    return -1;
+}
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+bool IsUtf8(const QByteArray &data)
+{
+    return data.startsWith(QByteArrayView(kBom, kBomSize));
+}
+
+// One line of the file: content [begin, end), the next line starts at next.
+struct Line
+{
+    qsizetype begin = 0;
+    qsizetype end = 0;
+    qsizetype next = 0;
+};
+
+enum class LineKind { Other, Section, Key };
+
+// A line split into its parts; name and value are byte ranges, trimmed.
+struct ParsedLine
+{
+    LineKind kind = LineKind::Other;
+    qsizetype nameBegin = 0;
+    qsizetype nameEnd = 0;
+    qsizetype valueBegin = 0;
+    qsizetype valueEnd = 0;
+};
+
+class LineScanner
+{
+public:
+    explicit LineScanner(const QByteArray &data)
+        : m_data(data.constData()), m_size(data.size()), m_pos(IsUtf8(data) ? kBomSize : 0)
+    {
+    }
+
+    bool next(Line &line)
+    {
+        if (m_pos >= m_size)
+            return false;
+        line.begin = m_pos;
+        qsizetype i = m_pos;
+        while (i < m_size && m_data[i] != '\r' && m_data[i] != '\n')
+            ++i;
+        line.end = i;
+        if (i < m_size) {
+            if (m_data[i] == '\r' && i + 1 < m_size && m_data[i + 1] == '\n')
+                i += 2;
+            else
+                i += 1;
+        }
+        line.next = i;
+        m_pos = i;
+        return true;
+    }
+
+private:
+    const char *m_data;
+    qsizetype m_size;
+    qsizetype m_pos;
+};
+
+void Trim(const char *d, qsizetype &begin, qsizetype &end)
+{
+    while (begin < end && IsBlank(d[begin]))
+        ++begin;
+    while (end > begin && IsBlank(d[end - 1]))
+        --end;
+}
+
+ParsedLine Parse(const QByteArray &data, const Line &line)
+{
+    const char *d = data.constData();
+    ParsedLine parsed;
+    qsizetype first = line.begin;
+    while (first < line.end && IsBlank(d[first]))
+        ++first;
+    if (first == line.end || d[first] == ';')
+        return parsed;
+    if (d[first] == '[') {
+        // The name runs to the last "]"; a header without one runs to the end.
+        qsizetype close = line.end;
+        for (qsizetype i = line.end; i > first + 1; --i) {
+            if (d[i - 1] == ']') {
+                close = i - 1;
+                break;
+            }
+        }
+        parsed.kind = LineKind::Section;
+        parsed.nameBegin = first + 1;
+        parsed.nameEnd = close;
+        Trim(d, parsed.nameBegin, parsed.nameEnd);
+        return parsed;
+    }
+    qsizetype eq = first;
+    while (eq < line.end && d[eq] != '=')
+        ++eq;
+    if (eq == line.end)
+        return parsed;
+    parsed.kind = LineKind::Key;
+    parsed.nameBegin = first;
+    parsed.nameEnd = eq;
+    Trim(d, parsed.nameBegin, parsed.nameEnd);
+    parsed.valueBegin = eq + 1;
+    parsed.valueEnd = line.end;
+    Trim(d, parsed.valueBegin, parsed.valueEnd);
+    return parsed;
+}
+
+QString Decode(const QByteArray &data, bool utf8, qsizetype begin, qsizetype end)
+{
+    if (utf8)
+        return QString::fromUtf8(data.constData() + begin, end - begin);
+    return Cp1252ToString(data.constData() + begin, end - begin);
+}
+
+// Whether the name in [begin, end) equals `name` (already cut to 127
+// characters) without regard to case. Longer names are not decoded at all.
+bool NameMatches(const QByteArray &data, bool utf8, qsizetype begin, qsizetype end,
+                 const QString &name)
+{
+    const qsizetype maxBytes = utf8 ? qsizetype(kProfileNameLength) * 3 : kProfileNameLength;
+    if (end - begin > maxBytes)
+        return false;
+    return Decode(data, utf8, begin, end).compare(name, Qt::CaseInsensitive) == 0;
+}
+
+QString CleanName(const QString &name)
+{
+    QString cleaned = ProfileCutText(name, kProfileNameLength).trimmed();
+    cleaned.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    cleaned.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return cleaned;
+}
+
+QString CleanValue(const QString &value)
+{
+    QString cleaned = value;
+    cleaned.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    cleaned.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return cleaned;
+}
+
+QByteArray Encode(const QString &text, bool utf8)
+{
+    return utf8 ? text.toUtf8() : StringToCp1252(text);
+}
+
+QByteArray EraseSections(const QByteArray &data, const QString &section)
+{
+    const bool utf8 = IsUtf8(data);
+    QByteArray out;
+    out.reserve(data.size());
+    if (utf8)
+        out.append(kBom, kBomSize);
+    LineScanner scanner(data);
+    Line line;
+    bool erasing = false;
+    while (scanner.next(line)) {
+        const ParsedLine parsed = Parse(data, line);
+        if (parsed.kind == LineKind::Section)
+            erasing = NameMatches(data, utf8, parsed.nameBegin, parsed.nameEnd, section);
+        if (!erasing)
+            out.append(data.constData() + line.begin, line.next - line.begin);
+    }
+    return out;
+}
+
+} // namespace
+
+QString Cp1252ToString(const char *data, qsizetype size)
+{
+    QString text(size, Qt::Uninitialized);
+    QChar *out = text.data();
+    for (qsizetype i = 0; i < size; ++i) {
+        const auto byte = static_cast<unsigned char>(data[i]);
+        out[i] = (byte >= 0x80 && byte < 0xA0) ? QChar(kCp1252High[byte - 0x80]) : QChar(char16_t(byte));
+    }
+    return text;
+}
+
+bool Cp1252CanEncode(QStringView text)
+{
+    for (const QChar c : text) {
+        if (Cp1252Byte(c.unicode()) < 0)
+            return false;
+    }
+    return true;
+}
+
+QByteArray StringToCp1252(QStringView text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (const QChar c : text) {
+        const int byte = Cp1252Byte(c.unicode());
+        bytes.append(byte < 0 ? '?' : char(byte));
+    }
+    return bytes;
+}
+
+QString ProfileCutText(const QString &text, qsizetype length)
+{
+    if (text.size() <= length)
+        return text;
+    qsizetype cut = length;
+    if (cut > 0 && text.at(cut - 1).isHighSurrogate())
+        --cut;
+    return text.left(cut);
+}
+
+QString ProfileReadString(const QByteArray &data, const QString &section, const QString &key,
+                          const QString &defaultValue)
+{
+    const QString sectionName = CleanName(section);
+    const QString keyName = CleanName(key);
+    const bool utf8 = IsUtf8(data);
+    const char *d = data.constData();
+    LineScanner scanner(data);
+    Line line;
+    bool inSection = false;
+    while (scanner.next(line)) {
+        const ParsedLine parsed = Parse(data, line);
+        if (parsed.kind == LineKind::Section) {
+            if (inSection)
+                break; // only the first matching section counts
+            inSection = NameMatches(data, utf8, parsed.nameBegin, parsed.nameEnd, sectionName);
+            continue;
+        }
+        if (!inSection || parsed.kind != LineKind::Key
+            || !NameMatches(data, utf8, parsed.nameBegin, parsed.nameEnd, keyName))
+            continue;
+        qsizetype begin = parsed.valueBegin;
+        qsizetype end = parsed.valueEnd;
+        if (end - begin >= 2 && (d[begin] == '"' || d[begin] == '\'') && d[end - 1] == d[begin]) {
+            ++begin;
+            --end;
+        }
+        // Decode no more than 255 characters can take (3 bytes per UTF-16 unit).
+        const qsizetype maxBytes = utf8 ? qsizetype(kProfileValueLength) * 3 + 3 : kProfileValueLength;
+        if (end - begin > maxBytes)
+            end = begin + maxBytes;
+        return ProfileCutText(Decode(data, utf8, begin, end), kProfileValueLength);
+    }
+    return ProfileCutText(defaultValue, kProfileValueLength);
+}
+
+QByteArray ProfileWriteString(const QByteArray &data, const QString &section, const QString &key,
+                              const QString &value)
+{
+    const QString sectionName = CleanName(section);
+    if (key.isNull())
+        return EraseSections(data, sectionName);
+    const QString keyName = CleanName(key);
+
+    QByteArray source = data;
+    bool utf8 = IsUtf8(source);
+    const QString lineText = value.isNull() ? QString() : keyName + QLatin1Char('=') + CleanValue(value);
+    if (!utf8 && !(Cp1252CanEncode(sectionName) && Cp1252CanEncode(lineText))) {
+        // Once for the whole file: 1252 decodes losslessly, so nothing is altered.
+        source = QByteArray(kBom, kBomSize) + Cp1252ToString(data.constData(), data.size()).toUtf8();
+        utf8 = true;
+    }
+    const QByteArray newLine = Encode(lineText, utf8) + kCrLf;
+
+    LineScanner scanner(source);
+    Line line;
+    bool inSection = false;
+    bool found = false;
+    Line insertAfter;
+    while (scanner.next(line)) {
+        const ParsedLine parsed = Parse(source, line);
+        if (parsed.kind == LineKind::Section) {
+            if (inSection)
+                break;
+            if (!found && NameMatches(source, utf8, parsed.nameBegin, parsed.nameEnd, sectionName)) {
+                inSection = true;
+                found = true;
+                insertAfter = line;
+            }
+            continue;
+        }
+        if (!inSection || parsed.kind != LineKind::Key)
+            continue;
+        if (NameMatches(source, utf8, parsed.nameBegin, parsed.nameEnd, keyName)) {
+            QByteArray out = source.left(line.begin);
+            if (!value.isNull())
+                out += newLine;
+            out += QByteArrayView(source).sliced(line.next);
+            return out;
+        }
+        insertAfter = line;
+    }
+    if (value.isNull())
+        return source; // nothing to remove
+
+    if (found) {
+        QByteArray out = source.left(insertAfter.next);
+        if (insertAfter.next == insertAfter.end)
+            out += kCrLf; // the last line of the file had no line end
+        out += newLine;
+        out += QByteArrayView(source).sliced(insertAfter.next);
+        return out;
+    }
+    QByteArray out = source;
+    if (utf8 && out.isEmpty())
+        out.append(kBom, kBomSize);
+    const qsizetype contentStart = utf8 ? kBomSize : 0;
+    if (out.size() > contentStart && out.back() != '\n' && out.back() != '\r')
+        out += kCrLf;
+    out += Encode(QLatin1Char('[') + sectionName + QLatin1Char(']'), utf8) + kCrLf;
+    out += newLine;
+    return out;
+}
+
+std::optional<qint32> ProfileStrToInt(QStringView text)
+{
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && text[i] == QLatin1Char(' '))
+        ++i;
+    bool negative = false;
+    if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
+        negative = text[i] == QLatin1Char('-');
+        ++i;
+    }
+    int base = 10;
+    if (i < n && text[i] == QLatin1Char('$')) {
+        base = 16;
+        ++i;
+    }
+    if (i == n)
+        return std::nullopt;
+    // The magnitude may reach 2^31 for the most negative value.
+    constexpr qint64 limit = qint64(std::numeric_limits<qint32>::max()) + 1;
+    qint64 magnitude = 0;
+    for (; i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        int digit;
+        if (c >= u'0' && c <= u'9')
+            digit = c - u'0';
+        else if (base == 16 && c >= u'a' && c <= u'f')
+            digit = c - u'a' + 10;
+        else if (base == 16 && c >= u'A' && c <= u'F')
+            digit = c - u'A' + 10;
+        else
+            return std::nullopt;
+        magnitude = magnitude * base + digit;
+        if (magnitude > limit)
+            return std::nullopt;
+    }
+    const qint64 result = negative ? -magnitude : magnitude;
+    if (result > std::numeric_limits<qint32>::max())
+        return std::nullopt;
+    return qint32(result);
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+// The initialisation-file format on raw file bytes, without any file access.
+//
+// Layout: "[name]" starts a section, "key=value" is a value line, lines whose
+// first non-blank character is ";" are comments; blank lines, comments and
+// lines without "=" are kept as they stand and never read as keys. Lines end
+// in CR, LF or CR LF; every line written ends in CR LF.
+//
+// Characters: a file is in code page 1252 unless it starts with the UTF-8
+// byte order mark, in which case it is UTF-8. Reading accepts both forms. A
+// 1252 file stays 1252 until a name or value is written that 1252 cannot hold
+// (any script a user may type into the sample box); then the whole file is
+// rewritten once as UTF-8 with the mark, so every character survives. All 256
+// byte values of 1252 decode to a character and encode back to the same byte
+// (the five unassigned ones as the C1 controls of the same number), so a
+// 1252 file is never altered by the change of form.
+
+// Longest value a read gives and longest section or key name that is used.
+inline constexpr int kProfileValueLength = 255;
+inline constexpr int kProfileNameLength = 127;
+
+// The value of `key` in `section`: the first section whose name matches and,
+// in it, the first key that matches (both without regard to case). Blanks
+// around the value are dropped, one enclosing pair of double or single
+// quotation marks is removed, and the result is cut to 255 characters. A
+// missing section or key gives `defaultValue`, cut the same way.
+QString ProfileReadString(const QByteArray &data, const QString &section, const QString &key,
+                          const QString &defaultValue);
+
+// The file bytes after writing `key`=`value` into `section`: an existing key
+// is replaced where it stands, a new one follows the last key of the first
+// matching section, a missing section is added at the end. A null `key`
+// erases every section of that name with its keys, comments and blank lines;
+// a null `value` removes the key. CR and LF inside a name or value would break
+// the line structure and are written as blanks.
+QByteArray ProfileWriteString(const QByteArray &data, const QString &section, const QString &key,
+                              const QString &value);
+
+// Decimal or "$" hexadecimal integer after optional blanks and an optional
+// sign; empty, malformed or outside the 32-bit range gives nothing.
+std::optional<qint32> ProfileStrToInt(QStringView text);
+
+// `text` cut to at most `length` UTF-16 units, never between the two halves
+// of a surrogate pair.
+QString ProfileCutText(const QString &text, qsizetype length);
+
+// Code page 1252: decoding and whether every character can be encoded.
+QString Cp1252ToString(const char *data, qsizetype size);
+bool Cp1252CanEncode(QStringView text);
+QByteArray StringToCp1252(QStringView text);
