@@ -1,6 +1,14 @@
 #include "app/mainform.h"
 
+#include "catalogue/samplefont.h"
 #include "platform/gdi/canvas.h"
+#include "platform/gdi/drawtext.h"
+#include "platform/gdi/fonthandle.h"
+#include "platform/profile/formstorage.h"
+#include "platform/profile/inifile.h"
+#include "platform/profile/samplesettings.h"
+#include "platform/profile/settingsfilename.h"
+#include "platform/profile/widgetplacementsource.h"
 #include "platform/gdi/fontenum.h"
 #include "platform/system/helpengine.h"
 #include "platform/system/modulepath.h"
@@ -105,9 +113,19 @@ TMainForm::TMainForm(QWidget *parent)
     connectHandlers();
     // The window manager adds its frame; the system chooses the position.
     SetClientSize(585, 336);
-    OnShow = [this](QObject *sender) { FormShow(sender); };
+    createFormStorage();
+    // The storage runs before the window's own show and destroy handlers and
+    // after its (absent) close-request handler.
+    OnShow = [this](QObject *sender) {
+        FormStorage->FormShowing();
+        FormShow(sender);
+    };
+    OnCloseQuery = [this](QObject *, bool &canClose) { FormStorage->FormCloseRequested(canClose); };
     OnResize = [this](QObject *sender) { FormResize(sender); };
-    OnDestroy = [this](QObject *sender) { FormDestroy(sender); };
+    OnDestroy = [this](QObject *sender) {
+        FormStorage->FormDestroying();
+        FormDestroy(sender);
+    };
     FormCreate(this);
 }
 
@@ -249,6 +267,29 @@ void TMainForm::createControls()
     MorePanel->raise();
 }
 
+void TMainForm::createFormStorage()
+{
+    m_placement = std::make_unique<WidgetPlacementSource>(this);
+    FormStorage = std::make_unique<TFormStorage>(*m_placement);
+    auto integer = [](const char *name, TSpinEdit *edit) {
+        return StoredProperty::Integer(
+            QString::fromLatin1(name), [edit] { return edit->Value(); }, [edit](int value) { edit->SetValue(value); });
+    };
+    auto boolean = [](const char *name, TSpeedButton *button) {
+        return StoredProperty::Boolean(
+            QString::fromLatin1(name), [button] { return button->Down(); },
+            [button](bool down) { button->SetDown(down); });
+    };
+    FormStorage->SetStoredProps({integer("AngleEdit.Value", AngleEdit), integer("BoldEdit.Value", BoldEdit),
+                                 boolean("CursivBtn.Down", CursivBtn), integer("OrientEdit.Value", OrientEdit),
+                                 integer("SizeEdit.Value", SizeEdit), boolean("StrikeOutBtn.Down", StrikeOutBtn),
+                                 boolean("TrueTypeBtn.Down", TrueTypeBtn),
+                                 boolean("UnderlineBtn.Down", UnderlineBtn)});
+    FormStorage->SetOnSavePlacement([this](TFormStorage *sender) { FormStorageSavePlacement(sender); });
+    FormStorage->SetOnRestorePlacement([this](TFormStorage *sender) { FormStorageRestorePlacement(sender); });
+    FormStorage->SetOnError([](const std::exception &error) { ShowException(error); });
+}
+
 void TMainForm::connectHandlers()
 {
     TrueTypeBtn->OnClick = [this](QObject *sender) { TrueTypeBtnClick(sender); };
@@ -306,6 +347,8 @@ void TMainForm::FormCreate(QObject *)
     BoldEdit->SetHint(BoldEditHint());
     fillBoxes();
     SettingsFileName = ::SettingsFileName(CurrentDirectory(), ModuleFileName());
+    FormStorage->SetIniFileName(SettingsFileName);
+    FormStorage->SetActive(false);
 }
 
 void TMainForm::FormShow(QObject *)
@@ -330,6 +373,9 @@ void TMainForm::FormShow(QObject *)
     MainGrid->SetRowCount(FontList.Count() + 1);
     if (FontList.Count() > 0)
         FitNameColumns();
+
+    FormStorage->SetActive(true);
+    FormStorage->RestoreSettings();
 
     FormShown = true;
     UpdateRowHeights();
@@ -420,14 +466,52 @@ void TMainForm::MainGridDrawCell(QObject *sender, qint32 col, qint32 row, const 
         canvas->textRect(rect, rect.left() + 2, rect.top() + 2, QString::number(row));
     } else if (col == 1) {
         canvas->textRect(rect, rect.left() + 2, rect.top() + 2, FontList.Strings(index));
+    } else if (col == 2) {
+        // The turned sample lies in its upright box, whose top-left corner
+        // is the cell's; nothing clips it.
+        canvas->selectFont(CreateSampleFont(FontList.Strings(index)));
+        const QString text = SampleText();
+        qint16 dx = 0, dy = 0, w = 0, h = 0;
+        MeasureRotatedText(*canvas, text, qint16(AngleEdit->Value()), dx, dy, w, h);
+        QRect start(rect.left() + dx, rect.top() + dy, 0, 0);
+        DrawText(*canvas, text, start, DT_NOCLIP);
     }
+}
+
+std::unique_ptr<TFontHandle> TMainForm::CreateSampleFont(const QString &faceName) const
+{
+    auto value = [](const TComboBox *box) { return box->ItemValue(box->ItemIndex()); };
+    const SampleFontSettings settings = SampleFontSettingsFrom(
+        SizeEdit->Value(), AngleEdit->Value(), OrientEdit->Value(), BoldEdit->Value(), CursivBtn->Down(),
+        UnderlineBtn->Down(), StrikeOutBtn->Down(), value(CharsetBox), value(OutPrecBox), value(ClipPrecBox),
+        value(QualityBox), value(PitchBox), value(FamilyBox));
+    return CreateFontFromSettings(settings, faceName);
+}
+
+QString TMainForm::SampleText() const
+{
+    return SampleMemo->Text().left(255);
 }
 
 void TMainForm::UpdateRowHeights()
 {
     if (!FormShown)
         return;
-    MainGrid->Invalidate();
+    try {
+        TCanvas *canvas = MainGrid->Canvas();
+        const QString text = SampleText();
+        const qint16 angle = qint16(AngleEdit->Value());
+        for (qint32 row = 1; row < MainGrid->RowCount(); ++row) {
+            canvas->selectFont(CreateSampleFont(FontList.Strings(int(row - 1))));
+            qint16 dx = 0, dy = 0, w = 0, h = 0;
+            MeasureRotatedText(*canvas, text, angle, dx, dy, w, h);
+            const int header = MainGrid->RowHeights(0);
+            MainGrid->SetRowHeights(row, h > header ? h : header);
+        }
+        MainGrid->Invalidate();
+    } catch (...) {
+        // A failed update ends silently; the rows done keep their heights.
+    }
 }
 
 void TMainForm::CursivBtnClick(QObject *)
@@ -523,4 +607,42 @@ void TMainForm::SampleMemoKeyPress(QObject *, QChar &key)
     // Ctrl+Enter brings a line feed after its key-down: keep it out.
     if (SampleMemo->Tag == -1)
         key = QChar(0);
+}
+
+void TMainForm::FormStorageSavePlacement(TFormStorage *sender)
+{
+    TIniFile ini(sender->IniFileName());
+    SaveSampleText(ini, SampleMemo->Text().split(QStringLiteral("\r\n")), SampleText());
+    const std::pair<const char *, TComboBox *> choices[] = {
+        {"CharSet", CharsetBox},       {"Quality", QualityBox}, {"OutputPrecision", OutPrecBox},
+        {"ClipPrecision", ClipPrecBox}, {"Pitch", PitchBox},     {"Family", FamilyBox}};
+    for (const auto &[key, box] : choices)
+        SaveListChoice(ini, QString::fromLatin1(key), box->ItemText(box->ItemIndex()));
+}
+
+void TMainForm::FormStorageRestorePlacement(TFormStorage *sender)
+{
+    const TIniFile ini(sender->IniFileName());
+    SampleMemo->SetText(RestoreSampleText(ini));
+    struct Choice
+    {
+        const char *key;
+        TComboBox *box;
+        const char *defaultText;
+        int defaultIndex;
+    };
+    const Choice choices[] = {{"CharSet", CharsetBox, "DEFAULT_CHARSET", 1},
+                              {"Quality", QualityBox, "DEFAULT_QUALITY", 0},
+                              {"OutputPrecision", OutPrecBox, "OUT_DEFAULT_PRECIS", 1},
+                              {"ClipPrecision", ClipPrecBox, "CLIP_DEFAULT_PRECIS", 0},
+                              {"Pitch", PitchBox, "DEFAULT_PITCH", 0},
+                              {"Family", FamilyBox, "FF_DONTCARE", 1}};
+    for (const Choice &choice : choices) {
+        QStringList items;
+        for (int i = 0; i < choice.box->Count(); ++i)
+            items << choice.box->ItemText(i);
+        choice.box->SetItemIndex(RestoreListChoice(ini, QString::fromLatin1(choice.key), items,
+                                                   QString::fromLatin1(choice.defaultText), choice.defaultIndex));
+    }
+    UpdateRowHeights();
 }

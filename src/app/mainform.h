@@ -6,7 +6,12 @@
 
 #include <QRect>
 
+#include <memory>
+
 class TComboBox;
+class TFontHandle;
+class TFormStorage;
+class WidgetPlacementSource;
 class TLabel;
 class TMemo;
 class TPanel;
@@ -53,6 +58,7 @@ public:
     TComboBox *ClipPrecBox = nullptr;
     TComboBox *PitchBox = nullptr;
     TComboBox *FamilyBox = nullptr;
+    std::unique_ptr<TFormStorage> FormStorage;
 
     // Start-up and layout.
     void FormCreate(QObject *sender);
@@ -80,6 +86,16 @@ public:
     void SampleMemoKeyDown(QObject *sender, quint16 &key, TShiftState shift);
     void SampleMemoKeyPress(QObject *sender, QChar &key);
 
+    // The settings file's own keys of this window.
+    void FormStorageSavePlacement(TFormStorage *sender);
+    void FormStorageRestorePlacement(TFormStorage *sender);
+
+    // A new font of the sample settings for this family.
+    std::unique_ptr<TFontHandle> CreateSampleFont(const QString &faceName) const;
+    // The sample as the cells draw it: the memo's lines joined by CR LF, at
+    // most 255 characters.
+    QString SampleText() const;
+
     // The grid.
     void MainGridDrawCell(QObject *sender, qint32 col, qint32 row, const QRect &rect, TGridDrawState state);
     void UpdateRowHeights();
@@ -97,10 +113,12 @@ protected:
 
 private:
     void createControls();
+    void createFormStorage();
     void connectHandlers();
     void layoutControls();
     void fillBoxes();
 
+    std::unique_ptr<WidgetPlacementSource> m_placement;
     TFontList FontList;
     // Wide enough for any catalogue: a 16-bit count wraps beyond 32,767 families.
     qint32 TotalFontCount = 0;
