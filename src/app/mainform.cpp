@@ -1,6 +1,7 @@
 #include "app/mainform.h"
 
-#include "catalogue/samplefont.h"
+#include "catalogue/rotatedtext.h"
+#include "catalogue/samplefontsettings.h"
 #include "platform/gdi/canvas.h"
 #include "platform/gdi/drawtext.h"
 #include "platform/gdi/fonthandle.h"
