@@ -37,18 +37,26 @@ function(kv_add_test name)
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 120)
     endif()
+    # gtest_discover_tests passes only the first value of a list property on to
+    # the discovered tests, so the environment comes through a launcher that
+    # runs both the discovery and every test.
+    set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR ${CMAKE_COMMAND} -E env ${env})
     gtest_discover_tests(${name}
         DISCOVERY_TIMEOUT 60
         DISCOVERY_MODE PRE_TEST
-        PROPERTIES ENVIRONMENT "${env}" LABELS "${labels}" TIMEOUT ${ARG_TIMEOUT})
+        PROPERTIES LABELS "${labels}" TIMEOUT ${ARG_TIMEOUT})
 endfunction()
 
-# kv_add_folder_tests(LIBS ... [NEEDS_GUI])
+# kv_add_folder_tests(LIBS ... [NEEDS_GUI] [EXCLUDE files...])
 # One test executable per *_test.cpp file of the calling folder, each linked
-# with the folder's libraries: test_<folder>_<file>.
+# with the folder's libraries: test_<folder>_<file>. EXCLUDE leaves files out
+# that the folder adds with kv_add_test itself.
 function(kv_add_folder_tests)
-    cmake_parse_arguments(ARG "NEEDS_GUI" "" "LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "NEEDS_GUI" "" "LIBS;EXCLUDE" ${ARGN})
     file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+    foreach(ex ${ARG_EXCLUDE})
+        list(REMOVE_ITEM tests ${CMAKE_CURRENT_SOURCE_DIR}/${ex})
+    endforeach()
     file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
     string(REPLACE "/" "_" folder "${folder}")
     foreach(test ${tests})
