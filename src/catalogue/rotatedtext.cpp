@@ -3,7 +3,6 @@
 #include "platform/gdi/drawtext.h"
 
 #include <QRect>
-
 #include <algorithm>
 #include <cfenv>
 #include <cmath>

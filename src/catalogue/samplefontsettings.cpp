@@ -3,8 +3,8 @@
 #include "platform/gdi/fontmapper.h"
 
 SampleFontSettings SampleFontSettingsFrom(qint32 size, qint32 angle, qint32 orient, qint32 bold, bool italic,
-                                          bool underline, bool strikeOut, int charSet, int outPrec, int clipPrec,
-                                          int quality, int pitch, int family)
+                                          bool underline, bool strikeOut, int charSet, int outPrec,
+                                          int clipPrec, int quality, int pitch, int family)
 {
     // Conversions to the narrower types keep the low bits (65536 acts as 0,
     // 40000 as -25536).
@@ -27,6 +27,7 @@ SampleFontSettings SampleFontSettingsFrom(qint32 size, qint32 angle, qint32 orie
 
 std::unique_ptr<TFontHandle> CreateFontFromSettings(const SampleFontSettings &s, const QString &faceName)
 {
-    return CreateFont(s.height, s.width, s.escapement, s.orientation, s.weight, s.italic, s.underline, s.strikeOut,
-                      s.charSet, s.outPrecision, s.clipPrecision, s.quality, s.pitchAndFamily, faceName);
+    return CreateFont(s.height, s.width, s.escapement, s.orientation, s.weight, s.italic, s.underline,
+                      s.strikeOut, s.charSet, s.outPrecision, s.clipPrecision, s.quality, s.pitchAndFamily,
+                      faceName);
 }

@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QtGlobal>
-
 #include <memory>
 
 class TFontHandle;
@@ -34,8 +33,9 @@ struct SampleFontSettings
 // six boxes' selected items. The width is always 0; pitch and family are
 // combined by OR.
 SampleFontSettings SampleFontSettingsFrom(qint32 size, qint32 angle, qint32 orient, qint32 bold, bool italic,
-                                          bool underline, bool strikeOut, int charSet, int outPrec, int clipPrec,
-                                          int quality, int pitch, int family);
+                                          bool underline, bool strikeOut, int charSet, int outPrec,
+                                          int clipPrec, int quality, int pitch, int family);
 
 // A new font from the settings for the family of that name.
-std::unique_ptr<TFontHandle> CreateFontFromSettings(const SampleFontSettings &settings, const QString &faceName);
+std::unique_ptr<TFontHandle> CreateFontFromSettings(const SampleFontSettings &settings,
+                                                    const QString &faceName);

@@ -1,16 +1,13 @@
 #include "catalogue/rotatedtext.h"
 #include "catalogue/samplefontsettings.h"
-
 #include "platform/gdi/canvas.h"
 #include "platform/gdi/drawtext.h"
 #include "platform/gdi/fonthandle.h"
 
 #include <QImage>
 #include <QPainter>
-
-#include <gtest/gtest.h>
-
 #include <cfenv>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -69,8 +66,9 @@ TEST(RotatedExtent, WorkedTable)
         RotatedBox box;
     };
     const Case cases[] = {
-        {0, {0, 0, 100, 20}},     {300, {0, 50, 97, 67}},    {450, {0, 71, 85, 85}},  {900, {0, 100, 20, 100}},
-        {1800, {100, 20, 100, 20}}, {2700, {20, 0, 20, 100}}, {-450, {14, 0, 85, 85}},
+        {0, {0, 0, 100, 20}},     {300, {0, 50, 97, 67}},     {450, {0, 71, 85, 85}},
+        {900, {0, 100, 20, 100}}, {1800, {100, 20, 100, 20}}, {2700, {20, 0, 20, 100}},
+        {-450, {14, 0, 85, 85}},
     };
     for (const Case &c : cases) {
         const RotatedBox box = RotatedExtent(100, 20, c.angle);
@@ -84,8 +82,10 @@ TEST(RotatedExtent, FullTurnsAndQuarterTurns)
         const int w = size.width();
         const int h = size.height();
         for (int angle : {0, 123, 450, 900, 1333, 2700}) {
-            EXPECT_EQ(RotatedExtent(w, h, angle + 3600), RotatedExtent(w, h, angle)) << w << "x" << h << " " << angle;
-            EXPECT_EQ(RotatedExtent(w, h, angle - 3600), RotatedExtent(w, h, angle)) << w << "x" << h << " " << angle;
+            EXPECT_EQ(RotatedExtent(w, h, angle + 3600), RotatedExtent(w, h, angle))
+                << w << "x" << h << " " << angle;
+            EXPECT_EQ(RotatedExtent(w, h, angle - 3600), RotatedExtent(w, h, angle))
+                << w << "x" << h << " " << angle;
         }
         EXPECT_EQ(RotatedExtent(w, h, -900), RotatedExtent(w, h, 2700));
         EXPECT_EQ(RotatedExtent(w, h, 900), (RotatedBox{0, w, h, w}));
@@ -95,7 +95,7 @@ TEST(RotatedExtent, FullTurnsAndQuarterTurns)
 
 TEST(RotatedExtent, HalvesRoundToEven)
 {
-    const std::pair<double, int> cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, 0},
+    const std::pair<double, int> cases[] = {{0.5, 0},   {1.5, 2},   {2.5, 2},    {3.5, 4},   {-0.5, 0},
                                             {-1.5, -2}, {-2.5, -2}, {2.4999, 2}, {2.5001, 3}};
     for (const auto &[value, rounded] : cases)
         EXPECT_EQ(RoundHalfEven(value), rounded) << value;
@@ -109,9 +109,8 @@ TEST(RotatedExtent, HalvesRoundToEven)
 
 TEST(SampleFontSettings, ControlValuesAreCutToTheirWidths)
 {
-    const SampleFontSettings s =
-        SampleFontSettingsFrom(70000, 40000, 65536 + 900, -65536 - 700, false, false, true, 0x180, 0x107, 0x201,
-                               0x101, 1, 16);
+    const SampleFontSettings s = SampleFontSettingsFrom(70000, 40000, 65536 + 900, -65536 - 700, false, false,
+                                                        true, 0x180, 0x107, 0x201, 0x101, 1, 16);
     EXPECT_EQ(s.height, 4464);
     EXPECT_EQ(s.width, 0);
     EXPECT_EQ(s.escapement, -25536);
@@ -126,7 +125,8 @@ TEST(SampleFontSettings, ControlValuesAreCutToTheirWidths)
     EXPECT_EQ(s.quality, 1);
     EXPECT_EQ(s.pitchAndFamily, 17);
     EXPECT_EQ(SampleFontSettingsFrom(65536, 0, 0, 0, true, true, false, 1, 0, 0, 0, 2, 0x50).height, 0);
-    EXPECT_EQ(SampleFontSettingsFrom(65536, 0, 0, 0, true, true, false, 1, 0, 0, 0, 2, 0x50).pitchAndFamily, 0x52);
+    EXPECT_EQ(SampleFontSettingsFrom(65536, 0, 0, 0, true, true, false, 1, 0, 0, 0, 2, 0x50).pitchAndFamily,
+              0x52);
 }
 
 TEST(SampleFontSettings, FontFollowsTheSettings)
@@ -136,15 +136,17 @@ TEST(SampleFontSettings, FontFollowsTheSettings)
     EXPECT_EQ(huge->height(), 4464);
     EXPECT_EQ(huge->logFont().height, 4464);
     // Strike-out alone: struck out, neither slanted nor underlined.
-    const auto struck = CreateFontFromSettings(
-        SampleFontSettingsFrom(-20, 0, 0, 400, false, false, true, 1, 0, 0, 0, 0, 0), QStringLiteral("DejaVu Sans"));
+    const auto struck =
+        CreateFontFromSettings(SampleFontSettingsFrom(-20, 0, 0, 400, false, false, true, 1, 0, 0, 0, 0, 0),
+                               QStringLiteral("DejaVu Sans"));
     EXPECT_TRUE(struck->mapped().strikeOut);
     EXPECT_FALSE(struck->mapped().underline);
     EXPECT_FALSE(struck->mapped().syntheticItalic);
     EXPECT_EQ(struck->mapped().style, QStringLiteral("Book"));
     // Fixed pitch with the roman family passes 17.
-    const auto fixedRoman = CreateFontFromSettings(
-        SampleFontSettingsFrom(-20, 0, 0, 400, false, false, false, 1, 0, 0, 0, 1, 16), QStringLiteral("Nothing Like It"));
+    const auto fixedRoman =
+        CreateFontFromSettings(SampleFontSettingsFrom(-20, 0, 0, 400, false, false, false, 1, 0, 0, 0, 1, 16),
+                               QStringLiteral("Nothing Like It"));
     EXPECT_EQ(fixedRoman->logFont().pitchAndFamily, 17);
     EXPECT_EQ(fixedRoman->mapped().family, QStringLiteral("DejaVu Sans Mono"));
 }
@@ -164,8 +166,10 @@ TEST(MeasureRotatedText, TurnsTheMeasuredBlock)
     const QSize size = unturned(face, -20, text);
     ASSERT_GT(size.width(), 100);
     EXPECT_EQ(size.height(), 24);
-    for (qint16 angle : {qint16(0), qint16(300), qint16(900), qint16(1800), qint16(2700), qint16(-450), qint16(-900)}) {
-        EXPECT_EQ(measure(face, -20, text, angle).box(), RotatedExtent(size.width(), size.height(), angle)) << angle;
+    for (qint16 angle :
+         {qint16(0), qint16(300), qint16(900), qint16(1800), qint16(2700), qint16(-450), qint16(-900)}) {
+        EXPECT_EQ(measure(face, -20, text, angle).box(), RotatedExtent(size.width(), size.height(), angle))
+            << angle;
     }
     EXPECT_EQ(measure(face, -20, text, 900).box(), (RotatedBox{0, size.width(), 24, size.width()}));
     // Two lines: the wider line and both lines' height.
@@ -175,8 +179,10 @@ TEST(MeasureRotatedText, TurnsTheMeasuredBlock)
     EXPECT_EQ(m.h, 48);
     // Ampersands: "A&B" as "AB"; "A&&B" as A, one ampersand, B.
     const QString mono = QStringLiteral("DejaVu Sans Mono");
-    EXPECT_EQ(measure(mono, -20, QStringLiteral("A&B"), 0).box(), measure(mono, -20, QStringLiteral("AB"), 0).box());
-    EXPECT_EQ(measure(mono, -20, QStringLiteral("A&&B"), 0).box(), measure(mono, -20, QStringLiteral("AxB"), 0).box());
+    EXPECT_EQ(measure(mono, -20, QStringLiteral("A&B"), 0).box(),
+              measure(mono, -20, QStringLiteral("AB"), 0).box());
+    EXPECT_EQ(measure(mono, -20, QStringLiteral("A&&B"), 0).box(),
+              measure(mono, -20, QStringLiteral("AxB"), 0).box());
     // Only the first 255 characters count.
     const QString longText(300, QLatin1Char('x'));
     EXPECT_EQ(measure(mono, -20, longText, 0).box(), measure(mono, -20, longText.left(255), 0).box());
@@ -187,7 +193,8 @@ TEST(MeasureRotatedText, TurnsTheMeasuredBlock)
 TEST(MeasureRotatedText, TurnedInkLiesInsideTheMeasuredBox)
 {
     const QString text = QStringLiteral("Dies ist ein Beispiel-Text!");
-    for (const QString &face : {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Serif"), QStringLiteral("Kolvex Bitmap")}) {
+    for (const QString &face : {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Serif"),
+                                QStringLiteral("Kolvex Bitmap")}) {
         for (qint16 angle : {qint16(0), qint16(300), qint16(900), qint16(1800), qint16(2700), qint16(-450)}) {
             SCOPED_TRACE(face.toStdString() + " " + std::to_string(angle));
             QImage image(600, 600, QImage::Format_RGB32);

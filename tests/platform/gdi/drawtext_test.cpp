@@ -7,7 +7,6 @@
 
 #include <QImage>
 #include <QPainter>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -78,10 +77,9 @@ TEST(DrawText, LineBreaks)
         int lines;
     };
     const Case cases[] = {
-        {"A", 1},          {"A\rB", 2},         {"A\nB", 2},       {"A\r\nB", 2},   {"A\n\rB", 2},
-        {"A\r\rB", 3},     {"A\n\nB", 3},       {"A\r\n\r\nB", 3}, {"A\r\n", 1},    {"A\n", 1},
-        {"A\r", 1},        {"A\r\n\r\n", 2},    {"A\r\r", 2},      {"\r\n", 1},     {"\r\nA", 2},
-        {"A\n\r\n\rB", 3}, {"A\r\n\nB", 3},     {"", 0},
+        {"A", 1},      {"A\rB", 2},       {"A\nB", 2},  {"A\r\nB", 2},     {"A\n\rB", 2},   {"A\r\rB", 3},
+        {"A\n\nB", 3}, {"A\r\n\r\nB", 3}, {"A\r\n", 1}, {"A\n", 1},        {"A\r", 1},      {"A\r\n\r\n", 2},
+        {"A\r\r", 2},  {"\r\n", 1},       {"\r\nA", 2}, {"A\n\r\n\rB", 3}, {"A\r\n\nB", 3}, {"", 0},
     };
     const int lineHeight = font(kMono)->height();
     ASSERT_EQ(lineHeight, 24);
@@ -92,7 +90,8 @@ TEST(DrawText, LineBreaks)
     // The widest line counts; an empty middle line is as tall as the others.
     EXPECT_EQ(measure(font(kMono), QStringLiteral("AB\r\nABCD\r\nA")).width(),
               measure(font(kMono), QStringLiteral("ABCD")).width());
-    EXPECT_GT(measure(font(kMono), QStringLiteral("ABCD")).width(), measure(font(kMono), QStringLiteral("ABC")).width());
+    EXPECT_GT(measure(font(kMono), QStringLiteral("ABCD")).width(),
+              measure(font(kMono), QStringLiteral("ABC")).width());
 }
 
 TEST(DrawText, AmpersandMarksTheNextCharacter)
@@ -107,8 +106,8 @@ TEST(DrawText, AmpersandMarksTheNextCharacter)
         int cells;
     };
     const Case cases[] = {
-        {"A&B", 2}, {"A&&B", 3}, {"A&", 2}, {"&", 1}, {"&&", 1}, {"&&&", 2}, {"&&&&", 2}, {"&A&&B&", 4},
-        {"A&\r\nB", 1},
+        {"A&B", 2}, {"A&&B", 3}, {"A&", 2},     {"&", 1},       {"&&", 1},
+        {"&&&", 2}, {"&&&&", 2}, {"&A&&B&", 4}, {"A&\r\nB", 1},
     };
     for (const Case &c : cases)
         EXPECT_EQ(measure(font(kMono), QString::fromLatin1(c.text)).width(), cells(c.cells)) << c.text;
@@ -173,8 +172,10 @@ TEST(DrawText, MissingCharactersShowTheFacesOwnSign)
     ASSERT_NE(f->mapped().face, nullptr);
     EXPECT_EQ(f->mapped().face->glyphForChar(U'\u4E00'), 0u);
     EXPECT_NE(f->mapped().face->glyphForChar(U'A'), 0u);
-    const QImage one = draw(font(QStringLiteral("DejaVu Sans"), -40), QStringLiteral("\u4E00"), QPoint(10, 10));
-    const QImage other = draw(font(QStringLiteral("DejaVu Sans"), -40), QStringLiteral("\u4E01"), QPoint(10, 10));
+    const QImage one =
+        draw(font(QStringLiteral("DejaVu Sans"), -40), QStringLiteral("\u4E00"), QPoint(10, 10));
+    const QImage other =
+        draw(font(QStringLiteral("DejaVu Sans"), -40), QStringLiteral("\u4E01"), QPoint(10, 10));
     EXPECT_FALSE(ink(one).isNull());
     EXPECT_EQ(one, other); // the same sign, no other font's glyphs
 }

@@ -2,12 +2,10 @@
 #include "platform/gdi/drawtext.h"
 #include "platform/gdi/fontenum.h"
 #include "platform/gdi/fontmapper.h"
-
 #include "support/fontfixture.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -174,8 +172,9 @@ TEST(FontMapper, MixedFamilyPicksItsFacesByPrecision)
         quint8 precision;
         bool trueType;
     };
-    for (const Case c : {Case{OUT_DEFAULT_PRECIS, true}, Case{OUT_TT_PRECIS, true}, Case{OUT_TT_ONLY_PRECIS, true},
-                         Case{OUT_RASTER_PRECIS, false}, Case{OUT_STROKE_PRECIS, true}}) {
+    for (const Case c :
+         {Case{OUT_DEFAULT_PRECIS, true}, Case{OUT_TT_PRECIS, true}, Case{OUT_TT_ONLY_PRECIS, true},
+          Case{OUT_RASTER_PRECIS, false}, Case{OUT_STROKE_PRECIS, true}}) {
         TLogFont lf = logFont(QStringLiteral("DejaVu Sans"));
         lf.outPrecision = c.precision;
         const auto font = CreateFontIndirect(lf);
