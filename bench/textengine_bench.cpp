@@ -16,7 +16,6 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -178,8 +177,9 @@ int main(int argc, char **argv)
         }
         const double e = median(engine);
         const double q = median(qt);
-        std::printf("paint of %d turned rows, angle %4d: engine %.3f ms, QPainter::drawText %.3f ms, ratio %.2fx\n",
-                    kRows, angle, e, q, e > 0 ? q / e : 0.0);
+        std::printf(
+            "paint of %d turned rows, angle %4d: engine %.3f ms, QPainter::drawText %.3f ms, ratio %.2fx\n",
+            kRows, angle, e, q, e > 0 ? q / e : 0.0);
     }
     std::printf("resident memory: start %ld KiB, after the engine's first pass %ld KiB, after Qt's %ld KiB\n",
                 startRss, engineRss, qtRss);

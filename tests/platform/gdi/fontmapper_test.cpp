@@ -256,6 +256,89 @@ TEST(FontMapper, CharSetWithoutAnyFamilyHavingItKeepsTheFamily)
     }
 }
 
+// A bitmap font that fontconfig counts as Korean: every Hangul syllable and
+// jamo, each glyph a bar.
+void writeHangulBdf(const QString &path)
+{
+    std::vector<int> chars;
+    for (int c = 0x20; c < 0x7F; ++c)
+        chars.push_back(c);
+    for (int c = 0x1100; c < 0x1200; ++c)
+        chars.push_back(c);
+    for (int c = 0x3131; c < 0x318F; ++c)
+        chars.push_back(c);
+    for (int c = 0xAC00; c <= 0xD7A3; ++c)
+        chars.push_back(c);
+    QByteArray out =
+        "STARTFONT 2.1\nFONT -Kolvex-Hangul Bitmap-Medium-R-Normal--13-120-75-75-C-80-ISO10646-1\n"
+        "SIZE 12 75 75\nFONTBOUNDINGBOX 8 13 0 -3\nSTARTPROPERTIES 6\nFAMILY_NAME \"Hangul Bitmap\"\n"
+        "PIXEL_SIZE 13\nFONT_ASCENT 10\nFONT_DESCENT 3\nCHARSET_REGISTRY \"ISO10646\"\n"
+        "CHARSET_ENCODING \"1\"\nENDPROPERTIES\nCHARS " +
+        QByteArray::number(qsizetype(chars.size())) + "\n";
+    for (int c : chars) {
+        out += "STARTCHAR u" + QByteArray::number(c, 16) + "\nENCODING " + QByteArray::number(c) +
+               "\nSWIDTH 615 0\nDWIDTH 8 0\nBBX 8 1 0 0\nBITMAP\n7E\nENDCHAR\n";
+    }
+    out += "ENDFONT\n";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(out);
+}
+
+TEST(FontMapper, CharSetReplacesAFamilyWithoutItsCharacters)
+{
+    FontFixture fixture;
+    fixture.addTestFont(QStringLiteral("DejaVuSans.ttf"));
+    fixture.addTestFont(QStringLiteral("LiberationMono-Regular.ttf"));
+    writeHangulBdf(fixture.directory() + QStringLiteral("/hangul.bdf"));
+    fixture.apply();
+    struct Case
+    {
+        const char *name;
+        quint8 charSet;
+        quint8 precision;
+        const char *family;
+    };
+    const Case cases[] = {
+        {"DejaVu Sans", HANGEUL_CHARSET, OUT_DEFAULT_PRECIS, "Hangul Bitmap"},
+        {"Liberation Mono", HANGEUL_CHARSET, OUT_DEFAULT_PRECIS, "Hangul Bitmap"},
+        {"Hangul Bitmap", HANGEUL_CHARSET, OUT_DEFAULT_PRECIS, "Hangul Bitmap"},
+        {"No Such Family", HANGEUL_CHARSET, OUT_DEFAULT_PRECIS, "Hangul Bitmap"},
+        {"DejaVu Sans", DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, "DejaVu Sans"},
+        {"DejaVu Sans", ANSI_CHARSET, OUT_DEFAULT_PRECIS, "DejaVu Sans"},
+        {"Hangul Bitmap", ANSI_CHARSET, OUT_DEFAULT_PRECIS, "Hangul Bitmap"},
+        // Nothing here has Japanese: the family stays.
+        {"DejaVu Sans", SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS, "DejaVu Sans"},
+        // TrueType only wins over the character set no TrueType family has.
+        {"DejaVu Sans", HANGEUL_CHARSET, OUT_TT_ONLY_PRECIS, "DejaVu Sans"},
+    };
+    for (const Case &c : cases) {
+        TLogFont lf = logFont(QLatin1String(c.name));
+        lf.charSet = c.charSet;
+        lf.outPrecision = c.precision;
+        EXPECT_EQ(familyOf(lf), QLatin1String(c.family)) << c.name << " " << int(c.charSet);
+    }
+}
+
+TEST(FontMapper, AFontFileGoneAfterListingDrawsNothing)
+{
+    FontFixture fixture;
+    fixture.addTestFont(QStringLiteral("DejaVuSerif-Bold.ttf"));
+    fixture.apply();
+    // Gone before anything opened it.
+    const QStringList files = QDir(fixture.directory()).entryList(QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    ASSERT_TRUE(QFile::remove(fixture.directory() + QLatin1Char('/') + files.front()));
+    TLogFont lf = logFont(QStringLiteral("DejaVu Serif"), 30);
+    lf.weight = FW_BOLD;
+    TCanvas canvas;
+    canvas.selectFont(CreateFontIndirect(lf));
+    EXPECT_EQ(canvas.sampleFont()->mapped().face, nullptr);
+    QRect rect(0, 0, 0, 0);
+    DrawText(canvas, QStringLiteral("Ab"), rect, DT_CALCRECT);
+    EXPECT_EQ(rect.height(), 30);
+}
+
 TEST(FontMapper, EmptyCatalogueGivesAFontThatDrawsNothing)
 {
     FontFixture fixture;
