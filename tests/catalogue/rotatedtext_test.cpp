@@ -172,6 +172,8 @@ TEST(MeasureRotatedText, TurnsTheMeasuredBlock)
             << angle;
     }
     EXPECT_EQ(measure(face, -20, text, 900).box(), (RotatedBox{0, size.width(), 24, size.width()}));
+    EXPECT_EQ(measure(face, -20, text, 3600).box(), (RotatedBox{0, 0, size.width(), 24}));
+    EXPECT_EQ(measure(face, -20, text, -900).box(), measure(face, -20, text, 2700).box());
     // Two lines: the wider line and both lines' height.
     const QString two = QStringLiteral("Dies\r\nist ein Beispiel");
     const Measured m = measure(face, -20, two, 0);
