@@ -41,8 +41,9 @@
 //
 // Weight: 1 to 1000 picks the family's face of the nearest weight (ties go
 // to the heavier face above 500, the lighter otherwise); 0 means 400;
-// beyond 1000 acts as 1000, negatives as 0. A request of 600 or more that
-// finds only faces below 600 is emboldened: each glyph widened by 1/24 em
+// beyond 1000 acts as 1000, negatives as 0. When a request of 600 or more
+// ends on a face below 600 (the family has no heavier face, or none in the
+// slant asked for), the face is emboldened: each glyph widened by 1/24 em
 // (one pixel of the strike for bitmap faces) and its advance with it.
 //
 // Italic: picks an italic face, else an oblique one, else slants the
