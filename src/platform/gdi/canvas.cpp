@@ -1,20 +1,25 @@
 #include "platform/gdi/canvas.h"
 
+#include "platform/gdi/fonthandle.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 
 TCanvas::TCanvas() = default;
 
-TCanvas::TCanvas(QPainter *painter)
-    : m_painter(painter)
-{
-}
+TCanvas::TCanvas(QPainter *painter) : m_painter(painter) {}
 
 TCanvas::~TCanvas() = default;
 
 void TCanvas::setFont(const QFont &font)
 {
     m_font = font;
+    m_sampleFont.reset();
+}
+
+void TCanvas::selectFont(std::unique_ptr<TFontHandle> font)
+{
+    m_sampleFont = std::move(font);
 }
 
 void TCanvas::fillRect(const QRect &rect)

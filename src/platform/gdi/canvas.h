@@ -4,8 +4,10 @@
 #include <QFont>
 #include <QRect>
 #include <QString>
+#include <memory>
 
 class QPainter;
+class TFontHandle;
 
 // The drawing surface of a control or a printer page: a painter plus the
 // current font, font colour and brush colour. Texts of the user interface
@@ -26,7 +28,16 @@ public:
     void setPainter(QPainter *painter) { m_painter = painter; }
 
     QFont font() const { return m_font; }
+    // Also drops the selected sample font.
     void setFont(const QFont &font);
+    // The font object takes the sample font over; the one selected before
+    // is deleted. DrawText measures and draws in it.
+    void selectFont(std::unique_ptr<TFontHandle> font);
+    TFontHandle *sampleFont() const { return m_sampleFont.get(); }
+    // Whether DrawText paints each line's box in the brush colour first, as
+    // text drawn with a solid brush does. On by default.
+    bool opaqueText() const { return m_opaqueText; }
+    void setOpaqueText(bool opaque) { m_opaqueText = opaque; }
     QColor fontColor() const { return m_fontColor; }
     void setFontColor(const QColor &color) { m_fontColor = color; }
     QColor brushColor() const { return m_brushColor; }
@@ -46,4 +57,6 @@ private:
     QFont m_font;
     QColor m_fontColor = Qt::black;
     QColor m_brushColor = Qt::white;
+    std::unique_ptr<TFontHandle> m_sampleFont;
+    bool m_opaqueText = true;
 };

@@ -1,0 +1,552 @@
+#include "platform/gdi/face.h"
+
+#include "platform/gdi/facecatalogue.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_OUTLINE_H
+#include <algorithm>
+#include <cmath>
+#include <fcntl.h>
+#include <hb-ot.h>
+#include <hb.h>
+#include <map>
+#include <memory>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <tuple>
+#include <unistd.h>
+
+namespace {
+
+FT_Library freeType()
+{
+    static FT_Library library = [] {
+        FT_Library lib = nullptr;
+        if (FT_Init_FreeType(&lib) != 0)
+            lib = nullptr;
+        return lib;
+    }();
+    return library;
+}
+
+hb_buffer_t *sharedBuffer()
+{
+    static hb_buffer_t *buffer = hb_buffer_create();
+    return buffer;
+}
+
+quint16 be16(const uchar *p)
+{
+    return quint16((p[0] << 8) | p[1]);
+}
+qint16 sbe16(const uchar *p)
+{
+    return qint16(be16(p));
+}
+
+// A table of an HarfBuzz face, as bytes of the mapped file.
+struct Table
+{
+    hb_blob_t *blob = nullptr;
+    const uchar *data = nullptr;
+    unsigned size = 0;
+    Table(hb_face_t *face, hb_tag_t tag) : blob(hb_face_reference_table(face, tag))
+    {
+        data = reinterpret_cast<const uchar *>(hb_blob_get_data(blob, &size));
+    }
+    ~Table() { hb_blob_destroy(blob); }
+    Table(const Table &) = delete;
+    Table &operator=(const Table &) = delete;
+    bool has(unsigned offset, unsigned length) const { return data && offset + length <= size; }
+};
+
+// Faces by file identity and index. Faces are never closed.
+struct FaceKey
+{
+    QByteArray path;
+    int index;
+    quint64 device;
+    quint64 inode;
+    qint64 mtime;
+    qint64 size;
+    bool operator<(const FaceKey &o) const
+    {
+        return std::tie(path, index, device, inode, mtime, size) <
+               std::tie(o.path, o.index, o.device, o.inode, o.mtime, o.size);
+    }
+};
+
+std::map<FaceKey, std::unique_ptr<TFace>> &openFaces()
+{
+    static std::map<FaceKey, std::unique_ptr<TFace>> faces;
+    return faces;
+}
+
+struct PathSink
+{
+    QPainterPath *path;
+    double scale;
+    QPointF at(const FT_Vector *v) const { return {double(v->x) * scale, double(v->y) * scale}; }
+};
+
+int moveTo(const FT_Vector *to, void *user)
+{
+    auto *sink = static_cast<PathSink *>(user);
+    sink->path->closeSubpath();
+    sink->path->moveTo(sink->at(to));
+    return 0;
+}
+
+int lineTo(const FT_Vector *to, void *user)
+{
+    auto *sink = static_cast<PathSink *>(user);
+    sink->path->lineTo(sink->at(to));
+    return 0;
+}
+
+int conicTo(const FT_Vector *control, const FT_Vector *to, void *user)
+{
+    auto *sink = static_cast<PathSink *>(user);
+    sink->path->quadTo(sink->at(control), sink->at(to));
+    return 0;
+}
+
+int cubicTo(const FT_Vector *c1, const FT_Vector *c2, const FT_Vector *to, void *user)
+{
+    auto *sink = static_cast<PathSink *>(user);
+    sink->path->cubicTo(sink->at(c1), sink->at(c2), sink->at(to));
+    return 0;
+}
+
+} // namespace
+
+TFace *TFace::open(const TFaceInfo &info)
+{
+    FaceKey key{info.file, info.index, 0, 0, 0, 0};
+    struct stat st
+    {
+    };
+    if (::stat(info.file.constData(), &st) == 0) {
+        key.device = quint64(st.st_dev);
+        key.inode = quint64(st.st_ino);
+        key.mtime = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+        key.size = qint64(st.st_size);
+    }
+    auto &faces = openFaces();
+    auto it = faces.find(key);
+    if (it != faces.end())
+        return it->second.get();
+    std::unique_ptr<TFace> face(new TFace);
+    face->openFile(info);
+    TFace *out = face.get();
+    faces.emplace(std::move(key), std::move(face));
+    return out;
+}
+
+TFace::~TFace()
+{
+    if (m_hbFont)
+        hb_font_destroy(static_cast<hb_font_t *>(m_hbFont));
+    if (m_hbFace)
+        hb_face_destroy(static_cast<hb_face_t *>(m_hbFace));
+    if (m_hbBlob)
+        hb_blob_destroy(static_cast<hb_blob_t *>(m_hbBlob));
+    if (m_ftFace)
+        FT_Done_Face(static_cast<FT_Face>(m_ftFace));
+    if (m_data)
+        ::munmap(const_cast<uchar *>(m_data), size_t(m_size));
+}
+
+void TFace::openFile(const TFaceInfo &info)
+{
+    m_path = info.file;
+    m_index = info.index;
+    m_strikePixels = int(std::lround(info.pixelSize));
+    const int fd = ::open(info.file.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    struct stat st
+    {
+    };
+    if (::fstat(fd, &st) != 0 || st.st_size < 12) {
+        ::close(fd);
+        return;
+    }
+    void *map = ::mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    ::close(fd);
+    if (map == MAP_FAILED)
+        return;
+    m_data = static_cast<const uchar *>(map);
+    m_size = st.st_size;
+
+    const quint32 magic = (quint32(m_data[0]) << 24) | (quint32(m_data[1]) << 16) |
+                          (quint32(m_data[2]) << 8) | quint32(m_data[3]);
+    const bool sfnt = magic == 0x00010000u || magic == 0x4F54544Fu /* OTTO */ ||
+                      magic == 0x74727565u /* true */ || magic == 0x74746366u /* ttcf */;
+    if (sfnt && info.scalable) {
+        auto *blob = hb_blob_create(reinterpret_cast<const char *>(m_data), unsigned(m_size),
+                                    HB_MEMORY_MODE_READONLY, nullptr, nullptr);
+        auto *face = hb_face_create(blob, unsigned(m_index & 0xFFFF));
+        auto *font = hb_font_create(face);
+        if (m_index >> 16)
+            hb_font_set_var_named_instance(font, unsigned((m_index >> 16) - 1));
+        m_hbBlob = blob;
+        m_hbFace = face;
+        m_hbFont = font;
+        const unsigned upem = hb_face_get_upem(face);
+        if (hb_face_get_glyph_count(face) == 0 || upem == 0)
+            return;
+        m_sfnt = true;
+        m_unitsPerEm = upem;
+        const int scale = int(upem);
+        hb_font_set_scale(font, scale, scale);
+        m_outlineScale = 1.0 / 64.0;
+        readSfntMetrics();
+        m_valid = true;
+        return;
+    }
+    if (!openFreeType())
+        return;
+    readFreeTypeMetrics();
+    m_valid = true;
+}
+
+bool TFace::openFreeType()
+{
+    if (m_ftTried)
+        return m_ftFace != nullptr;
+    m_ftTried = true;
+    FT_Library library = freeType();
+    if (!library || !m_data)
+        return false;
+    FT_Face face = nullptr;
+    if (FT_New_Memory_Face(library, m_data, FT_Long(m_size), FT_Long(m_index), &face) != 0)
+        return false;
+    if (m_sfnt) {
+        // One fixed size at which 26.6 coordinates are design units times 64.
+        if (FT_Set_Pixel_Sizes(face, FT_UInt(m_unitsPerEm), FT_UInt(m_unitsPerEm)) != 0) {
+            FT_Done_Face(face);
+            return false;
+        }
+    } else if (FT_IS_SCALABLE(face)) {
+        if (face->units_per_EM == 0 ||
+            FT_Set_Pixel_Sizes(face, face->units_per_EM, face->units_per_EM) != 0) {
+            FT_Done_Face(face);
+            return false;
+        }
+    } else {
+        if (face->num_fixed_sizes <= 0) {
+            FT_Done_Face(face);
+            return false;
+        }
+        // The strike closest to the size fontconfig listed (the first strike
+        // when it listed none).
+        int best = 0;
+        if (m_strikePixels > 0) {
+            FT_Pos bestDistance = -1;
+            for (int i = 0; i < face->num_fixed_sizes; ++i) {
+                const FT_Pos d = std::abs(face->available_sizes[i].y_ppem - FT_Pos(m_strikePixels) * 64);
+                if (bestDistance < 0 || d < bestDistance) {
+                    bestDistance = d;
+                    best = i;
+                }
+            }
+        }
+        if (FT_Select_Size(face, best) != 0) {
+            FT_Done_Face(face);
+            return false;
+        }
+    }
+    m_ftFace = face;
+    return true;
+}
+
+void TFace::readSfntMetrics()
+{
+    auto *face = static_cast<hb_face_t *>(m_hbFace);
+    const double em = m_unitsPerEm;
+    double winAscent = 0;
+    double winDescent = 0;
+    {
+        const Table os2(face, HB_TAG('O', 'S', '/', '2'));
+        if (os2.has(0, 78)) {
+            m_avgCharWidth = sbe16(os2.data + 2);
+            m_strikeSize = sbe16(os2.data + 26);
+            m_strikePos = sbe16(os2.data + 28);
+            winAscent = be16(os2.data + 74);
+            winDescent = be16(os2.data + 76);
+        }
+    }
+    if (winAscent == 0 && winDescent == 0) {
+        const Table hhea(face, HB_TAG('h', 'h', 'e', 'a'));
+        if (hhea.has(0, 8)) {
+            winAscent = sbe16(hhea.data + 4);
+            winDescent = -sbe16(hhea.data + 6);
+        }
+    }
+    if (winAscent + winDescent <= 0) {
+        winAscent = em * 0.8;
+        winDescent = em * 0.2;
+    }
+    m_ascent = winAscent;
+    m_descent = winDescent;
+    {
+        const Table post(face, HB_TAG('p', 'o', 's', 't'));
+        if (post.has(0, 12)) {
+            const double top = sbe16(post.data + 8);
+            m_underlineSize = sbe16(post.data + 10);
+            m_underlinePos = top - m_underlineSize / 2;
+        }
+    }
+    if (m_underlineSize <= 0) {
+        m_underlineSize = em / 14;
+        m_underlinePos = -em / 10;
+    }
+    if (m_strikeSize <= 0) {
+        m_strikeSize = m_underlineSize;
+        m_strikePos = em * 0.28;
+    }
+    if (m_avgCharWidth <= 0)
+        m_avgCharWidth = em / 2;
+}
+
+void TFace::readFreeTypeMetrics()
+{
+    auto *face = static_cast<FT_Face>(m_ftFace);
+    if (FT_IS_SCALABLE(face)) {
+        // Units are 26.6 pixels at a size of one pixel per design unit.
+        m_unitsPerEm = double(face->units_per_EM) * 64;
+        m_ascent = double(face->ascender) * 64;
+        m_descent = -double(face->descender) * 64;
+        if (m_ascent + m_descent <= 0) {
+            m_ascent = m_unitsPerEm * 0.8;
+            m_descent = m_unitsPerEm * 0.2;
+        }
+        m_underlineSize = double(face->underline_thickness) * 64;
+        m_underlinePos = double(face->underline_position) * 64;
+        if (m_underlineSize <= 0) {
+            m_underlineSize = m_unitsPerEm / 14;
+            m_underlinePos = -m_unitsPerEm / 10;
+        }
+        m_strikeSize = m_underlineSize;
+        m_strikePos = m_unitsPerEm * 0.28;
+        m_avgCharWidth = m_unitsPerEm / 2;
+        return;
+    }
+    // Bitmap strikes: units are 26.6 pixels of the strike; lines one pixel
+    // thick on whole pixels, the underline on the first row below the
+    // baseline, the strike-out at about half the height of small letters.
+    m_bitmap = true;
+    const FT_Size_Metrics &metrics = face->size->metrics;
+    m_strikePixels = std::max(1, int((metrics.y_ppem)));
+    m_unitsPerEm = double(m_strikePixels) * 64;
+    const int ascent = int((metrics.ascender + 32) >> 6);
+    const int descent = int((-metrics.descender + 32) >> 6);
+    m_ascent = double(ascent) * 64;
+    m_descent = double(descent) * 64;
+    m_strikeCell = std::max(1, ascent + descent);
+    m_underlineSize = 64;
+    m_underlinePos = descent >= 2 ? -96 : -32;
+    m_strikeSize = 64;
+    m_strikePos = double(std::max(1, (ascent * 2 + 3) / 6 + 1)) * 64;
+    m_avgCharWidth = m_unitsPerEm / 2;
+}
+
+quint32 TFace::glyphForChar(char32_t c)
+{
+    if (!m_valid)
+        return 0;
+    if (m_sfnt) {
+        hb_codepoint_t glyph = 0;
+        return hb_font_get_nominal_glyph(static_cast<hb_font_t *>(m_hbFont), c, &glyph) ? glyph : 0;
+    }
+    return FT_Get_Char_Index(static_cast<FT_Face>(m_ftFace), FT_ULong(c));
+}
+
+double TFace::shape(const QString &line, std::vector<TShapedGlyph> &glyphs)
+{
+    glyphs.clear();
+    if (!m_valid || line.isEmpty())
+        return 0;
+    if (!m_sfnt)
+        return simpleShape(line, glyphs);
+
+    // Split the line into runs of one script each (characters common to all
+    // scripts join their neighbours); each run is shaped in its script's
+    // direction, and a line whose first script runs right to left lays its
+    // runs out from the right.
+    struct Run
+    {
+        int start;
+        int end;
+        hb_script_t script;
+    };
+    std::vector<Run> runs;
+    hb_unicode_funcs_t *unicode = hb_unicode_funcs_get_default();
+    const auto *utf16 = reinterpret_cast<const uint16_t *>(line.utf16());
+    const int length = int(line.size());
+    for (int i = 0; i < length;) {
+        char32_t c = utf16[i];
+        int next = i + 1;
+        if (QChar::isHighSurrogate(c) && next < length && QChar::isLowSurrogate(utf16[next])) {
+            c = QChar::surrogateToUcs4(char16_t(c), char16_t(utf16[next]));
+            ++next;
+        }
+        hb_script_t script = hb_unicode_script(unicode, c);
+        const bool neutral =
+            script == HB_SCRIPT_COMMON || script == HB_SCRIPT_INHERITED || script == HB_SCRIPT_UNKNOWN;
+        if (runs.empty()) {
+            runs.push_back({i, next, script});
+        } else if (neutral || runs.back().script == script) {
+            runs.back().end = next;
+        } else if (runs.back().script == HB_SCRIPT_COMMON || runs.back().script == HB_SCRIPT_INHERITED ||
+                   runs.back().script == HB_SCRIPT_UNKNOWN) {
+            runs.back().script = script;
+            runs.back().end = next;
+        } else {
+            runs.push_back({i, next, script});
+        }
+        i = next;
+    }
+    bool rightToLeft = false;
+    for (const Run &run : runs) {
+        if (run.script != HB_SCRIPT_COMMON && run.script != HB_SCRIPT_INHERITED &&
+            run.script != HB_SCRIPT_UNKNOWN) {
+            rightToLeft = hb_script_get_horizontal_direction(run.script) == HB_DIRECTION_RTL;
+            break;
+        }
+    }
+    if (rightToLeft)
+        std::reverse(runs.begin(), runs.end());
+
+    auto *font = static_cast<hb_font_t *>(m_hbFont);
+    hb_buffer_t *buffer = sharedBuffer();
+    double x = 0;
+    for (const Run &run : runs) {
+        hb_buffer_clear_contents(buffer);
+        hb_buffer_add_utf16(buffer, utf16, length, unsigned(run.start), run.end - run.start);
+        const hb_direction_t direction = hb_script_get_horizontal_direction(run.script) == HB_DIRECTION_RTL
+                                             ? HB_DIRECTION_RTL
+                                             : HB_DIRECTION_LTR;
+        hb_buffer_set_direction(buffer, direction);
+        hb_buffer_set_script(buffer, run.script);
+        hb_buffer_set_language(buffer, hb_language_get_default());
+        hb_shape(font, buffer, nullptr, 0);
+        unsigned count = 0;
+        const hb_glyph_info_t *infos = hb_buffer_get_glyph_infos(buffer, &count);
+        const hb_glyph_position_t *positions = hb_buffer_get_glyph_positions(buffer, nullptr);
+        for (unsigned i = 0; i < count; ++i) {
+            TShapedGlyph g;
+            g.glyph = infos[i].codepoint;
+            g.cluster = int(infos[i].cluster);
+            g.x = x + positions[i].x_offset;
+            g.y = positions[i].y_offset;
+            g.advance = positions[i].x_advance;
+            x += positions[i].x_advance;
+            glyphs.push_back(g);
+        }
+    }
+    return x;
+}
+
+double TFace::simpleShape(const QString &line, std::vector<TShapedGlyph> &glyphs)
+{
+    auto *face = static_cast<FT_Face>(m_ftFace);
+    const FT_Int32 flags = m_bitmap ? FT_LOAD_DEFAULT : FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP;
+    const auto *utf16 = line.utf16();
+    const int length = int(line.size());
+    double x = 0;
+    for (int i = 0; i < length;) {
+        char32_t c = utf16[i];
+        int next = i + 1;
+        if (QChar::isHighSurrogate(c) && next < length && QChar::isLowSurrogate(utf16[next])) {
+            c = QChar::surrogateToUcs4(char16_t(c), char16_t(utf16[next]));
+            ++next;
+        }
+        const quint32 glyph = FT_Get_Char_Index(face, FT_ULong(c));
+        auto it = m_advances.constFind(glyph);
+        double advance = 0;
+        if (it != m_advances.constEnd()) {
+            advance = it.value();
+        } else {
+            if (FT_Load_Glyph(face, glyph, flags) == 0)
+                advance = double(face->glyph->advance.x);
+            m_advances.insert(glyph, advance);
+        }
+        TShapedGlyph g;
+        g.glyph = glyph;
+        g.cluster = i;
+        g.x = x;
+        g.advance = advance;
+        glyphs.push_back(g);
+        x += advance;
+        i = next;
+    }
+    return x;
+}
+
+const QPainterPath &TFace::glyphPath(quint32 glyph, bool bold)
+{
+    const quint64 key = quint64(glyph) | (bold ? (quint64(1) << 32) : 0);
+    auto it = m_paths.find(key);
+    if (it == m_paths.end())
+        it = m_paths.insert(key, buildPath(glyph, bold));
+    return it.value();
+}
+
+QPainterPath TFace::buildPath(quint32 glyph, bool bold)
+{
+    QPainterPath path;
+    if (!m_valid || !openFreeType())
+        return path;
+    auto *face = static_cast<FT_Face>(m_ftFace);
+    if (m_bitmap) {
+        if (FT_Load_Glyph(face, glyph, FT_LOAD_DEFAULT | FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0)
+            return path;
+        const FT_GlyphSlot slot = face->glyph;
+        const FT_Bitmap &bitmap = slot->bitmap;
+        const int shifts = bold ? 2 : 1;
+        for (unsigned row = 0; row < bitmap.rows; ++row) {
+            const uchar *bits = bitmap.buffer + qptrdiff(row) * bitmap.pitch;
+            const auto set = [&](unsigned col) {
+                if (bitmap.pixel_mode == FT_PIXEL_MODE_MONO)
+                    return (bits[col / 8] & (0x80 >> (col % 8))) != 0;
+                return bits[col] >= 128;
+            };
+            const double top = double(slot->bitmap_top - int(row)) * 64;
+            for (unsigned col = 0; col < bitmap.width;) {
+                if (!set(col)) {
+                    ++col;
+                    continue;
+                }
+                unsigned end = col;
+                while (end < bitmap.width && set(end))
+                    ++end;
+                const double left = double(slot->bitmap_left + int(col)) * 64;
+                for (int s = 0; s < shifts; ++s)
+                    path.addRect(QRectF(left + s * 64, top - 64, double(end - col) * 64, 64));
+                col = end;
+            }
+        }
+        path.setFillRule(Qt::WindingFill);
+        return path;
+    }
+    if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP | FT_LOAD_NO_AUTOHINT) != 0)
+        return path;
+    FT_GlyphSlot slot = face->glyph;
+    if (slot->format != FT_GLYPH_FORMAT_OUTLINE)
+        return path;
+    if (bold)
+        FT_Outline_EmboldenXY(&slot->outline, FT_Pos(std::lround(boldStrength() / m_outlineScale)), 0);
+    FT_Outline_Funcs funcs{};
+    funcs.move_to = moveTo;
+    funcs.line_to = lineTo;
+    funcs.conic_to = conicTo;
+    funcs.cubic_to = cubicTo;
+    PathSink sink{&path, m_outlineScale};
+    FT_Outline_Decompose(&slot->outline, &funcs, &sink);
+    path.closeSubpath();
+    path.setFillRule((slot->outline.flags & FT_OUTLINE_EVEN_ODD_FILL) ? Qt::OddEvenFill : Qt::WindingFill);
+    return path;
+}

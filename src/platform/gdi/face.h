@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QPainterPath>
+#include <QString>
+#include <vector>
+
+struct TFaceInfo;
+
+// One glyph of a shaped line, in the face's units (see TFace::unitsPerEm),
+// in visual order from the line's start.
+struct TShapedGlyph
+{
+    quint32 glyph = 0;
+    double x = 0; // pen position of the glyph's origin
+    double y = 0; // offset upwards from the baseline
+    double advance = 0;
+    int cluster = 0; // index into the line's text of the first character it shows
+};
+
+// A face opened once per process on its memory-mapped file and kept for the
+// process's lifetime. Outline faces (TrueType, OpenType) are shaped with
+// HarfBuzz straight from the mapped file; their outlines come from FreeType,
+// opened on the same mapping when a glyph is first drawn. Bitmap fonts and
+// other formats go through FreeType alone, one glyph per character.
+class TFace final
+{
+public:
+    // The face of this catalogue entry; never null. A file that cannot be
+    // opened gives an empty face that has no glyphs and draws nothing.
+    static TFace *open(const TFaceInfo &info);
+    ~TFace();
+    TFace(const TFace &) = delete;
+    TFace &operator=(const TFace &) = delete;
+
+    bool isValid() const { return m_valid; }
+    // Fixed-size bitmap strikes only; scaled by whole multiples.
+    bool isBitmap() const { return m_bitmap; }
+    // Design units per em (for bitmap faces: per strike size).
+    double unitsPerEm() const { return m_unitsPerEm; }
+    // Bitmap faces: the strike's em and cell height in pixels.
+    int strikePixels() const { return m_strikePixels; }
+    int strikeCellHeight() const { return m_strikeCell; }
+
+    // Metrics in units, upwards positive: ascent and descent of the cell
+    // (descent positive below the baseline), the centre and thickness of the
+    // underline, the top and thickness of the strike-out stroke.
+    double ascent() const { return m_ascent; }
+    double descent() const { return m_descent; }
+    double underlinePosition() const { return m_underlinePos; }
+    double underlineThickness() const { return m_underlineSize; }
+    double strikeOutPosition() const { return m_strikePos; }
+    double strikeOutThickness() const { return m_strikeSize; }
+    double averageCharWidth() const { return m_avgCharWidth; }
+    // How far synthetic bold widens each glyph, in units.
+    double boldStrength() const { return m_bitmap ? 64.0 : m_unitsPerEm / 24.0; }
+
+    // Shapes one line (no line breaks in it) into glyphs in visual order.
+    // Returns the line's advance width in units.
+    double shape(const QString &line, std::vector<TShapedGlyph> &glyphs);
+
+    // The glyph's outline in units, y upwards; cached per glyph.
+    const QPainterPath &glyphPath(quint32 glyph, bool bold);
+
+    // Glyph ids of characters, 0 for what the face lacks; for tests.
+    quint32 glyphForChar(char32_t c);
+
+private:
+    TFace() = default;
+    void openFile(const TFaceInfo &info);
+    bool openFreeType();
+    void readSfntMetrics();
+    void readFreeTypeMetrics();
+    double simpleShape(const QString &line, std::vector<TShapedGlyph> &glyphs);
+    QPainterPath buildPath(quint32 glyph, bool bold);
+
+    QByteArray m_path;
+    int m_index = 0;
+    const uchar *m_data = nullptr;
+    qint64 m_size = 0;
+    bool m_valid = false;
+    bool m_sfnt = false; // shaped with HarfBuzz
+    bool m_bitmap = false;
+    double m_unitsPerEm = 1000;
+    double m_outlineScale = 1; // FreeType 26.6 coordinates to units
+    int m_strikePixels = 0;
+    int m_strikeCell = 0;
+    double m_ascent = 0;
+    double m_descent = 0;
+    double m_underlinePos = 0;
+    double m_underlineSize = 0;
+    double m_strikePos = 0;
+    double m_strikeSize = 0;
+    double m_avgCharWidth = 0;
+
+    void *m_hbBlob = nullptr;
+    void *m_hbFace = nullptr;
+    void *m_hbFont = nullptr;
+    void *m_ftFace = nullptr;
+    bool m_ftTried = false;
+    QHash<quint64, QPainterPath> m_paths;
+    QHash<quint32, double> m_advances; // FreeType-shaped faces
+};

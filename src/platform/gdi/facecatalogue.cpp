@@ -1,0 +1,243 @@
+#include "platform/gdi/facecatalogue.h"
+
+#include "platform/gdi/face.h"
+
+#include <algorithm>
+#include <fontconfig/fontconfig.h>
+#include <mutex>
+
+namespace {
+
+QString fcString(FcPattern *pattern, const char *object, int n = 0)
+{
+    FcChar8 *value = nullptr;
+    if (FcPatternGetString(pattern, object, n, &value) != FcResultMatch || !value)
+        return {};
+    return QString::fromUtf8(reinterpret_cast<const char *>(value));
+}
+
+int fcInt(FcPattern *pattern, const char *object, int fallback)
+{
+    int value = 0;
+    return FcPatternGetInteger(pattern, object, 0, &value) == FcResultMatch ? value : fallback;
+}
+
+bool fcBool(FcPattern *pattern, const char *object, bool fallback)
+{
+    FcBool value = FcFalse;
+    return FcPatternGetBool(pattern, object, 0, &value) == FcResultMatch ? value != FcFalse : fallback;
+}
+
+// fontconfig's weight scale to the 1..1000 scale of logical fonts.
+int logicalWeight(FcPattern *pattern)
+{
+    double weight = 0;
+    if (FcPatternGetDouble(pattern, FC_WEIGHT, 0, &weight) != FcResultMatch) {
+        int w = FC_WEIGHT_REGULAR;
+        if (FcPatternGetInteger(pattern, FC_WEIGHT, 0, &w) != FcResultMatch)
+            w = FC_WEIGHT_REGULAR;
+        weight = w;
+    }
+    const double ot = FcWeightToOpenTypeDouble(weight);
+    return ot > 0 ? int(ot + 0.5) : 400;
+}
+
+bool hasLang(FcPattern *pattern, const char *lang)
+{
+    FcLangSet *langs = nullptr;
+    if (FcPatternGetLangSet(pattern, FC_LANG, 0, &langs) != FcResultMatch || !langs)
+        return false;
+    return FcLangSetHasLang(langs, reinterpret_cast<const FcChar8 *>(lang)) == FcLangEqual;
+}
+
+struct Cache
+{
+    std::mutex mutex;
+    FcConfig *config = nullptr;
+    FcFontSet *fontSet = nullptr;
+    std::shared_ptr<const TFaceCatalogue> catalogue;
+};
+
+Cache &cache()
+{
+    static Cache instance;
+    return instance;
+}
+
+} // namespace
+
+std::shared_ptr<TFaceCatalogue> TFaceCatalogue::list(void *fcConfig)
+{
+    auto *config = static_cast<FcConfig *>(fcConfig);
+    auto out = std::make_shared<TFaceCatalogue>();
+    if (!config)
+        config = FcConfigGetCurrent();
+    // The configuration's own font sets, in the order fontconfig holds them
+    // (the order of its scan). FcFontList would give the same faces, but in
+    // an order that depends on the objects asked for.
+    std::vector<FcPattern *> patterns;
+    for (FcSetName setName : {FcSetSystem, FcSetApplication}) {
+        FcFontSet *set = config ? FcConfigGetFonts(config, setName) : nullptr;
+        for (int i = 0; set && i < set->nfont; ++i)
+            patterns.push_back(set->fonts[i]);
+    }
+    if (config)
+        out->m_config = FcConfigReference(config);
+    for (FcPattern *font : patterns) {
+        TFaceInfo face;
+        face.family = fcString(font, FC_FAMILY);
+        if (face.family.isEmpty())
+            continue;
+        face.style = fcString(font, FC_STYLE);
+        face.file = fcString(font, FC_FILE).toLocal8Bit();
+        face.index = fcInt(font, FC_INDEX, 0);
+        face.weight = logicalWeight(font);
+        face.slant = fcInt(font, FC_SLANT, FC_SLANT_ROMAN);
+        face.width = fcInt(font, FC_WIDTH, FC_WIDTH_NORMAL);
+        face.spacing = fcInt(font, FC_SPACING, FC_PROPORTIONAL);
+        face.format = fcString(font, FC_FONTFORMAT);
+        face.trueType = face.format == QLatin1String("TrueType");
+        face.scalable = fcBool(font, FC_SCALABLE, true);
+        face.symbol = fcBool(font, FC_SYMBOL, false);
+        face.variable = fcBool(font, FC_VARIABLE, false);
+        double pixelSize = 0;
+        if (FcPatternGetDouble(font, FC_PIXEL_SIZE, 0, &pixelSize) == FcResultMatch)
+            face.pixelSize = pixelSize;
+        face.hasLatin = hasLang(font, "en");
+        face.hasJapanese = hasLang(font, "ja");
+        face.hasKorean = hasLang(font, "ko");
+        face.hasTraditionalChinese = hasLang(font, "zh-tw");
+
+        const int faceIndex = int(out->m_faces.size());
+        auto it = out->m_exact.constFind(face.family);
+        int familyIndex = 0;
+        if (it == out->m_exact.constEnd()) {
+            familyIndex = int(out->m_families.size());
+            TFamilyInfo family;
+            family.name = face.family;
+            out->m_families.push_back(family);
+            out->m_exact.insert(face.family, familyIndex);
+            const QString folded = face.family.toCaseFolded();
+            if (!out->m_caseless.contains(folded))
+                out->m_caseless.insert(folded, familyIndex);
+        } else {
+            familyIndex = it.value();
+        }
+        TFamilyInfo &family = out->m_families[size_t(familyIndex)];
+        family.faces.push_back(faceIndex);
+        family.hasTrueTypeFace = family.hasTrueTypeFace || face.trueType;
+        family.trueType = family.hasTrueTypeFace;
+        if (family.faces.size() == 1)
+            family.monospaced = face.spacing >= FC_MONO;
+        out->m_faces.push_back(std::move(face));
+    }
+    out->m_open.assign(out->m_faces.size(), nullptr);
+    return out;
+}
+
+std::shared_ptr<const TFaceCatalogue> TFaceCatalogue::current()
+{
+    Cache &c = cache();
+    const std::lock_guard lock(c.mutex);
+    FcConfig *config = FcConfigGetCurrent();
+    FcFontSet *fontSet = config ? FcConfigGetFonts(config, FcSetSystem) : nullptr;
+    if (c.catalogue && c.config == config && c.fontSet == fontSet)
+        return c.catalogue;
+    // The catalogue holds a reference to its configuration, so the address
+    // compared above cannot belong to another configuration meanwhile.
+    c.config = config;
+    c.fontSet = fontSet;
+    c.catalogue = list(config);
+    return c.catalogue;
+}
+
+int TFaceCatalogue::findExact(const QString &name) const
+{
+    return m_exact.value(name, -1);
+}
+
+int TFaceCatalogue::findCaseless(const QString &name) const
+{
+    return m_caseless.value(name.toCaseFolded(), -1);
+}
+
+TFaceCatalogue::~TFaceCatalogue()
+{
+    if (m_config)
+        FcConfigDestroy(static_cast<FcConfig *>(m_config));
+}
+
+TFace *TFaceCatalogue::openFace(int faceIndex) const
+{
+    if (faceIndex < 0 || size_t(faceIndex) >= m_faces.size())
+        return nullptr;
+    TFace *&face = m_open[size_t(faceIndex)];
+    if (!face)
+        face = TFace::open(m_faces[size_t(faceIndex)]);
+    return face;
+}
+
+QStringList TFaceCatalogue::substitutes(const QString &name) const
+{
+    QStringList out;
+    if (!m_config)
+        return out;
+    FcPattern *pattern = FcPatternCreate();
+    const QByteArray utf8 = name.toUtf8();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8 *>(utf8.constData()));
+    FcConfigSubstitute(static_cast<FcConfig *>(m_config), pattern, FcMatchPattern);
+    for (int i = 0;; ++i) {
+        FcChar8 *family = nullptr;
+        if (FcPatternGetString(pattern, FC_FAMILY, i, &family) != FcResultMatch)
+            break;
+        out << QString::fromUtf8(reinterpret_cast<const char *>(family));
+    }
+    FcPatternDestroy(pattern);
+    return out;
+}
+
+namespace {
+
+bool isGeneric(const QString &name)
+{
+    static const QStringList generics = {
+        QStringLiteral("serif"),     QStringLiteral("sans-serif"), QStringLiteral("sans"),
+        QStringLiteral("monospace"), QStringLiteral("mono"),       QStringLiteral("cursive"),
+        QStringLiteral("fantasy"),   QStringLiteral("system-ui"),  QStringLiteral("emoji"),
+        QStringLiteral("math"),      QStringLiteral("fangsong")};
+    return generics.contains(name, Qt::CaseInsensitive);
+}
+
+} // namespace
+
+int TFaceCatalogue::aliasFamily(const QString &name) const
+{
+    auto it = m_aliases.constFind(name);
+    if (it != m_aliases.constEnd())
+        return it.value();
+    int found = -1;
+    const QStringList names = substitutes(name);
+    for (qsizetype i = 1; i < names.size() && found < 0; ++i) {
+        if (isGeneric(names[i]))
+            break;
+        found = findExact(names[i]);
+        if (found < 0)
+            found = findCaseless(names[i]);
+    }
+    m_aliases.insert(name, found);
+    return found;
+}
+
+const std::vector<int> &TFaceCatalogue::genericFamilies(const QString &generic) const
+{
+    auto it = m_generics.find(generic);
+    if (it != m_generics.end())
+        return it.value();
+    std::vector<int> out;
+    for (const QString &name : substitutes(generic)) {
+        const int family = findExact(name);
+        if (family >= 0 && std::find(out.begin(), out.end(), family) == out.end())
+            out.push_back(family);
+    }
+    return m_generics.insert(generic, std::move(out)).value();
+}

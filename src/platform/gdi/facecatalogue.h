@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+class TFace;
+
+// One face (one file and index) as fontconfig lists it.
+struct TFaceInfo
+{
+    QString family; // first family name of the face
+    QString style;
+    QByteArray file;       // path in the file system's encoding
+    int index = 0;         // face index inside the file (collections)
+    int weight = 400;      // on the 1..1000 scale of logical fonts
+    int slant = 0;         // fontconfig slant: 0 roman, 100 italic, 110 oblique
+    int width = 100;       // fontconfig width: 100 normal
+    int spacing = 0;       // fontconfig spacing: 0 proportional, 90 dual, 100 mono, 110 charcell
+    QString format;        // "TrueType", "CFF", "Type 1", "PCF", "BDF", ...
+    bool trueType = false; // glyf outlines (TrueType and TrueType collections)
+    bool scalable = true;
+    bool symbol = false;   // symbol-encoded cmap
+    double pixelSize = 0;  // bitmap strikes: the strike's size in pixels
+    bool variable = false; // the whole variable font besides its named instances
+    // Scripts relevant to the character sets the mapper knows.
+    bool hasLatin = false;
+    bool hasJapanese = false;
+    bool hasKorean = false;
+    bool hasTraditionalChinese = false;
+};
+
+// One family: the faces that share a first family name, in listing order.
+struct TFamilyInfo
+{
+    QString name;
+    std::vector<int> faces; // indices into TFaceCatalogue::faces()
+    bool trueType = false;  // see fontenum.cpp
+    bool hasTrueTypeFace = false;
+    bool monospaced = false;
+};
+
+// The faces and families of one fontconfig configuration, listed once.
+class TFaceCatalogue final
+{
+public:
+    // The catalogue of fontconfig's current configuration. Listed again when
+    // the current configuration or its font set changes.
+    static std::shared_ptr<const TFaceCatalogue> current();
+
+    const std::vector<TFaceInfo> &faces() const { return m_faces; }
+    const std::vector<TFamilyInfo> &families() const { return m_families; }
+    // The family of exactly this name, or -1.
+    int findExact(const QString &name) const;
+    // The first family whose name equals this one without regard to case, or -1.
+    int findCaseless(const QString &name) const;
+
+    // The opened face of an entry of faces(); opened on first use.
+    TFace *openFace(int faceIndex) const;
+    // The first existing family fontconfig's configuration gives as a
+    // substitute for this name (its aliases, before any generic family), or -1.
+    int aliasFamily(const QString &name) const;
+    // The existing families the configuration prefers for a generic name
+    // ("serif", "sans-serif", "monospace", "cursive", "fantasy"), in order.
+    const std::vector<int> &genericFamilies(const QString &generic) const;
+
+    // Lists the faces of a configuration (null: the current one).
+    static std::shared_ptr<TFaceCatalogue> list(void *fcConfig);
+
+    TFaceCatalogue() = default;
+    ~TFaceCatalogue();
+    TFaceCatalogue(const TFaceCatalogue &) = delete;
+    TFaceCatalogue &operator=(const TFaceCatalogue &) = delete;
+
+private:
+    QStringList substitutes(const QString &name) const;
+
+    void *m_config = nullptr; // referenced for the catalogue's lifetime
+    std::vector<TFaceInfo> m_faces;
+    std::vector<TFamilyInfo> m_families;
+    QHash<QString, int> m_exact;
+    QHash<QString, int> m_caseless;
+    // Filled on first use; the catalogue is used from the GUI thread only.
+    mutable std::vector<TFace *> m_open;
+    mutable QHash<QString, int> m_aliases;
+    mutable QHash<QString, std::vector<int>> m_generics;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+// Font type bit of a family whose faces are TrueType outlines.
+constexpr int TRUETYPE_FONTTYPE = 4;
+
+// The logical-font record a family is reported with.
+struct TEnumLogFont
+{
+    QString FaceName; // the whole family name, never cut
+};
+
+// Called once per family; returning 0 stops the enumeration.
+using TFontFamilyProc = std::function<int(const TEnumLogFont &logFont, int fontType)>;
+
+// Reports the families of fontconfig's current configuration, each once, in
+// the order of their first face in fontconfig's font set. With a family name,
+// reports that family alone (exact name), if it exists. Returns the last
+// callback result, 0 when nothing was reported.
+int EnumFontFamilies(const QString &family, const TFontFamilyProc &proc);

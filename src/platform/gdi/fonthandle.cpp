@@ -1,0 +1,17 @@
+#include "platform/gdi/fonthandle.h"
+
+#include "platform/gdi/textlayout.h"
+
+TFontHandle::TFontHandle(const TLogFont &logFont, const TMappedFont &mapped)
+    : m_logFont(logFont), m_mapped(mapped)
+{
+}
+
+TFontHandle::~TFontHandle() = default;
+
+std::shared_ptr<const TTextLayout> TFontHandle::layout(const QString &text) const
+{
+    if (!m_lastLayout || m_lastLayout->text() != text)
+        m_lastLayout = std::make_shared<const TTextLayout>(m_mapped, text);
+    return m_lastLayout;
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/gdi/logfont.h"
+
+#include <QString>
+#include <memory>
+
+class TFace;
+class TTextLayout;
+
+// What the font mapper made of a logical font: one face, its size in
+// pixels and the styles it adds itself.
+struct TMappedFont
+{
+    TFace *face = nullptr; // null when the catalogue has no face at all
+    QString family;        // the family chosen
+    QString style;         // the style name of the face chosen
+    QByteArray file;
+    bool trueType = false;
+    bool bitmap = false;
+    double pixelEm = 0;   // em size in pixels
+    double unitScale = 0; // face units to pixels (vertical)
+    double xScale = 1;    // horizontal stretch for a width of its own
+    int ascent = 0;       // pixels above the baseline
+    int descent = 0;      // pixels below it
+    bool syntheticBold = false;
+    bool syntheticItalic = false;
+    bool underline = false;
+    bool strikeOut = false;
+    bool antialiased = true;
+    double escapement = 0;  // degrees, counter-clockwise
+    double orientation = 0; // degrees, counter-clockwise, relative to the baseline
+};
+
+// A font made by CreateFont. Owned by the drawing surface it is selected
+// into, or by whoever created it.
+class TFontHandle final
+{
+public:
+    TFontHandle(const TLogFont &logFont, const TMappedFont &mapped);
+    ~TFontHandle();
+    TFontHandle(const TFontHandle &) = delete;
+    TFontHandle &operator=(const TFontHandle &) = delete;
+
+    const TLogFont &logFont() const { return m_logFont; }
+    const TMappedFont &mapped() const { return m_mapped; }
+
+    // The line height: ascent plus descent, in pixels.
+    int height() const { return m_mapped.ascent + m_mapped.descent; }
+    int ascent() const { return m_mapped.ascent; }
+    int descent() const { return m_mapped.descent; }
+
+    // The shaped layout of text (lines broken, prefix marks taken), shared
+    // by measuring and drawing the same text.
+    std::shared_ptr<const TTextLayout> layout(const QString &text) const;
+
+private:
+    TLogFont m_logFont;
+    TMappedFont m_mapped;
+    mutable std::shared_ptr<const TTextLayout> m_lastLayout;
+};

@@ -1,0 +1,397 @@
+#include "platform/gdi/fontmapper.h"
+
+#include "platform/gdi/face.h"
+#include "platform/gdi/facecatalogue.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <limits>
+#include <tuple>
+
+// How the font mapper reads the fourteen values.
+//
+// Face name: looked up in the catalogue exactly, then without regard to
+// case (the first family in catalogue order wins). A family that exists is
+// used as it is, with its own faces only; characters it lacks show as its
+// own missing-glyph sign. A name that is not a family goes through the
+// aliases of the fontconfig configuration (metric-compatible substitutes
+// such as "Arial" for Liberation Sans), up to the first generic name; if
+// none of them exists either, pitch and family pick the substitute.
+// Only two requests replace a family that exists: "TrueType only" output
+// precision, and a character set the family has no characters for.
+//
+// Pitch and family (the substitute for an unknown name): FIXED_PITCH or
+// FF_MODERN take the configuration's "monospace" families, FF_ROMAN
+// "serif", FF_SWISS and FF_DONTCARE "sans-serif", FF_SCRIPT "cursive",
+// FF_DECORATIVE "fantasy"; VARIABLE_PITCH skips monospaced families. When
+// the configuration names none that exists, the first monospaced family of
+// the catalogue (for fixed pitch), then the "sans-serif" families, then the
+// first family of the catalogue.
+//
+// Height: negative asks for an em of that many pixels; positive for a cell
+// (ascent plus descent) of that height, ascent and descent being the OS/2
+// table's Windows metrics, hhea's when those are 0; 0 acts as a cell of 16
+// pixels. Bitmap faces scale by the whole multiple of their strike that
+// comes closest (never below 1). The line height is ascent plus descent.
+//
+// Width: 0 keeps the face's proportions; any other value stretches outline
+// faces so that the average character width (OS/2) becomes that many
+// pixels. Bitmap faces ignore it.
+//
+// Weight: 1 to 1000 picks the family's face of the nearest weight (ties go
+// to the heavier face above 500, the lighter otherwise); 0 means 400;
+// beyond 1000 acts as 1000, negatives as 0. When a request of 600 or more
+// ends on a face below 600 (the family has no heavier face, or none in the
+// slant asked for), the face is emboldened: each glyph widened by 1/24 em
+// (one pixel of the strike for bitmap faces) and its advance with it.
+//
+// Italic: picks an italic face, else an oblique one, else slants the
+// upright face by 1/5 of the height. Not italic prefers upright faces.
+// Among equals, the normal width and the named instances of a variable font
+// are preferred.
+//
+// Underline and strike-out: drawn at the face's own position and thickness
+// (post table and OS/2 table; bitmap faces one pixel thick, the underline
+// on the row below the baseline).
+//
+// Escapement turns the whole text about its start point; orientation turns
+// each glyph about its own origin on the turned baseline, relative to that
+// baseline, so 0 keeps the glyphs on the baseline and any other value
+// tilts them. Measuring is not affected by either.
+//
+// Character set: SYMBOL_CHARSET needs a symbol-encoded face,
+// SHIFTJIS_CHARSET Japanese, HANGEUL_CHARSET Korean, CHINESEBIG5_CHARSET
+// traditional Chinese (fontconfig's language coverage). A family without
+// them is replaced by the closest family that has them: one of the same
+// kind (monospaced, serif, sans), else by pitch and family as above; when
+// no family has them, the family stays. ANSI, DEFAULT and OEM take any
+// family.
+//
+// Output precision: OUT_TT_ONLY_PRECIS takes TrueType faces only; a family
+// without one is replaced by the closest TrueType family (as for the
+// character set). OUT_TT_PRECIS prefers a family's TrueType faces, and
+// OUT_RASTER_PRECIS its bitmap faces, to its other faces. Everything else,
+// the default included, prefers a family's outline faces to its bitmap
+// faces. The remaining values act as the default.
+//
+// Clip precision is carried in the font and has no visible effect.
+//
+// Quality: DRAFT_QUALITY draws without antialiasing, the others with it.
+// Bitmap faces are never antialiased.
+
+namespace {
+
+int clampWeight(int weight)
+{
+    if (weight > 1000)
+        return 1000;
+    return weight <= 0 ? FW_NORMAL : weight;
+}
+
+// What a face must have for the character set.
+bool faceHasCharSet(const TFaceInfo &face, int charSet)
+{
+    switch (charSet) {
+    case SYMBOL_CHARSET:
+        return face.symbol;
+    case SHIFTJIS_CHARSET:
+        return face.hasJapanese;
+    case HANGEUL_CHARSET:
+        return face.hasKorean;
+    case CHINESEBIG5_CHARSET:
+        return face.hasTraditionalChinese;
+    default:
+        return true;
+    }
+}
+
+bool charSetMatters(int charSet)
+{
+    return charSet == SYMBOL_CHARSET || charSet == SHIFTJIS_CHARSET || charSet == HANGEUL_CHARSET ||
+           charSet == CHINESEBIG5_CHARSET;
+}
+
+class Mapper
+{
+public:
+    Mapper(const TFaceCatalogue &catalogue, const TLogFont &lf)
+        : m_cat(catalogue), m_lf(lf), m_ttOnly(lf.outPrecision == OUT_TT_ONLY_PRECIS)
+    {
+    }
+
+    int family() const
+    {
+        int found = m_cat.findExact(m_lf.faceName);
+        if (found < 0)
+            found = m_cat.findCaseless(m_lf.faceName);
+        if (found < 0 && !m_lf.faceName.isEmpty())
+            found = m_cat.aliasFamily(m_lf.faceName);
+        if (found < 0) {
+            // Unknown name: the substitute must meet every requirement, if
+            // some family can.
+            found = substitute(QString(), [&](int f) { return meetsTrueType(f) && meetsCharSet(f); });
+            if (found < 0)
+                found = substitute(QString(), [&](int f) { return meetsTrueType(f); });
+            if (found < 0)
+                found = substitute(QString(), [](int) { return true; });
+            return found;
+        }
+        if (!meetsTrueType(found)) {
+            const int other =
+                substitute(kindOf(found), [&](int f) { return meetsTrueType(f) && meetsCharSet(f); });
+            const int replacement =
+                other >= 0 ? other : substitute(kindOf(found), [&](int f) { return meetsTrueType(f); });
+            if (replacement >= 0)
+                found = replacement;
+        }
+        if (!meetsCharSet(found)) {
+            const int replacement =
+                substitute(kindOf(found), [&](int f) { return meetsTrueType(f) && meetsCharSet(f); });
+            if (replacement >= 0)
+                found = replacement;
+        }
+        return found;
+    }
+
+    int face(int familyIndex, int weight, int wantedPixels) const
+    {
+        const TFamilyInfo &family = m_cat.families()[size_t(familyIndex)];
+        const bool hasTrueType = family.hasTrueTypeFace;
+        using Score = std::tuple<int, int, int, int, int, int, int>;
+        Score best{};
+        int bestFace = -1;
+        for (int faceIndex : family.faces) {
+            const TFaceInfo &face = m_cat.faces()[size_t(faceIndex)];
+            if (m_ttOnly && hasTrueType && !face.trueType)
+                continue;
+            int formatRank = 0;
+            switch (m_lf.outPrecision) {
+            case OUT_RASTER_PRECIS:
+                formatRank = face.scalable ? 1 : 0;
+                break;
+            case OUT_TT_PRECIS:
+            case OUT_TT_ONLY_PRECIS:
+                formatRank = face.trueType ? 0 : (face.scalable ? 1 : 2);
+                break;
+            default:
+                formatRank = face.scalable ? 0 : 1;
+                break;
+            }
+            const int charSetRank = faceHasCharSet(face, m_lf.charSet) ? 0 : 1;
+            int slantRank = 0;
+            if (m_lf.italic)
+                slantRank = face.slant >= 100 && face.slant < 110 ? 0 : (face.slant > 0 ? 1 : 2);
+            else
+                slantRank = face.slant == 0 ? 0 : 1;
+            const int widthRank = std::abs(face.width - 100);
+            const int distance = std::abs(face.weight - weight);
+            const bool heavier = face.weight > weight;
+            const int weightRank = distance * 2 + ((weight > 500) == heavier ? 0 : 1);
+            int sizeRank = 0;
+            if (!face.scalable) {
+                // Faces of other strikes: how close the nearest multiple comes.
+                const double strike = face.pixelSize > 0 ? face.pixelSize : 13;
+                const double k = std::max(1.0, std::round(wantedPixels / strike));
+                sizeRank = int(std::abs(k * strike - wantedPixels) * 16);
+            }
+            const Score score{formatRank, charSetRank,          slantRank, widthRank, weightRank,
+                              sizeRank,   face.variable ? 1 : 0};
+            if (bestFace < 0 || score < best) {
+                best = score;
+                bestFace = faceIndex;
+            }
+        }
+        if (bestFace < 0 && !family.faces.empty())
+            bestFace = family.faces.front();
+        return bestFace;
+    }
+
+private:
+    bool meetsTrueType(int f) const { return !m_ttOnly || m_cat.families()[size_t(f)].hasTrueTypeFace; }
+
+    bool meetsCharSet(int f) const
+    {
+        if (!charSetMatters(m_lf.charSet))
+            return true;
+        for (int face : m_cat.families()[size_t(f)].faces) {
+            if (faceHasCharSet(m_cat.faces()[size_t(face)], m_lf.charSet))
+                return true;
+        }
+        return false;
+    }
+
+    // The generic kind of an existing family, for finding the closest other.
+    QString kindOf(int f) const
+    {
+        if (m_cat.families()[size_t(f)].monospaced)
+            return QStringLiteral("monospace");
+        for (const QString &kind : {QStringLiteral("serif"), QStringLiteral("sans-serif"),
+                                    QStringLiteral("cursive"), QStringLiteral("fantasy")}) {
+            const auto &members = m_cat.genericFamilies(kind);
+            if (std::find(members.begin(), members.end(), f) != members.end())
+                return kind;
+        }
+        return QString();
+    }
+
+    // The substitute family: of the given kind first (when the pitch and
+    // family ask for nothing in particular), else as pitch and family say.
+    int substitute(const QString &kind, const std::function<bool(int)> &meets) const
+    {
+        const int pitch = m_lf.pitchAndFamily & 0x0F;
+        const int family = m_lf.pitchAndFamily & 0xF0;
+        QString generic;
+        bool needMono = false;
+        if (pitch == FIXED_PITCH || family == FF_MODERN) {
+            generic = QStringLiteral("monospace");
+            needMono = true;
+        } else if (family == FF_ROMAN) {
+            generic = QStringLiteral("serif");
+        } else if (family == FF_SWISS) {
+            generic = QStringLiteral("sans-serif");
+        } else if (family == FF_SCRIPT) {
+            generic = QStringLiteral("cursive");
+        } else if (family == FF_DECORATIVE) {
+            generic = QStringLiteral("fantasy");
+        } else if (!kind.isEmpty()) {
+            generic = kind;
+            needMono = kind == QLatin1String("monospace");
+        } else {
+            generic = QStringLiteral("sans-serif");
+        }
+        const bool avoidMono = pitch == VARIABLE_PITCH;
+        const auto fits = [&](int f) {
+            const bool mono = m_cat.families()[size_t(f)].monospaced;
+            return meets(f) && !(needMono && !mono) && !(avoidMono && mono);
+        };
+        for (int f : m_cat.genericFamilies(generic)) {
+            if (fits(f))
+                return f;
+        }
+        const int count = int(m_cat.families().size());
+        if (needMono) {
+            for (int f = 0; f < count; ++f) {
+                if (fits(f))
+                    return f;
+            }
+        }
+        for (int f : m_cat.genericFamilies(QStringLiteral("sans-serif"))) {
+            if (meets(f) && !(avoidMono && m_cat.families()[size_t(f)].monospaced))
+                return f;
+        }
+        for (int f = 0; f < count; ++f) {
+            if (meets(f) && !(avoidMono && m_cat.families()[size_t(f)].monospaced))
+                return f;
+        }
+        for (int f = 0; f < count; ++f) {
+            if (meets(f))
+                return f;
+        }
+        return -1;
+    }
+
+    const TFaceCatalogue &m_cat;
+    const TLogFont &m_lf;
+    bool m_ttOnly;
+};
+
+} // namespace
+
+std::unique_ptr<TFontHandle> CreateFontIndirect(const TLogFont &logFont)
+{
+    // The face name ends at its first zero character.
+    TLogFont lf = logFont;
+    const qsizetype end = lf.faceName.indexOf(QChar(0));
+    if (end >= 0)
+        lf.faceName.truncate(end);
+    const auto catalogue = TFaceCatalogue::current();
+    TMappedFont mapped;
+    mapped.underline = lf.underline != 0;
+    mapped.strikeOut = lf.strikeOut != 0;
+    mapped.escapement = lf.escapement / 10.0;
+    mapped.orientation = lf.orientation / 10.0;
+    const int weight = clampWeight(lf.weight);
+    // The request in pixels: an em (negative) or a cell (positive).
+    const bool wantsCell = lf.height >= 0;
+    const int wanted = lf.height == 0 ? 16 : std::abs(int(lf.height));
+
+    const Mapper mapper(*catalogue, lf);
+    const int familyIndex = catalogue->families().empty() ? -1 : mapper.family();
+    const int faceIndex = familyIndex >= 0 ? mapper.face(familyIndex, weight, wanted) : -1;
+    TFace *face = faceIndex >= 0 ? catalogue->openFace(faceIndex) : nullptr;
+    if (face && !face->isValid())
+        face = nullptr;
+
+    if (!face) {
+        // Nothing to draw with: lines keep their height.
+        const double em = wantsCell ? wanted / 1.2 : wanted;
+        mapped.pixelEm = em;
+        mapped.ascent = int(std::lround(em * 0.96));
+        mapped.descent = std::max(0, (wantsCell ? wanted : int(std::lround(em * 1.2))) - mapped.ascent);
+        if (familyIndex >= 0)
+            mapped.family = catalogue->families()[size_t(familyIndex)].name;
+        return std::make_unique<TFontHandle>(lf, mapped);
+    }
+
+    const TFaceInfo &info = catalogue->faces()[size_t(faceIndex)];
+    mapped.face = face;
+    mapped.family = catalogue->families()[size_t(familyIndex)].name;
+    mapped.style = info.style;
+    mapped.file = info.file;
+    mapped.trueType = info.trueType;
+    mapped.bitmap = face->isBitmap();
+    mapped.syntheticBold = weight >= 600 && info.weight < 600;
+    mapped.syntheticItalic = lf.italic != 0 && info.slant == 0;
+    mapped.antialiased = lf.quality != DRAFT_QUALITY && !face->isBitmap();
+
+    if (face->isBitmap()) {
+        const double reference = wantsCell ? face->strikeCellHeight() : face->strikePixels();
+        const int k = std::max(1, int(std::lround(wanted / reference)));
+        mapped.pixelEm = double(k) * face->strikePixels();
+        mapped.unitScale = mapped.pixelEm / face->unitsPerEm();
+        mapped.ascent = int(std::lround(face->ascent() * mapped.unitScale));
+        mapped.descent = int(std::lround(face->descent() * mapped.unitScale));
+        return std::make_unique<TFontHandle>(lf, mapped);
+    }
+
+    const double em = face->unitsPerEm();
+    const double cell = face->ascent() + face->descent();
+    if (wantsCell) {
+        mapped.pixelEm = wanted * em / cell;
+        mapped.unitScale = mapped.pixelEm / em;
+        mapped.ascent = int(std::lround(face->ascent() * mapped.unitScale));
+        mapped.descent = wanted - mapped.ascent;
+    } else {
+        mapped.pixelEm = wanted;
+        mapped.unitScale = mapped.pixelEm / em;
+        mapped.ascent = int(std::lround(face->ascent() * mapped.unitScale));
+        mapped.descent = int(std::lround(face->descent() * mapped.unitScale));
+    }
+    if (lf.width != 0 && face->averageCharWidth() > 0)
+        mapped.xScale = std::abs(double(lf.width)) / (face->averageCharWidth() * mapped.unitScale);
+    return std::make_unique<TFontHandle>(lf, mapped);
+}
+
+std::unique_ptr<TFontHandle> CreateFont(qint16 height, qint16 width, qint16 escapement, qint16 orientation,
+                                        qint16 weight, quint8 italic, quint8 underline, quint8 strikeOut,
+                                        quint8 charSet, quint8 outPrecision, quint8 clipPrecision,
+                                        quint8 quality, quint8 pitchAndFamily, const QString &faceName)
+{
+    TLogFont lf;
+    lf.height = height;
+    lf.width = width;
+    lf.escapement = escapement;
+    lf.orientation = orientation;
+    lf.weight = weight;
+    lf.italic = italic;
+    lf.underline = underline;
+    lf.strikeOut = strikeOut;
+    lf.charSet = charSet;
+    lf.outPrecision = outPrecision;
+    lf.clipPrecision = clipPrecision;
+    lf.quality = quality;
+    lf.pitchAndFamily = pitchAndFamily;
+    lf.faceName = faceName;
+    return CreateFontIndirect(lf);
+}

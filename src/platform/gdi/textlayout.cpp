@@ -1,0 +1,108 @@
+#include "platform/gdi/textlayout.h"
+
+#include "platform/gdi/fonthandle.h"
+
+#include <QStringList>
+#include <cmath>
+
+void TTextLayout::split(const QString &text, QStringList &lines, std::vector<std::vector<int>> &marks)
+{
+    lines.clear();
+    marks.clear();
+    QString line;
+    std::vector<int> lineMarks;
+    const qsizetype n = text.size();
+    bool endedWithBreak = false;
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        endedWithBreak = false;
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            const QChar other = c == QLatin1Char('\r') ? QLatin1Char('\n') : QLatin1Char('\r');
+            if (i + 1 < n && text[i + 1] == other)
+                ++i;
+            lines << line;
+            marks.push_back(lineMarks);
+            line.clear();
+            lineMarks.clear();
+            endedWithBreak = true;
+            continue;
+        }
+        if (c == QLatin1Char('&')) {
+            if (i + 1 >= n) {
+                line += c; // a "&" at the very end is drawn
+                continue;
+            }
+            const QChar next = text[i + 1];
+            if (next == QLatin1Char('&')) {
+                line += next;
+                ++i;
+                continue;
+            }
+            if (next == QLatin1Char('\r') || next == QLatin1Char('\n'))
+                continue; // marks nothing
+            lineMarks.push_back(int(line.size()));
+            continue; // the next character is taken as it comes, marked
+        }
+        line += c;
+    }
+    if (n > 0 && !endedWithBreak) {
+        lines << line;
+        marks.push_back(lineMarks);
+    }
+}
+
+TTextLayout::TTextLayout(const TMappedFont &font, const QString &text)
+    : m_text(text), m_lineHeight(font.ascent + font.descent)
+{
+    QStringList texts;
+    std::vector<std::vector<int>> marks;
+    split(text, texts, marks);
+    m_lines.resize(size_t(texts.size()));
+    const double sx = font.unitScale * font.xScale;
+    const double sy = font.unitScale;
+    const double bold = font.syntheticBold && font.face ? font.face->boldStrength() * sx : 0;
+    for (qsizetype l = 0; l < texts.size(); ++l) {
+        TLayoutLine &line = m_lines[size_t(l)];
+        if (!font.face)
+            continue;
+        const double advance = font.face->shape(texts[l], line.glyphs);
+        double shift = 0;
+        for (TShapedGlyph &g : line.glyphs) {
+            g.x = g.x * sx + shift;
+            g.y *= sy;
+            g.advance *= sx;
+            if (bold > 0 && g.advance > 0) {
+                g.advance += bold;
+                shift += bold;
+            }
+        }
+        line.width = advance * sx + shift;
+        // A marked character is underlined over the advance of the glyphs
+        // of its cluster.
+        for (int mark : marks[size_t(l)]) {
+            double from = 0;
+            double to = -1;
+            for (const TShapedGlyph &g : line.glyphs) {
+                if (g.cluster != mark)
+                    continue;
+                if (to < from) {
+                    from = g.x;
+                    to = g.x + g.advance;
+                } else {
+                    from = std::min(from, g.x);
+                    to = std::max(to, g.x + g.advance);
+                }
+            }
+            if (to > from)
+                line.marks.emplace_back(from, to);
+        }
+    }
+}
+
+int TTextLayout::width() const
+{
+    double widest = 0;
+    for (const TLayoutLine &line : m_lines)
+        widest = std::max(widest, line.width);
+    return int(std::ceil(widest - 1e-6));
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/gdi/face.h"
+
+#include <QString>
+#include <vector>
+
+struct TMappedFont;
+
+// One line of a laid-out text, in pixels from the line's start.
+struct TLayoutLine
+{
+    std::vector<TShapedGlyph> glyphs; // x, y and advance already in pixels
+    double width = 0;
+    // Characters marked with "&": spans to underline, [from, to) in pixels.
+    std::vector<std::pair<double, double>> marks;
+};
+
+// A text broken into lines and shaped in one font.
+//
+// Lines break at CR, LF, CR LF and LF CR, each pair counting once (CR CR and
+// LF LF are two breaks); a single break at the very end adds no line, and an
+// empty line in between takes a full line. "&" marks the next character (it
+// is not drawn, the character is underlined), "&&" stands for one "&", and a
+// "&" at the very end of the text is drawn; a "&" right before a line break
+// marks nothing and is dropped.
+class TTextLayout final
+{
+public:
+    TTextLayout(const TMappedFont &font, const QString &text);
+
+    const QString &text() const { return m_text; }
+    const std::vector<TLayoutLine> &lines() const { return m_lines; }
+    int lineHeight() const { return m_lineHeight; }
+    // The widest line's advance in whole pixels (rounded up) and the height
+    // of all lines.
+    int width() const;
+    int height() const { return int(m_lines.size()) * m_lineHeight; }
+
+    // The lines of text with the prefix marks taken: their texts and, per
+    // line, the indices of the marked characters. For tests and layout.
+    static void split(const QString &text, QStringList &lines, std::vector<std::vector<int>> &marks);
+
+private:
+    QString m_text;
+    std::vector<TLayoutLine> m_lines;
+    int m_lineHeight = 0;
+};
