@@ -47,12 +47,16 @@ function(kv_add_test name)
         PROPERTIES LABELS "${labels}" TIMEOUT ${ARG_TIMEOUT})
 endfunction()
 
-# kv_add_folder_tests(LIBS ... [NEEDS_GUI])
+# kv_add_folder_tests(LIBS ... [NEEDS_GUI] [EXCLUDE files...])
 # One test executable per *_test.cpp file of the calling folder, each linked
-# with the folder's libraries: test_<folder>_<file>.
+# with the folder's libraries: test_<folder>_<file>. EXCLUDE leaves files out
+# that the folder adds with kv_add_test itself.
 function(kv_add_folder_tests)
-    cmake_parse_arguments(ARG "NEEDS_GUI" "" "LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "NEEDS_GUI" "" "LIBS;EXCLUDE" ${ARGN})
     file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+    foreach(ex ${ARG_EXCLUDE})
+        list(REMOVE_ITEM tests ${CMAKE_CURRENT_SOURCE_DIR}/${ex})
+    endforeach()
     file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
     string(REPLACE "/" "_" folder "${folder}")
     foreach(test ${tests})
@@ -84,4 +88,12 @@ function(kv_add_folder_library name)
     endif()
     file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
     kv_add_library(${name} SOURCES ${sources} ${headers} LIBS ${ARG_LIBS} PRIVATE_LIBS ${ARG_PRIVATE_LIBS})
+    # Ninja reruns moc only for files it has parsed before: a header that joins
+    # an existing build tree would never be moc'ed. When the list changes, drop
+    # the autogen stamp so that moc looks at every header again.
+    string(MD5 header_list_hash "${headers}")
+    if(NOT "${header_list_hash}" STREQUAL "${KV_HEADERS_${name}}")
+        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp)
+        set(KV_HEADERS_${name} "${header_list_hash}" CACHE INTERNAL "")
+    endif()
 endfunction()

@@ -7,10 +7,7 @@
 
 TCanvas::TCanvas() = default;
 
-TCanvas::TCanvas(QPainter *painter)
-    : m_painter(painter)
-{
-}
+TCanvas::TCanvas(QPainter *painter) : m_painter(painter) {}
 
 TCanvas::~TCanvas() = default;
 

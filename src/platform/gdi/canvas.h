@@ -4,7 +4,6 @@
 #include <QFont>
 #include <QRect>
 #include <QString>
-
 #include <memory>
 
 class QPainter;

@@ -8,7 +8,6 @@
 
 #include <QPainter>
 #include <QPainterPath>
-
 #include <cmath>
 
 namespace {
@@ -102,7 +101,8 @@ int DrawText(TCanvas &canvas, const QString &text, QRect &rect, unsigned format)
         for (const auto &[from, to] : line.marks)
             painter->fillRect(stroke(from, to, baseline + underlineCentre, underlineThickness), color);
         if (m.strikeOut && line.width > 0)
-            painter->fillRect(QRectF(0, std::round(baseline + strikeTop), line.width, strikeThickness), color);
+            painter->fillRect(QRectF(0, std::round(baseline + strikeTop), line.width, strikeThickness),
+                              color);
     }
     painter->restore();
     return layout->height();

@@ -5,19 +5,17 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
-#include <hb-ot.h>
-#include <hb.h>
-
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
+#include <fcntl.h>
+#include <hb-ot.h>
+#include <hb.h>
 #include <map>
 #include <memory>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <tuple>
+#include <unistd.h>
 
 namespace {
 
@@ -38,8 +36,14 @@ hb_buffer_t *sharedBuffer()
     return buffer;
 }
 
-quint16 be16(const uchar *p) { return quint16((p[0] << 8) | p[1]); }
-qint16 sbe16(const uchar *p) { return qint16(be16(p)); }
+quint16 be16(const uchar *p)
+{
+    return quint16((p[0] << 8) | p[1]);
+}
+qint16 sbe16(const uchar *p)
+{
+    return qint16(be16(p));
+}
 
 // A table of an HarfBuzz face, as bytes of the mapped file.
 struct Table
@@ -47,8 +51,7 @@ struct Table
     hb_blob_t *blob = nullptr;
     const uchar *data = nullptr;
     unsigned size = 0;
-    Table(hb_face_t *face, hb_tag_t tag)
-        : blob(hb_face_reference_table(face, tag))
+    Table(hb_face_t *face, hb_tag_t tag) : blob(hb_face_reference_table(face, tag))
     {
         data = reinterpret_cast<const uchar *>(hb_blob_get_data(blob, &size));
     }
@@ -121,7 +124,9 @@ int cubicTo(const FT_Vector *c1, const FT_Vector *c2, const FT_Vector *to, void 
 TFace *TFace::open(const TFaceInfo &info)
 {
     FaceKey key{info.file, info.index, 0, 0, 0, 0};
-    struct stat st {};
+    struct stat st
+    {
+    };
     if (::stat(info.file.constData(), &st) == 0) {
         key.device = quint64(st.st_dev);
         key.inode = quint64(st.st_ino);
@@ -161,7 +166,9 @@ void TFace::openFile(const TFaceInfo &info)
     const int fd = ::open(info.file.constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return;
-    struct stat st {};
+    struct stat st
+    {
+    };
     if (::fstat(fd, &st) != 0 || st.st_size < 12) {
         ::close(fd);
         return;
@@ -173,10 +180,10 @@ void TFace::openFile(const TFaceInfo &info)
     m_data = static_cast<const uchar *>(map);
     m_size = st.st_size;
 
-    const quint32 magic = (quint32(m_data[0]) << 24) | (quint32(m_data[1]) << 16) | (quint32(m_data[2]) << 8) |
-                          quint32(m_data[3]);
-    const bool sfnt = magic == 0x00010000u || magic == 0x4F54544Fu /* OTTO */ || magic == 0x74727565u /* true */ ||
-                      magic == 0x74746366u /* ttcf */;
+    const quint32 magic = (quint32(m_data[0]) << 24) | (quint32(m_data[1]) << 16) |
+                          (quint32(m_data[2]) << 8) | quint32(m_data[3]);
+    const bool sfnt = magic == 0x00010000u || magic == 0x4F54544Fu /* OTTO */ ||
+                      magic == 0x74727565u /* true */ || magic == 0x74746366u /* ttcf */;
     if (sfnt && info.scalable) {
         auto *blob = hb_blob_create(reinterpret_cast<const char *>(m_data), unsigned(m_size),
                                     HB_MEMORY_MODE_READONLY, nullptr, nullptr);
@@ -223,7 +230,8 @@ bool TFace::openFreeType()
             return false;
         }
     } else if (FT_IS_SCALABLE(face)) {
-        if (face->units_per_EM == 0 || FT_Set_Pixel_Sizes(face, face->units_per_EM, face->units_per_EM) != 0) {
+        if (face->units_per_EM == 0 ||
+            FT_Set_Pixel_Sizes(face, face->units_per_EM, face->units_per_EM) != 0) {
             FT_Done_Face(face);
             return false;
         }
@@ -403,7 +411,8 @@ double TFace::shape(const QString &line, std::vector<TShapedGlyph> &glyphs)
     }
     bool rightToLeft = false;
     for (const Run &run : runs) {
-        if (run.script != HB_SCRIPT_COMMON && run.script != HB_SCRIPT_INHERITED && run.script != HB_SCRIPT_UNKNOWN) {
+        if (run.script != HB_SCRIPT_COMMON && run.script != HB_SCRIPT_INHERITED &&
+            run.script != HB_SCRIPT_UNKNOWN) {
             rightToLeft = hb_script_get_horizontal_direction(run.script) == HB_DIRECTION_RTL;
             break;
         }

@@ -4,7 +4,6 @@
 #include <QHash>
 #include <QPainterPath>
 #include <QString>
-
 #include <vector>
 
 struct TFaceInfo;
@@ -14,10 +13,10 @@ struct TFaceInfo;
 struct TShapedGlyph
 {
     quint32 glyph = 0;
-    double x = 0;       // pen position of the glyph's origin
-    double y = 0;       // offset upwards from the baseline
+    double x = 0; // pen position of the glyph's origin
+    double y = 0; // offset upwards from the baseline
     double advance = 0;
-    int cluster = 0;    // index into the line's text of the first character it shows
+    int cluster = 0; // index into the line's text of the first character it shows
 };
 
 // A face opened once per process on its memory-mapped file and kept for the
@@ -81,7 +80,7 @@ private:
     const uchar *m_data = nullptr;
     qint64 m_size = 0;
     bool m_valid = false;
-    bool m_sfnt = false;    // shaped with HarfBuzz
+    bool m_sfnt = false; // shaped with HarfBuzz
     bool m_bitmap = false;
     double m_unitsPerEm = 1000;
     double m_outlineScale = 1; // FreeType 26.6 coordinates to units

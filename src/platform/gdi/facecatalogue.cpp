@@ -2,9 +2,8 @@
 
 #include "platform/gdi/face.h"
 
-#include <fontconfig/fontconfig.h>
-
 #include <algorithm>
+#include <fontconfig/fontconfig.h>
 #include <mutex>
 
 namespace {
@@ -201,12 +200,11 @@ namespace {
 
 bool isGeneric(const QString &name)
 {
-    static const QStringList generics = {QStringLiteral("serif"),     QStringLiteral("sans-serif"),
-                                         QStringLiteral("sans"),      QStringLiteral("monospace"),
-                                         QStringLiteral("mono"),      QStringLiteral("cursive"),
-                                         QStringLiteral("fantasy"),   QStringLiteral("system-ui"),
-                                         QStringLiteral("emoji"),     QStringLiteral("math"),
-                                         QStringLiteral("fangsong")};
+    static const QStringList generics = {
+        QStringLiteral("serif"),     QStringLiteral("sans-serif"), QStringLiteral("sans"),
+        QStringLiteral("monospace"), QStringLiteral("mono"),       QStringLiteral("cursive"),
+        QStringLiteral("fantasy"),   QStringLiteral("system-ui"),  QStringLiteral("emoji"),
+        QStringLiteral("math"),      QStringLiteral("fangsong")};
     return generics.contains(name, Qt::CaseInsensitive);
 }
 

@@ -4,7 +4,6 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
-
 #include <memory>
 #include <vector>
 
@@ -13,20 +12,20 @@ class TFace;
 // One face (one file and index) as fontconfig lists it.
 struct TFaceInfo
 {
-    QString family;         // first family name of the face
+    QString family; // first family name of the face
     QString style;
-    QByteArray file;        // path in the file system's encoding
-    int index = 0;          // face index inside the file (collections)
-    int weight = 400;       // on the 1..1000 scale of logical fonts
-    int slant = 0;          // fontconfig slant: 0 roman, 100 italic, 110 oblique
-    int width = 100;        // fontconfig width: 100 normal
-    int spacing = 0;        // fontconfig spacing: 0 proportional, 90 dual, 100 mono, 110 charcell
-    QString format;         // "TrueType", "CFF", "Type 1", "PCF", "BDF", ...
-    bool trueType = false;  // glyf outlines (TrueType and TrueType collections)
+    QByteArray file;       // path in the file system's encoding
+    int index = 0;         // face index inside the file (collections)
+    int weight = 400;      // on the 1..1000 scale of logical fonts
+    int slant = 0;         // fontconfig slant: 0 roman, 100 italic, 110 oblique
+    int width = 100;       // fontconfig width: 100 normal
+    int spacing = 0;       // fontconfig spacing: 0 proportional, 90 dual, 100 mono, 110 charcell
+    QString format;        // "TrueType", "CFF", "Type 1", "PCF", "BDF", ...
+    bool trueType = false; // glyf outlines (TrueType and TrueType collections)
     bool scalable = true;
-    bool symbol = false;    // symbol-encoded cmap
-    double pixelSize = 0;   // bitmap strikes: the strike's size in pixels
-    bool variable = false;  // the whole variable font besides its named instances
+    bool symbol = false;   // symbol-encoded cmap
+    double pixelSize = 0;  // bitmap strikes: the strike's size in pixels
+    bool variable = false; // the whole variable font besides its named instances
     // Scripts relevant to the character sets the mapper knows.
     bool hasLatin = false;
     bool hasJapanese = false;

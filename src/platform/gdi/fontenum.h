@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <functional>
 
 // Font type bit of a family whose faces are TrueType outlines.

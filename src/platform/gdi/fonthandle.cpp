@@ -3,8 +3,7 @@
 #include "platform/gdi/textlayout.h"
 
 TFontHandle::TFontHandle(const TLogFont &logFont, const TMappedFont &mapped)
-    : m_logFont(logFont)
-    , m_mapped(mapped)
+    : m_logFont(logFont), m_mapped(mapped)
 {
 }
 

@@ -3,7 +3,6 @@
 #include "platform/gdi/logfont.h"
 
 #include <QString>
-
 #include <memory>
 
 class TFace;
@@ -13,24 +12,24 @@ class TTextLayout;
 // pixels and the styles it adds itself.
 struct TMappedFont
 {
-    TFace *face = nullptr;      // null when the catalogue has no face at all
-    QString family;             // the family chosen
-    QString style;              // the style name of the face chosen
+    TFace *face = nullptr; // null when the catalogue has no face at all
+    QString family;        // the family chosen
+    QString style;         // the style name of the face chosen
     QByteArray file;
     bool trueType = false;
     bool bitmap = false;
-    double pixelEm = 0;         // em size in pixels
-    double unitScale = 0;       // face units to pixels (vertical)
-    double xScale = 1;          // horizontal stretch for a width of its own
-    int ascent = 0;             // pixels above the baseline
-    int descent = 0;            // pixels below it
+    double pixelEm = 0;   // em size in pixels
+    double unitScale = 0; // face units to pixels (vertical)
+    double xScale = 1;    // horizontal stretch for a width of its own
+    int ascent = 0;       // pixels above the baseline
+    int descent = 0;      // pixels below it
     bool syntheticBold = false;
     bool syntheticItalic = false;
     bool underline = false;
     bool strikeOut = false;
     bool antialiased = true;
-    double escapement = 0;      // degrees, counter-clockwise
-    double orientation = 0;     // degrees, counter-clockwise, relative to the baseline
+    double escapement = 0;  // degrees, counter-clockwise
+    double orientation = 0; // degrees, counter-clockwise, relative to the baseline
 };
 
 // A font made by CreateFont. Owned by the drawing surface it is selected

@@ -41,8 +41,9 @@
 //
 // Weight: 1 to 1000 picks the family's face of the nearest weight (ties go
 // to the heavier face above 500, the lighter otherwise); 0 means 400;
-// beyond 1000 acts as 1000, negatives as 0. A request of 600 or more that
-// finds only faces below 600 is emboldened: each glyph widened by 1/24 em
+// beyond 1000 acts as 1000, negatives as 0. When a request of 600 or more
+// ends on a face below 600 (the family has no heavier face, or none in the
+// slant asked for), the face is emboldened: each glyph widened by 1/24 em
 // (one pixel of the strike for bitmap faces) and its advance with it.
 //
 // Italic: picks an italic face, else an oblique one, else slants the
@@ -115,9 +116,7 @@ class Mapper
 {
 public:
     Mapper(const TFaceCatalogue &catalogue, const TLogFont &lf)
-        : m_cat(catalogue)
-        , m_lf(lf)
-        , m_ttOnly(lf.outPrecision == OUT_TT_ONLY_PRECIS)
+        : m_cat(catalogue), m_lf(lf), m_ttOnly(lf.outPrecision == OUT_TT_ONLY_PRECIS)
     {
     }
 
@@ -139,7 +138,8 @@ public:
             return found;
         }
         if (!meetsTrueType(found)) {
-            const int other = substitute(kindOf(found), [&](int f) { return meetsTrueType(f) && meetsCharSet(f); });
+            const int other =
+                substitute(kindOf(found), [&](int f) { return meetsTrueType(f) && meetsCharSet(f); });
             const int replacement =
                 other >= 0 ? other : substitute(kindOf(found), [&](int f) { return meetsTrueType(f); });
             if (replacement >= 0)
@@ -195,8 +195,8 @@ public:
                 const double k = std::max(1.0, std::round(wantedPixels / strike));
                 sizeRank = int(std::abs(k * strike - wantedPixels) * 16);
             }
-            const Score score{formatRank, charSetRank, slantRank, widthRank, weightRank, sizeRank,
-                              face.variable ? 1 : 0};
+            const Score score{formatRank, charSetRank,          slantRank, widthRank, weightRank,
+                              sizeRank,   face.variable ? 1 : 0};
             if (bestFace < 0 || score < best) {
                 best = score;
                 bestFace = faceIndex;
@@ -226,8 +226,8 @@ private:
     {
         if (m_cat.families()[size_t(f)].monospaced)
             return QStringLiteral("monospace");
-        for (const QString &kind : {QStringLiteral("serif"), QStringLiteral("sans-serif"), QStringLiteral("cursive"),
-                                   QStringLiteral("fantasy")}) {
+        for (const QString &kind : {QStringLiteral("serif"), QStringLiteral("sans-serif"),
+                                    QStringLiteral("cursive"), QStringLiteral("fantasy")}) {
             const auto &members = m_cat.genericFamilies(kind);
             if (std::find(members.begin(), members.end(), f) != members.end())
                 return kind;
@@ -375,8 +375,8 @@ std::unique_ptr<TFontHandle> CreateFontIndirect(const TLogFont &logFont)
 
 std::unique_ptr<TFontHandle> CreateFont(qint16 height, qint16 width, qint16 escapement, qint16 orientation,
                                         qint16 weight, quint8 italic, quint8 underline, quint8 strikeOut,
-                                        quint8 charSet, quint8 outPrecision, quint8 clipPrecision, quint8 quality,
-                                        quint8 pitchAndFamily, const QString &faceName)
+                                        quint8 charSet, quint8 outPrecision, quint8 clipPrecision,
+                                        quint8 quality, quint8 pitchAndFamily, const QString &faceName)
 {
     TLogFont lf;
     lf.height = height;

@@ -4,7 +4,6 @@
 #include "platform/gdi/logfont.h"
 
 #include <QString>
-
 #include <memory>
 
 // Makes a font from the fourteen logical-font values: the font mapper picks
@@ -13,6 +12,6 @@
 // face gives a font that measures lines of its height and draws nothing.
 std::unique_ptr<TFontHandle> CreateFont(qint16 height, qint16 width, qint16 escapement, qint16 orientation,
                                         qint16 weight, quint8 italic, quint8 underline, quint8 strikeOut,
-                                        quint8 charSet, quint8 outPrecision, quint8 clipPrecision, quint8 quality,
-                                        quint8 pitchAndFamily, const QString &faceName);
+                                        quint8 charSet, quint8 outPrecision, quint8 clipPrecision,
+                                        quint8 quality, quint8 pitchAndFamily, const QString &faceName);
 std::unique_ptr<TFontHandle> CreateFontIndirect(const TLogFont &logFont);

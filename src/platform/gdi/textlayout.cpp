@@ -3,7 +3,6 @@
 #include "platform/gdi/fonthandle.h"
 
 #include <QStringList>
-
 #include <cmath>
 
 void TTextLayout::split(const QString &text, QStringList &lines, std::vector<std::vector<int>> &marks)
@@ -53,8 +52,7 @@ void TTextLayout::split(const QString &text, QStringList &lines, std::vector<std
 }
 
 TTextLayout::TTextLayout(const TMappedFont &font, const QString &text)
-    : m_text(text)
-    , m_lineHeight(font.ascent + font.descent)
+    : m_text(text), m_lineHeight(font.ascent + font.descent)
 {
     QStringList texts;
     std::vector<std::vector<int>> marks;

@@ -3,7 +3,6 @@
 #include "platform/gdi/face.h"
 
 #include <QString>
-
 #include <vector>
 
 struct TMappedFont;

@@ -1,11 +1,9 @@
 #include "platform/gdi/fontenum.h"
-
 #include "support/fontfixture.h"
 
+#include <algorithm>
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
-
-#include <algorithm>
 #include <map>
 #include <utility>
 #include <vector>
@@ -32,12 +30,13 @@ TEST(EnumFontFamilies, DefaultCatalogueReportsEachFamilyOnceWithItsType)
     std::map<QString, int> types;
     for (const auto &[name, type] : reported)
         EXPECT_TRUE(types.emplace(name, type).second) << "reported twice: " << name.toStdString();
-    const std::map<QString, int> expected = {
-        {QStringLiteral("DejaVu Sans"), TRUETYPE_FONTTYPE},  {QStringLiteral("DejaVu Sans Mono"), TRUETYPE_FONTTYPE},
-        {QStringLiteral("DejaVu Serif"), TRUETYPE_FONTTYPE}, {QStringLiteral("Kolvex Bitmap"), 0},
-        {QStringLiteral("Liberation Mono"), TRUETYPE_FONTTYPE},
-        {QStringLiteral("Liberation Sans"), TRUETYPE_FONTTYPE},
-        {QStringLiteral("Liberation Serif"), TRUETYPE_FONTTYPE}};
+    const std::map<QString, int> expected = {{QStringLiteral("DejaVu Sans"), TRUETYPE_FONTTYPE},
+                                             {QStringLiteral("DejaVu Sans Mono"), TRUETYPE_FONTTYPE},
+                                             {QStringLiteral("DejaVu Serif"), TRUETYPE_FONTTYPE},
+                                             {QStringLiteral("Kolvex Bitmap"), 0},
+                                             {QStringLiteral("Liberation Mono"), TRUETYPE_FONTTYPE},
+                                             {QStringLiteral("Liberation Sans"), TRUETYPE_FONTTYPE},
+                                             {QStringLiteral("Liberation Serif"), TRUETYPE_FONTTYPE}};
     EXPECT_EQ(types, expected);
 }
 
@@ -66,8 +65,9 @@ TEST(EnumFontFamilies, NamesThatDifferOnlyInCaseAreTwoFamilies)
     fixture.addBdf(QStringLiteral("KOLVEX CASE"));
     fixture.apply();
     const Reported reported = enumerate();
-    EXPECT_EQ((std::map<QString, int>(reported.begin(), reported.end())),
-              (std::map<QString, int>{{QStringLiteral("Kolvex Case"), 0}, {QStringLiteral("KOLVEX CASE"), 0}}));
+    EXPECT_EQ(
+        (std::map<QString, int>(reported.begin(), reported.end())),
+        (std::map<QString, int>{{QStringLiteral("Kolvex Case"), 0}, {QStringLiteral("KOLVEX CASE"), 0}}));
     // A named enumeration takes the name exactly.
     EXPECT_EQ(enumerate(QStringLiteral("KOLVEX CASE")), (Reported{{QStringLiteral("KOLVEX CASE"), 0}}));
     EXPECT_TRUE(enumerate(QStringLiteral("kolvex case")).empty());

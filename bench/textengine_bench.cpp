@@ -1,0 +1,187 @@
+// Measures the sample of every family of the current fontconfig catalogue,
+// as one rebuild of the row heights does, through the text engine and
+// through a QFont per family with QFontMetrics, at angle 0 and 450.
+//   bench_textengine [passes]
+#include "catalogue/rotatedtext.h"
+#include "catalogue/samplefontsettings.h"
+#include "platform/gdi/canvas.h"
+#include "platform/gdi/drawtext.h"
+#include "platform/gdi/fontenum.h"
+#include "platform/gdi/fonthandle.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFont>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+const QString kSample = QStringLiteral("Dies ist ein Beispiel-Text!");
+
+long residentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
+// One rebuild through the engine: a font and a turned measurement per family.
+int enginePass(const std::vector<QString> &families, int size, qint16 angle)
+{
+    TCanvas canvas;
+    int total = 0;
+    const SampleFontSettings settings =
+        SampleFontSettingsFrom(size, angle, 0, 400, false, false, false, 1, 0, 0, 0, 0, 0);
+    for (const QString &family : families) {
+        canvas.selectFont(CreateFontFromSettings(settings, family));
+        qint16 dx = 0, dy = 0, w = 0, h = 0;
+        MeasureRotatedText(canvas, kSample, angle, dx, dy, w, h);
+        total += h;
+    }
+    return total;
+}
+
+// The same through Qt's font machinery.
+int qtPass(const std::vector<QString> &families, int size, qint16 angle)
+{
+    int total = 0;
+    for (const QString &family : families) {
+        QFont font(family);
+        font.setPixelSize(-size);
+        const QFontMetrics metrics(font);
+        const QRect rect = metrics.boundingRect(QRect(), Qt::TextShowMnemonic, kSample);
+        total += RotatedExtent(rect.width(), rect.height(), angle).h;
+    }
+    return total;
+}
+
+// A screenful of turned samples: rows of 27 pixels on a 1920 x 1080 image,
+// families in turn, each row measured and drawn as the grid does.
+constexpr int kRows = 40;
+
+void enginePaint(QImage &image, const std::vector<QString> &families, qint16 angle)
+{
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    TCanvas canvas(&painter);
+    const SampleFontSettings settings =
+        SampleFontSettingsFrom(-13, angle, 0, 400, false, false, false, 1, 0, 0, 0, 0, 0);
+    for (int row = 0; row < kRows; ++row) {
+        canvas.selectFont(CreateFontFromSettings(settings, families[size_t(row) % families.size()]));
+        qint16 dx = 0, dy = 0, w = 0, h = 0;
+        MeasureRotatedText(canvas, kSample, angle, dx, dy, w, h);
+        QRect at(300 + dx, row * 27 + dy, 0, 0);
+        DrawText(canvas, kSample, at, DT_NOCLIP);
+    }
+}
+
+void qtPaint(QImage &image, const std::vector<QString> &families, qint16 angle)
+{
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    for (int row = 0; row < kRows; ++row) {
+        QFont font(families[size_t(row) % families.size()]);
+        font.setPixelSize(13);
+        const QFontMetrics metrics(font);
+        const QRect rect = metrics.boundingRect(QRect(), Qt::TextShowMnemonic, kSample);
+        const RotatedBox box = RotatedExtent(rect.width(), rect.height(), angle);
+        painter.save();
+        painter.setFont(font);
+        painter.translate(300 + box.dx, row * 27 + box.dy);
+        painter.rotate(-angle / 10.0);
+        painter.drawText(QRect(0, 0, rect.width() + 1, rect.height()), Qt::TextShowMnemonic, kSample);
+        painter.restore();
+    }
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const int passes = argc > 1 ? std::max(1, atoi(argv[1])) : 20;
+
+    std::vector<QString> families;
+    EnumFontFamilies(QString(), [&](const TEnumLogFont &logFont, int) {
+        families.push_back(logFont.FaceName);
+        return 1;
+    });
+    std::printf("families: %zu, passes: %d, sample: \"%s\"\n", families.size(), passes, qPrintable(kSample));
+    if (families.empty())
+        return 0;
+    const long startRss = residentKiB();
+
+    QElapsedTimer timer;
+    timer.start();
+    enginePass(families, -13, 0);
+    const double engineFirst = double(timer.nsecsElapsed()) / 1e6;
+    const long engineRss = residentKiB();
+
+    timer.restart();
+    qtPass(families, -13, 0);
+    const double qtFirst = double(timer.nsecsElapsed()) / 1e6;
+    const long qtRss = residentKiB();
+
+    std::printf("first pass (faces opening): engine %.2f ms, QFont %.2f ms\n", engineFirst, qtFirst);
+    for (const qint16 angle : {qint16(0), qint16(450)}) {
+        std::vector<double> engine;
+        std::vector<double> qt;
+        // Each pass at another size, as after a change of the height.
+        for (int i = 0; i < passes; ++i) {
+            const int size = -(14 + i);
+            timer.restart();
+            enginePass(families, size, angle);
+            engine.push_back(double(timer.nsecsElapsed()) / 1e6);
+            timer.restart();
+            qtPass(families, size, angle);
+            qt.push_back(double(timer.nsecsElapsed()) / 1e6);
+        }
+        const double e = median(engine);
+        const double q = median(qt);
+        std::printf("angle %4d: engine %.3f ms per rebuild (%.1f us per family), QFont %.3f ms (%.1f us per "
+                    "family), ratio %.1fx\n",
+                    angle, e, e * 1000 / double(families.size()), q, q * 1000 / double(families.size()),
+                    e > 0 ? q / e : 0.0);
+    }
+    QImage image(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+    for (const qint16 angle : {qint16(0), qint16(450)}) {
+        std::vector<double> engine;
+        std::vector<double> qt;
+        for (int i = 0; i < passes; ++i) {
+            timer.restart();
+            enginePaint(image, families, angle);
+            engine.push_back(double(timer.nsecsElapsed()) / 1e6);
+            timer.restart();
+            qtPaint(image, families, angle);
+            qt.push_back(double(timer.nsecsElapsed()) / 1e6);
+        }
+        const double e = median(engine);
+        const double q = median(qt);
+        std::printf(
+            "paint of %d turned rows, angle %4d: engine %.3f ms, QPainter::drawText %.3f ms, ratio %.2fx\n",
+            kRows, angle, e, q, e > 0 ? q / e : 0.0);
+    }
+    std::printf("resident memory: start %ld KiB, after the engine's first pass %ld KiB, after Qt's %ld KiB\n",
+                startRss, engineRss, qtRss);
+    return 0;
+}

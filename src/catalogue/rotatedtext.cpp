@@ -1,0 +1,67 @@
+#include "catalogue/rotatedtext.h"
+
+#include "platform/gdi/drawtext.h"
+
+#include <QRect>
+#include <algorithm>
+#include <cfenv>
+#include <cmath>
+#include <numbers>
+
+int RoundHalfEven(double value)
+{
+    // nearbyint rounds in the current mode; the default mode rounds halves
+    // to even. Make sure of it without leaving a changed mode behind.
+    const int mode = std::fegetround();
+    if (mode != FE_TONEAREST)
+        std::fesetround(FE_TONEAREST);
+    const double rounded = std::nearbyint(value);
+    if (mode != FE_TONEAREST)
+        std::fesetround(mode);
+    return static_cast<int>(rounded);
+}
+
+RotatedBox RotatedExtent(int w, int h, int angle)
+{
+    const double a = angle * std::numbers::pi / 1800.0;
+    const int p2x = RoundHalfEven(std::cos(a) * w);
+    const int p2y = RoundHalfEven(std::sin(-a) * w);
+    const int p4x = RoundHalfEven(std::sin(a) * h);
+    const int p4y = RoundHalfEven(std::cos(-a) * h);
+    const int p3x = p2x + p4x;
+    const int p3y = p2y + p4y;
+    const int left = std::min({0, p2x, p3x, p4x});
+    const int right = std::max({0, p2x, p3x, p4x});
+    const int top = std::min({0, p2y, p3y, p4y});
+    const int bottom = std::max({0, p2y, p3y, p4y});
+    return RotatedBox{-left, -top, right - left, bottom - top};
+}
+
+namespace {
+
+qint16 to16(int value)
+{
+    return static_cast<qint16>(std::clamp(value, 0, 32767));
+}
+
+} // namespace
+
+void MeasureRotatedText(TCanvas &canvas, const QString &text, qint16 angle, qint16 &dx, qint16 &dy, qint16 &w,
+                        qint16 &h)
+{
+    QString sample = text.left(255);
+    const qsizetype end = sample.indexOf(QChar(0));
+    if (end >= 0)
+        sample.truncate(end);
+    if (sample.isEmpty()) {
+        dx = dy = w = h = 0;
+        return;
+    }
+    QRect rect(0, 0, 0, 0);
+    DrawText(canvas, sample, rect, DT_CALCRECT);
+    const RotatedBox box = RotatedExtent(rect.width(), rect.height(), angle);
+    dx = to16(box.dx);
+    dy = to16(box.dy);
+    w = to16(box.w);
+    h = to16(box.h);
+}

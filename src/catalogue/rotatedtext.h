@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+class TCanvas;
+
+// The smallest upright box around a w x h block turned by angle (tenths of
+// a degree, counter-clockwise) about its top-left corner, and where in that
+// box the corner lies: dx and dy from the box's left and top edges.
+struct RotatedBox
+{
+    int dx = 0;
+    int dy = 0;
+    int w = 0;
+    int h = 0;
+
+    friend bool operator==(const RotatedBox &, const RotatedBox &) = default;
+};
+
+// Nearest integer, halves to the even neighbour.
+int RoundHalfEven(double value);
+
+// The corners of the turned block are rounded one by one; the far corner is
+// the sum of the two rounded ones.
+RotatedBox RotatedExtent(int w, int h, int angle);
+
+// Measures text (its first 255 characters, up to a zero character) in the
+// surface's sample font and turns the extent by angle. Empty text gives
+// zeros without measuring. The results are 16-bit and never negative (an
+// extent beyond 32767 pixels stays at 32767).
+void MeasureRotatedText(TCanvas &canvas, const QString &text, qint16 angle, qint16 &dx, qint16 &dy, qint16 &w,
+                        qint16 &h);

@@ -1,0 +1,97 @@
+#include "platform/system/helpwindow.h"
+
+#include <QHBoxLayout>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QToolButton *toolButton(QWidget *parent, const QString &text, const QString &toolTip)
+{
+    auto *button = new QToolButton(parent);
+    button->setText(text);
+    button->setToolTip(toolTip);
+    button->setAutoRaise(true);
+    return button;
+}
+
+} // namespace
+
+THelpWindow::THelpWindow(QWidget *owner)
+    : QWidget(owner, Qt::Window)
+{
+    setObjectName(QStringLiteral("HelpWindow"));
+    setWindowTitle(QStringLiteral("Kolvex Font-Viewer – Hilfe"));
+    // The help window alone never keeps the program running.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    resize(640, 560);
+
+    m_contentsButton = toolButton(this, QStringLiteral("Inhalt"), QStringLiteral("Zum Inhaltsverzeichnis"));
+    m_backButton = toolButton(this, QStringLiteral("Zurück"), QStringLiteral("Zur vorigen Stelle"));
+    m_forwardButton = toolButton(this, QStringLiteral("Vorwärts"), QStringLiteral("Zur nächsten Stelle"));
+    m_backButton->setEnabled(false);
+    m_forwardButton->setEnabled(false);
+
+    m_browser = new QTextBrowser(this);
+    m_browser->setObjectName(QStringLiteral("HelpBrowser"));
+    // Links within the help folder load here; web and mail addresses go to
+    // the desktop's handler (QDesktopServices).
+    m_browser->setOpenLinks(true);
+    m_browser->setOpenExternalLinks(true);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->addWidget(m_contentsButton);
+    buttons->addWidget(m_backButton);
+    buttons->addWidget(m_forwardButton);
+    buttons->addStretch(1);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addLayout(buttons);
+    layout->addWidget(m_browser, 1);
+
+    connect(m_browser, &QTextBrowser::backwardAvailable, m_backButton, &QWidget::setEnabled);
+    connect(m_browser, &QTextBrowser::forwardAvailable, m_forwardButton, &QWidget::setEnabled);
+    connect(m_backButton, &QToolButton::clicked, m_browser, &QTextBrowser::backward);
+    connect(m_forwardButton, &QToolButton::clicked, m_browser, &QTextBrowser::forward);
+    connect(m_contentsButton, &QToolButton::clicked, this, [this] {
+        QUrl top = m_browser->source();
+        if (top.isEmpty())
+            return;
+        top.setFragment(QString());
+        if (m_browser->source() != top)
+            m_browser->setSource(top);
+        m_browser->verticalScrollBar()->setValue(0);
+    });
+}
+
+void THelpWindow::ShowContents(const QString &documentPath)
+{
+    const QUrl document = QUrl::fromLocalFile(documentPath);
+    QUrl shown = m_browser->source();
+    shown.setFragment(QString());
+    if (shown != document) {
+        m_browser->setSource(document);
+        // A new document starts a new history.
+        m_browser->clearHistory();
+    } else if (m_browser->source() != document) {
+        m_browser->setSource(document);
+    }
+    m_browser->verticalScrollBar()->setValue(0);
+    m_browser->horizontalScrollBar()->setValue(0);
+
+    if (isMinimized())
+        showNormal();
+    else
+        show();
+    raise();
+    activateWindow();
+}
+
+QUrl THelpWindow::Source() const
+{
+    return m_browser->source();
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QUrl>
+#include <QWidget>
+
+class QTextBrowser;
+class QToolButton;
+
+// The help engine's window: the help document in a browser with links that
+// work, and buttons for the contents page, back and forward. Links inside
+// the document move within it; links to web or mail addresses go to the
+// system's handler for them.
+class THelpWindow final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit THelpWindow(QWidget *owner = nullptr);
+
+    // Loads the document (when it is not the one shown) and shows its top,
+    // where the contents stand, then shows and raises the window.
+    void ShowContents(const QString &documentPath);
+
+    QTextBrowser *Browser() const { return m_browser; }
+    QUrl Source() const;
+
+private:
+    QTextBrowser *m_browser = nullptr;
+    QToolButton *m_contentsButton = nullptr;
+    QToolButton *m_backButton = nullptr;
+    QToolButton *m_forwardButton = nullptr;
+};

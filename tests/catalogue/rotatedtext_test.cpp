@@ -1,0 +1,224 @@
+#include "catalogue/rotatedtext.h"
+#include "catalogue/samplefontsettings.h"
+#include "platform/gdi/canvas.h"
+#include "platform/gdi/drawtext.h"
+#include "platform/gdi/fonthandle.h"
+
+#include <QImage>
+#include <QPainter>
+#include <cfenv>
+#include <gtest/gtest.h>
+
+namespace {
+
+SampleFontSettings settings(qint32 size, qint32 angle = 0)
+{
+    return SampleFontSettingsFrom(size, angle, 0, 400, false, false, false, 1, 0, 0, 0, 0, 0);
+}
+
+struct Measured
+{
+    qint16 dx = -1, dy = -1, w = -1, h = -1;
+    RotatedBox box() const { return {dx, dy, w, h}; }
+};
+
+Measured measure(const QString &face, qint32 size, const QString &text, qint16 angle)
+{
+    TCanvas canvas;
+    canvas.selectFont(CreateFontFromSettings(settings(size, angle), face));
+    Measured m;
+    MeasureRotatedText(canvas, text, angle, m.dx, m.dy, m.w, m.h);
+    return m;
+}
+
+QSize unturned(const QString &face, qint32 size, const QString &text)
+{
+    TCanvas canvas;
+    canvas.selectFont(CreateFontFromSettings(settings(size), face));
+    QRect rect(0, 0, 0, 0);
+    DrawText(canvas, text, rect, DT_CALCRECT);
+    return rect.size();
+}
+
+QRect ink(const QImage &image)
+{
+    int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 250) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    return left == INT_MAX ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+} // namespace
+
+TEST(RotatedExtent, WorkedTable)
+{
+    struct Case
+    {
+        int angle;
+        RotatedBox box;
+    };
+    const Case cases[] = {
+        {0, {0, 0, 100, 20}},     {300, {0, 50, 97, 67}},     {450, {0, 71, 85, 85}},
+        {900, {0, 100, 20, 100}}, {1800, {100, 20, 100, 20}}, {2700, {20, 0, 20, 100}},
+        {-450, {14, 0, 85, 85}},
+    };
+    for (const Case &c : cases) {
+        const RotatedBox box = RotatedExtent(100, 20, c.angle);
+        EXPECT_EQ(box, c.box) << c.angle << ": " << box.dx << " " << box.dy << " " << box.w << " " << box.h;
+    }
+}
+
+TEST(RotatedExtent, FullTurnsAndQuarterTurns)
+{
+    for (const QSize size : {QSize(100, 20), QSize(37, 91), QSize(1, 1), QSize(513, 24)}) {
+        const int w = size.width();
+        const int h = size.height();
+        for (int angle : {0, 123, 450, 900, 1333, 2700}) {
+            EXPECT_EQ(RotatedExtent(w, h, angle + 3600), RotatedExtent(w, h, angle))
+                << w << "x" << h << " " << angle;
+            EXPECT_EQ(RotatedExtent(w, h, angle - 3600), RotatedExtent(w, h, angle))
+                << w << "x" << h << " " << angle;
+        }
+        EXPECT_EQ(RotatedExtent(w, h, -900), RotatedExtent(w, h, 2700));
+        EXPECT_EQ(RotatedExtent(w, h, 900), (RotatedBox{0, w, h, w}));
+        EXPECT_EQ(RotatedExtent(w, h, 0), (RotatedBox{0, 0, w, h}));
+    }
+}
+
+TEST(RotatedExtent, HalvesRoundToEven)
+{
+    const std::pair<double, int> cases[] = {{0.5, 0},   {1.5, 2},   {2.5, 2},    {3.5, 4},   {-0.5, 0},
+                                            {-1.5, -2}, {-2.5, -2}, {2.4999, 2}, {2.5001, 3}};
+    for (const auto &[value, rounded] : cases)
+        EXPECT_EQ(RoundHalfEven(value), rounded) << value;
+    // Also when someone left another rounding mode set, which stays set.
+    std::fesetround(FE_UPWARD);
+    EXPECT_EQ(RoundHalfEven(2.5), 2);
+    EXPECT_EQ(RoundHalfEven(2.1), 2);
+    EXPECT_EQ(std::fegetround(), FE_UPWARD);
+    std::fesetround(FE_TONEAREST);
+}
+
+TEST(SampleFontSettings, ControlValuesAreCutToTheirWidths)
+{
+    const SampleFontSettings s = SampleFontSettingsFrom(70000, 40000, 65536 + 900, -65536 - 700, false, false,
+                                                        true, 0x180, 0x107, 0x201, 0x101, 1, 16);
+    EXPECT_EQ(s.height, 4464);
+    EXPECT_EQ(s.width, 0);
+    EXPECT_EQ(s.escapement, -25536);
+    EXPECT_EQ(s.orientation, 900);
+    EXPECT_EQ(s.weight, -700);
+    EXPECT_EQ(s.italic, 0);
+    EXPECT_EQ(s.underline, 0);
+    EXPECT_EQ(s.strikeOut, 1);
+    EXPECT_EQ(s.charSet, 0x80);
+    EXPECT_EQ(s.outPrecision, 7);
+    EXPECT_EQ(s.clipPrecision, 1);
+    EXPECT_EQ(s.quality, 1);
+    EXPECT_EQ(s.pitchAndFamily, 17);
+    EXPECT_EQ(SampleFontSettingsFrom(65536, 0, 0, 0, true, true, false, 1, 0, 0, 0, 2, 0x50).height, 0);
+    EXPECT_EQ(SampleFontSettingsFrom(65536, 0, 0, 0, true, true, false, 1, 0, 0, 0, 2, 0x50).pitchAndFamily,
+              0x52);
+}
+
+TEST(SampleFontSettings, FontFollowsTheSettings)
+{
+    // Height 70000 acts as a cell of 4464 pixels.
+    const auto huge = CreateFontFromSettings(settings(70000), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(huge->height(), 4464);
+    EXPECT_EQ(huge->logFont().height, 4464);
+    // Strike-out alone: struck out, neither slanted nor underlined.
+    const auto struck =
+        CreateFontFromSettings(SampleFontSettingsFrom(-20, 0, 0, 400, false, false, true, 1, 0, 0, 0, 0, 0),
+                               QStringLiteral("DejaVu Sans"));
+    EXPECT_TRUE(struck->mapped().strikeOut);
+    EXPECT_FALSE(struck->mapped().underline);
+    EXPECT_FALSE(struck->mapped().syntheticItalic);
+    EXPECT_EQ(struck->mapped().style, QStringLiteral("Book"));
+    // Fixed pitch with the roman family passes 17.
+    const auto fixedRoman =
+        CreateFontFromSettings(SampleFontSettingsFrom(-20, 0, 0, 400, false, false, false, 1, 0, 0, 0, 1, 16),
+                               QStringLiteral("Nothing Like It"));
+    EXPECT_EQ(fixedRoman->logFont().pitchAndFamily, 17);
+    EXPECT_EQ(fixedRoman->mapped().family, QStringLiteral("DejaVu Sans Mono"));
+}
+
+TEST(MeasureRotatedText, EmptyTextGivesZeros)
+{
+    for (const QString &text : {QString(), QString(QString(QChar(0)) + QStringLiteral("after the end"))}) {
+        const Measured m = measure(QStringLiteral("DejaVu Sans"), -20, text, 450);
+        EXPECT_EQ(m.box(), (RotatedBox{0, 0, 0, 0}));
+    }
+}
+
+TEST(MeasureRotatedText, TurnsTheMeasuredBlock)
+{
+    const QString face = QStringLiteral("DejaVu Sans");
+    const QString text = QStringLiteral("Dies ist ein Beispiel-Text!");
+    const QSize size = unturned(face, -20, text);
+    ASSERT_GT(size.width(), 100);
+    EXPECT_EQ(size.height(), 24);
+    for (qint16 angle :
+         {qint16(0), qint16(300), qint16(900), qint16(1800), qint16(2700), qint16(-450), qint16(-900)}) {
+        EXPECT_EQ(measure(face, -20, text, angle).box(), RotatedExtent(size.width(), size.height(), angle))
+            << angle;
+    }
+    EXPECT_EQ(measure(face, -20, text, 900).box(), (RotatedBox{0, size.width(), 24, size.width()}));
+    EXPECT_EQ(measure(face, -20, text, 3600).box(), (RotatedBox{0, 0, size.width(), 24}));
+    EXPECT_EQ(measure(face, -20, text, -900).box(), measure(face, -20, text, 2700).box());
+    // Two lines: the wider line and both lines' height.
+    const QString two = QStringLiteral("Dies\r\nist ein Beispiel");
+    const Measured m = measure(face, -20, two, 0);
+    EXPECT_EQ(m.w, unturned(face, -20, QStringLiteral("ist ein Beispiel")).width());
+    EXPECT_EQ(m.h, 48);
+    // Ampersands: "A&B" as "AB"; "A&&B" as A, one ampersand, B.
+    const QString mono = QStringLiteral("DejaVu Sans Mono");
+    EXPECT_EQ(measure(mono, -20, QStringLiteral("A&B"), 0).box(),
+              measure(mono, -20, QStringLiteral("AB"), 0).box());
+    EXPECT_EQ(measure(mono, -20, QStringLiteral("A&&B"), 0).box(),
+              measure(mono, -20, QStringLiteral("AxB"), 0).box());
+    // Only the first 255 characters count.
+    const QString longText(300, QLatin1Char('x'));
+    EXPECT_EQ(measure(mono, -20, longText, 0).box(), measure(mono, -20, longText.left(255), 0).box());
+}
+
+// Drawn as the grid draws a sample: from the box's corner plus (DX, DY),
+// the turned ink lies inside the measured box and fills it.
+TEST(MeasureRotatedText, TurnedInkLiesInsideTheMeasuredBox)
+{
+    const QString text = QStringLiteral("Dies ist ein Beispiel-Text!");
+    for (const QString &face : {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Serif"),
+                                QStringLiteral("Kolvex Bitmap")}) {
+        for (qint16 angle : {qint16(0), qint16(300), qint16(900), qint16(1800), qint16(2700), qint16(-450)}) {
+            SCOPED_TRACE(face.toStdString() + " " + std::to_string(angle));
+            QImage image(600, 600, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            TCanvas canvas(&painter);
+            canvas.selectFont(CreateFontFromSettings(settings(-20, angle), face));
+            qint16 dx = 0, dy = 0, w = 0, h = 0;
+            MeasureRotatedText(canvas, text, angle, dx, dy, w, h);
+            const QPoint corner(20, 20);
+            QRect at(corner + QPoint(dx, dy), QSize(0, 0));
+            DrawText(canvas, text, at, DT_NOCLIP);
+            painter.end();
+            const QRect box(corner, QSize(w, h));
+            const QRect drawn = ink(image);
+            ASSERT_FALSE(drawn.isNull());
+            // One pixel of antialiasing either side.
+            EXPECT_TRUE(box.adjusted(-1, -1, 1, 1).contains(drawn))
+                << "box " << box.x() << "," << box.y() << " " << box.width() << "x" << box.height() << " ink "
+                << drawn.x() << "," << drawn.y() << " " << drawn.width() << "x" << drawn.height();
+            EXPECT_GT(drawn.width(), box.width() * 6 / 10);
+            EXPECT_GT(drawn.height(), box.height() * 6 / 10);
+        }
+    }
+}

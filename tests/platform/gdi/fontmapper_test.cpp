@@ -1,0 +1,355 @@
+#include "platform/gdi/canvas.h"
+#include "platform/gdi/drawtext.h"
+#include "platform/gdi/fontenum.h"
+#include "platform/gdi/fontmapper.h"
+#include "support/fontfixture.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+TLogFont logFont(const QString &name, qint16 height = -20)
+{
+    TLogFont lf;
+    lf.height = height;
+    lf.faceName = name;
+    return lf;
+}
+
+QString familyOf(const TLogFont &lf)
+{
+    return CreateFontIndirect(lf)->mapped().family;
+}
+
+int measureWidth(const TLogFont &lf, const QString &text)
+{
+    TCanvas canvas;
+    canvas.selectFont(CreateFontIndirect(lf));
+    QRect rect(0, 0, 0, 0);
+    DrawText(canvas, text, rect, DT_CALCRECT);
+    return rect.width();
+}
+
+// DejaVu Sans: 2048 units per em, Windows ascent 1901 and descent 483.
+constexpr double kDejaVuEm = 2048;
+constexpr double kDejaVuAscent = 1901;
+constexpr double kDejaVuCell = 1901 + 483;
+
+} // namespace
+
+TEST(FontMapper, NegativeHeightIsTheEmPositiveTheCell)
+{
+    struct Case
+    {
+        qint16 height;
+        double em;
+        int lineHeight;
+    };
+    const Case cases[] = {
+        {-20, 20, int(std::lround(kDejaVuAscent * 20 / kDejaVuEm)) + int(std::lround(483 * 20 / kDejaVuEm))},
+        {-40, 40, int(std::lround(kDejaVuAscent * 40 / kDejaVuEm)) + int(std::lround(483 * 40 / kDejaVuEm))},
+        {24, 24 * kDejaVuEm / kDejaVuCell, 24},
+        {13, 13 * kDejaVuEm / kDejaVuCell, 13},
+        {4464, 4464 * kDejaVuEm / kDejaVuCell, 4464},
+        {0, 16 * kDejaVuEm / kDejaVuCell, 16}, // the default: a 16-pixel cell
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.height);
+        const auto font = CreateFontIndirect(logFont(QStringLiteral("DejaVu Sans"), c.height));
+        EXPECT_NEAR(font->mapped().pixelEm, c.em, 1e-9);
+        EXPECT_EQ(font->height(), c.lineHeight);
+        EXPECT_EQ(font->ascent(), int(std::lround(kDejaVuAscent * c.em / kDejaVuEm)));
+    }
+    // -20 is a 24-pixel cell: both give the same glyphs.
+    EXPECT_EQ(CreateFontIndirect(logFont(QStringLiteral("DejaVu Sans"), -20))->height(), 24);
+    const QString text = QStringLiteral("Sample MMMM");
+    const int em20 = measureWidth(logFont(QStringLiteral("DejaVu Sans"), -20), text);
+    const int cell20 = measureWidth(logFont(QStringLiteral("DejaVu Sans"), 20), text);
+    const int em40 = measureWidth(logFont(QStringLiteral("DejaVu Sans"), -40), text);
+    EXPECT_LT(cell20, em20);
+    EXPECT_NEAR(em40, 2 * em20, 1);
+    EXPECT_NEAR(cell20, em20 * (20 * kDejaVuEm / kDejaVuCell) / 20, 1);
+}
+
+TEST(FontMapper, ExistingFamiliesAreNeverSubstituted)
+{
+    std::vector<QString> families;
+    EnumFontFamilies(QString(), [&](const TEnumLogFont &lf, int) {
+        families.push_back(lf.FaceName);
+        return 1;
+    });
+    ASSERT_EQ(families.size(), 7u);
+    for (const QString &name : families) {
+        for (qint16 weight : {qint16(0), qint16(100), qint16(400), qint16(700), qint16(900), qint16(2000)}) {
+            for (quint8 italic : {quint8(0), quint8(1)}) {
+                TLogFont lf = logFont(name);
+                lf.weight = weight;
+                lf.italic = italic;
+                EXPECT_EQ(familyOf(lf), name) << weight << " " << int(italic);
+            }
+        }
+    }
+    // The bitmap family is found and used as it is.
+    const auto bitmap = CreateFontIndirect(logFont(QStringLiteral("Kolvex Bitmap"), 13));
+    EXPECT_EQ(bitmap->mapped().family, QStringLiteral("Kolvex Bitmap"));
+    EXPECT_TRUE(bitmap->mapped().bitmap);
+    EXPECT_FALSE(bitmap->mapped().trueType);
+    EXPECT_EQ(bitmap->height(), 13);
+    // Names are found without regard to case.
+    EXPECT_EQ(familyOf(logFont(QStringLiteral("kolvex BITMAP"))), QStringLiteral("Kolvex Bitmap"));
+    EXPECT_EQ(familyOf(logFont(QStringLiteral("dejavu serif"))), QStringLiteral("DejaVu Serif"));
+}
+
+TEST(FontMapper, NamesDifferingInCaseFindTheirOwnFamily)
+{
+    FontFixture fixture;
+    fixture.addBdf(QStringLiteral("Kolvex Case"));
+    fixture.addBdf(QStringLiteral("KOLVEX CASE"), QStringLiteral("Bold"));
+    fixture.apply();
+    const auto lower = CreateFontIndirect(logFont(QStringLiteral("Kolvex Case")));
+    const auto upper = CreateFontIndirect(logFont(QStringLiteral("KOLVEX CASE")));
+    EXPECT_EQ(lower->mapped().family, QStringLiteral("Kolvex Case"));
+    EXPECT_EQ(upper->mapped().family, QStringLiteral("KOLVEX CASE"));
+    EXPECT_NE(lower->mapped().file, upper->mapped().file);
+}
+
+TEST(FontMapper, UnknownNamesGoThroughAliasesThenPitchAndFamily)
+{
+    EXPECT_EQ(familyOf(logFont(QStringLiteral("Arial"))), QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(familyOf(logFont(QStringLiteral("Times New Roman"))), QStringLiteral("Liberation Serif"));
+    struct Case
+    {
+        quint8 pitchAndFamily;
+        const char *family;
+    };
+    const Case cases[] = {
+        {DEFAULT_PITCH | FF_DONTCARE, "DejaVu Sans"},
+        {FIXED_PITCH | FF_DONTCARE, "DejaVu Sans Mono"},
+        {FIXED_PITCH | FF_ROMAN, "DejaVu Sans Mono"},
+        {DEFAULT_PITCH | FF_MODERN, "DejaVu Sans Mono"},
+        {DEFAULT_PITCH | FF_ROMAN, "DejaVu Serif"},
+        {VARIABLE_PITCH | FF_ROMAN, "DejaVu Serif"},
+        {DEFAULT_PITCH | FF_SWISS, "DejaVu Sans"},
+        {DEFAULT_PITCH | FF_SCRIPT, "DejaVu Sans"}, // no script family here
+        {DEFAULT_PITCH | FF_DECORATIVE, "DejaVu Sans"},
+    };
+    for (const Case &c : cases) {
+        TLogFont lf = logFont(QStringLiteral("No Such Family"));
+        lf.pitchAndFamily = c.pitchAndFamily;
+        EXPECT_EQ(familyOf(lf), QLatin1String(c.family)) << int(c.pitchAndFamily);
+        lf.faceName.clear();
+        EXPECT_EQ(familyOf(lf), QLatin1String(c.family)) << "empty name, " << int(c.pitchAndFamily);
+    }
+    // Pitch and family never replace a family that exists.
+    TLogFont lf = logFont(QStringLiteral("DejaVu Serif"));
+    lf.pitchAndFamily = FIXED_PITCH | FF_MODERN;
+    EXPECT_EQ(familyOf(lf), QStringLiteral("DejaVu Serif"));
+}
+
+TEST(FontMapper, TrueTypeOnlyReplacesABitmapFamily)
+{
+    TLogFont lf = logFont(QStringLiteral("Kolvex Bitmap"));
+    lf.outPrecision = OUT_TT_ONLY_PRECIS;
+    const auto font = CreateFontIndirect(lf);
+    EXPECT_TRUE(font->mapped().trueType);
+    EXPECT_FALSE(font->mapped().bitmap);
+    // The bitmap family is a character-cell one: the closest is monospaced.
+    EXPECT_EQ(font->mapped().family, QStringLiteral("DejaVu Sans Mono"));
+
+    lf.faceName = QStringLiteral("Liberation Serif");
+    EXPECT_EQ(familyOf(lf), QStringLiteral("Liberation Serif"));
+}
+
+TEST(FontMapper, MixedFamilyPicksItsFacesByPrecision)
+{
+    FontFixture fixture;
+    fixture.addBdf(QStringLiteral("DejaVu Sans"));
+    fixture.addTestFont(QStringLiteral("DejaVuSans.ttf"));
+    fixture.apply();
+    struct Case
+    {
+        quint8 precision;
+        bool trueType;
+    };
+    for (const Case c :
+         {Case{OUT_DEFAULT_PRECIS, true}, Case{OUT_TT_PRECIS, true}, Case{OUT_TT_ONLY_PRECIS, true},
+          Case{OUT_RASTER_PRECIS, false}, Case{OUT_STROKE_PRECIS, true}}) {
+        TLogFont lf = logFont(QStringLiteral("DejaVu Sans"));
+        lf.outPrecision = c.precision;
+        const auto font = CreateFontIndirect(lf);
+        EXPECT_EQ(font->mapped().family, QStringLiteral("DejaVu Sans"));
+        EXPECT_EQ(font->mapped().trueType, c.trueType) << int(c.precision);
+        EXPECT_EQ(font->mapped().bitmap, !c.trueType) << int(c.precision);
+    }
+}
+
+TEST(FontMapper, WeightAndItalicPickFacesOrSynthesise)
+{
+    struct Case
+    {
+        const char *family;
+        qint16 weight;
+        quint8 italic;
+        const char *style;
+        bool bold;
+        bool slanted;
+    };
+    const Case cases[] = {
+        {"DejaVu Sans", 400, 0, "Book", false, false},
+        {"DejaVu Sans", 0, 0, "Book", false, false},
+        {"DejaVu Sans", -300, 0, "Book", false, false},
+        {"DejaVu Sans", 500, 0, "Book", false, false},
+        {"DejaVu Sans", 550, 0, "Bold", false, false}, // halfway: heavier above 500
+        {"DejaVu Sans", 700, 0, "Bold", false, false},
+        {"DejaVu Sans", 1000, 0, "Bold", false, false},
+        {"DejaVu Sans", 30000, 0, "Bold", false, false},
+        {"DejaVu Sans", 400, 1, "Oblique", false, false},
+        {"DejaVu Sans", 700, 1, "Bold Oblique", false, false},
+        {"DejaVu Sans Mono", 700, 0, "Book", true, false},
+        {"DejaVu Sans Mono", 400, 1, "Book", false, true},
+        {"DejaVu Serif", 700, 1, "Bold", false, true},
+        {"Liberation Sans", 700, 1, "Italic", true, false},
+        {"Liberation Sans", 100, 0, "Regular", false, false},
+    };
+    for (const Case &c : cases) {
+        TLogFont lf = logFont(QLatin1String(c.family));
+        lf.weight = c.weight;
+        lf.italic = c.italic;
+        const auto font = CreateFontIndirect(lf);
+        SCOPED_TRACE(std::string(c.family) + " " + std::to_string(c.weight) + " " + std::to_string(c.italic));
+        EXPECT_EQ(font->mapped().style, QLatin1String(c.style));
+        EXPECT_EQ(font->mapped().syntheticBold, c.bold);
+        EXPECT_EQ(font->mapped().syntheticItalic, c.slanted);
+    }
+}
+
+TEST(FontMapper, StylesQualityAndAnglesAreCarried)
+{
+    TLogFont lf = logFont(QStringLiteral("DejaVu Sans"));
+    lf.strikeOut = 1;
+    lf.escapement = -900;
+    lf.orientation = 450;
+    lf.quality = DRAFT_QUALITY;
+    lf.clipPrecision = CLIP_STROKE_PRECIS;
+    const auto font = CreateFontIndirect(lf);
+    EXPECT_TRUE(font->mapped().strikeOut);
+    EXPECT_FALSE(font->mapped().underline);
+    EXPECT_FALSE(font->mapped().syntheticItalic);
+    EXPECT_FALSE(font->mapped().antialiased);
+    EXPECT_DOUBLE_EQ(font->mapped().escapement, -90.0);
+    EXPECT_DOUBLE_EQ(font->mapped().orientation, 45.0);
+    EXPECT_EQ(font->logFont().clipPrecision, CLIP_STROKE_PRECIS);
+    for (quint8 quality : {quint8(DEFAULT_QUALITY), quint8(PROOF_QUALITY)}) {
+        lf.quality = quality;
+        EXPECT_TRUE(CreateFontIndirect(lf)->mapped().antialiased);
+    }
+}
+
+TEST(FontMapper, CharSetWithoutAnyFamilyHavingItKeepsTheFamily)
+{
+    for (quint8 charSet : {quint8(SYMBOL_CHARSET), quint8(SHIFTJIS_CHARSET), quint8(HANGEUL_CHARSET),
+                           quint8(CHINESEBIG5_CHARSET), quint8(OEM_CHARSET), quint8(ANSI_CHARSET)}) {
+        TLogFont lf = logFont(QStringLiteral("Liberation Mono"));
+        lf.charSet = charSet;
+        EXPECT_EQ(familyOf(lf), QStringLiteral("Liberation Mono")) << int(charSet);
+    }
+}
+
+// A bitmap font that fontconfig counts as Korean: every Hangul syllable and
+// jamo, each glyph a bar.
+void writeHangulBdf(const QString &path)
+{
+    std::vector<int> chars;
+    for (int c = 0x20; c < 0x7F; ++c)
+        chars.push_back(c);
+    for (int c = 0x1100; c < 0x1200; ++c)
+        chars.push_back(c);
+    for (int c = 0x3131; c < 0x318F; ++c)
+        chars.push_back(c);
+    for (int c = 0xAC00; c <= 0xD7A3; ++c)
+        chars.push_back(c);
+    QByteArray out =
+        "STARTFONT 2.1\nFONT -Kolvex-Hangul Bitmap-Medium-R-Normal--13-120-75-75-C-80-ISO10646-1\n"
+        "SIZE 12 75 75\nFONTBOUNDINGBOX 8 13 0 -3\nSTARTPROPERTIES 6\nFAMILY_NAME \"Hangul Bitmap\"\n"
+        "PIXEL_SIZE 13\nFONT_ASCENT 10\nFONT_DESCENT 3\nCHARSET_REGISTRY \"ISO10646\"\n"
+        "CHARSET_ENCODING \"1\"\nENDPROPERTIES\nCHARS " +
+        QByteArray::number(qsizetype(chars.size())) + "\n";
+    for (int c : chars) {
+        out += "STARTCHAR u" + QByteArray::number(c, 16) + "\nENCODING " + QByteArray::number(c) +
+               "\nSWIDTH 615 0\nDWIDTH 8 0\nBBX 8 1 0 0\nBITMAP\n7E\nENDCHAR\n";
+    }
+    out += "ENDFONT\n";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(out);
+}
+
+TEST(FontMapper, CharSetReplacesAFamilyWithoutItsCharacters)
+{
+    FontFixture fixture;
+    fixture.addTestFont(QStringLiteral("DejaVuSans.ttf"));
+    fixture.addTestFont(QStringLiteral("LiberationMono-Regular.ttf"));
+    writeHangulBdf(fixture.directory() + QStringLiteral("/hangul.bdf"));
+    fixture.apply();
+    struct Case
+    {
+        const char *name;
+        quint8 charSet;
+        quint8 precision;
+        const char *family;
+    };
+    const Case cases[] = {
+        {"DejaVu Sans", HANGEUL_CHARSET, OUT_DEFAULT_PRECIS, "Hangul Bitmap"},
+        {"Liberation Mono", HANGEUL_CHARSET, OUT_DEFAULT_PRECIS, "Hangul Bitmap"},
+        {"Hangul Bitmap", HANGEUL_CHARSET, OUT_DEFAULT_PRECIS, "Hangul Bitmap"},
+        {"No Such Family", HANGEUL_CHARSET, OUT_DEFAULT_PRECIS, "Hangul Bitmap"},
+        {"DejaVu Sans", DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, "DejaVu Sans"},
+        {"DejaVu Sans", ANSI_CHARSET, OUT_DEFAULT_PRECIS, "DejaVu Sans"},
+        {"Hangul Bitmap", ANSI_CHARSET, OUT_DEFAULT_PRECIS, "Hangul Bitmap"},
+        // Nothing here has Japanese: the family stays.
+        {"DejaVu Sans", SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS, "DejaVu Sans"},
+        // TrueType only wins over the character set no TrueType family has.
+        {"DejaVu Sans", HANGEUL_CHARSET, OUT_TT_ONLY_PRECIS, "DejaVu Sans"},
+    };
+    for (const Case &c : cases) {
+        TLogFont lf = logFont(QLatin1String(c.name));
+        lf.charSet = c.charSet;
+        lf.outPrecision = c.precision;
+        EXPECT_EQ(familyOf(lf), QLatin1String(c.family)) << c.name << " " << int(c.charSet);
+    }
+}
+
+TEST(FontMapper, AFontFileGoneAfterListingDrawsNothing)
+{
+    FontFixture fixture;
+    fixture.addTestFont(QStringLiteral("DejaVuSerif-Bold.ttf"));
+    fixture.apply();
+    // Gone before anything opened it.
+    const QStringList files = QDir(fixture.directory()).entryList(QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    ASSERT_TRUE(QFile::remove(fixture.directory() + QLatin1Char('/') + files.front()));
+    TLogFont lf = logFont(QStringLiteral("DejaVu Serif"), 30);
+    lf.weight = FW_BOLD;
+    TCanvas canvas;
+    canvas.selectFont(CreateFontIndirect(lf));
+    EXPECT_EQ(canvas.sampleFont()->mapped().face, nullptr);
+    QRect rect(0, 0, 0, 0);
+    DrawText(canvas, QStringLiteral("Ab"), rect, DT_CALCRECT);
+    EXPECT_EQ(rect.height(), 30);
+}
+
+TEST(FontMapper, EmptyCatalogueGivesAFontThatDrawsNothing)
+{
+    FontFixture fixture;
+    fixture.apply();
+    const auto font = CreateFontIndirect(logFont(QStringLiteral("DejaVu Sans"), 20));
+    EXPECT_EQ(font->mapped().face, nullptr);
+    EXPECT_EQ(font->height(), 20);
+    TCanvas canvas;
+    canvas.selectFont(CreateFontIndirect(logFont(QStringLiteral("DejaVu Sans"), 20)));
+    QRect rect(0, 0, 0, 0);
+    DrawText(canvas, QStringLiteral("Ab\r\nc"), rect, DT_CALCRECT);
+    EXPECT_EQ(rect.width(), 0);
+    EXPECT_EQ(rect.height(), 40);
+}
