@@ -88,7 +88,8 @@ void synthetic()
         fixture.apply();
         TMainForm form;
         form.show();
-        QTest::qWaitForWindowExposed(&form);
+        if (!QTest::qWaitForWindowExposed(&form))
+            std::printf("window not exposed\n");
         const Figures f = timeRefill(form, 5);
         std::printf("%10d %12.2f %14.2f\n", f.families, f.fillMs, 1000.0 * f.fillMs / std::max(1, f.families));
     }
@@ -104,7 +105,8 @@ int main(int argc, char **argv)
 
     auto form = std::make_unique<TMainForm>();
     form->show();
-    QTest::qWaitForWindowExposed(form.get());
+    if (!QTest::qWaitForWindowExposed(form.get()))
+        std::printf("window not exposed\n");
     QCoreApplication::processEvents();
     const double ready = sinceProcessStart();
     const double rss = residentMiB();

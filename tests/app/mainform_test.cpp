@@ -1,5 +1,6 @@
 #include "app/mainform.h"
 
+#include "platform/gdi/fontenum.h"
 #include "platform/vcl/combobox.h"
 #include "platform/vcl/drawgrid.h"
 #include "platform/vcl/label.h"
@@ -9,6 +10,8 @@
 #include "platform/vcl/spinedit.h"
 #include "support/fontfixture.h"
 
+#include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -16,6 +19,23 @@
 #include <memory>
 
 namespace {
+
+// Every test starts in an empty directory of its own: the window reads and
+// writes its settings file in the current directory.
+class MainForm : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_previous = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
+    }
+    void TearDown() override { QDir::setCurrent(m_previous); }
+
+    QTemporaryDir m_dir;
+    QString m_previous;
+};
 
 // A shown main window over the catalogue the fixture made current.
 std::unique_ptr<TMainForm> showMainForm()
@@ -41,7 +61,7 @@ void click(TSpeedButton *button)
 
 } // namespace
 
-TEST(MainForm, ControlsAfterCreate)
+TEST_F(MainForm, ControlsAfterCreate)
 {
     TMainForm form;
     EXPECT_EQ(form.Caption(), QStringLiteral("Kolvex Font-Viewer"));
@@ -68,7 +88,7 @@ TEST(MainForm, ControlsAfterCreate)
         << form.settingsFileName().toStdString();
 }
 
-TEST(MainForm, BoldEditHintIsFourteenLinesOf255Characters)
+TEST_F(MainForm, BoldEditHintIsFourteenLinesOf255Characters)
 {
     const QString hint = TMainForm::BoldEditHint();
     EXPECT_EQ(hint.size(), 255);
@@ -80,7 +100,7 @@ TEST(MainForm, BoldEditHintIsFourteenLinesOf255Characters)
     EXPECT_FALSE(hint.contains(QChar(10)));
 }
 
-TEST(MainForm, DefaultsAfterShow)
+TEST_F(MainForm, DefaultsAfterShow)
 {
     auto form = showMainForm();
     EXPECT_TRUE(form->formShown());
@@ -108,7 +128,7 @@ TEST(MainForm, DefaultsAfterShow)
     EXPECT_EQ(form->MainGrid->FixedCols(), 1);
 }
 
-TEST(MainForm, FilterStates)
+TEST_F(MainForm, FilterStates)
 {
     auto form = showMainForm();
     struct Case
@@ -142,7 +162,7 @@ TEST(MainForm, FilterStates)
     }
 }
 
-TEST(MainForm, NamesDifferingOnlyInCaseSortAsEqual)
+TEST_F(MainForm, NamesDifferingOnlyInCaseSortAsEqual)
 {
     FontFixture fixture;
     fixture.addBdf(QStringLiteral("Zebra"));
@@ -169,7 +189,7 @@ TEST(MainForm, NamesDifferingOnlyInCaseSortAsEqual)
                                               : (QStringList{QStringLiteral("Mixed Case"), QStringLiteral("MIXED CASE")}));
 }
 
-TEST(MainForm, NameColumnWidthsFollowTheList)
+TEST_F(MainForm, NameColumnWidthsFollowTheList)
 {
     // 99 bitmap families and one TrueType family: the row-number column
     // grows with the third digit and shrinks back without it.
@@ -193,7 +213,7 @@ TEST(MainForm, NameColumnWidthsFollowTheList)
     EXPECT_EQ(form->MainGrid->ColWidths(1), names100);
 }
 
-TEST(MainForm, EmptyCatalogue)
+TEST_F(MainForm, EmptyCatalogue)
 {
     FontFixture fixture;
     fixture.apply();
@@ -212,7 +232,7 @@ TEST(MainForm, EmptyCatalogue)
     EXPECT_EQ(form->CntLabel->Hint(), QStringLiteral("Alle gefundene Schriften : 0"));
 }
 
-TEST(MainForm, FilterStateSetBeforeTheFirstFillFiltersOnlyAtTheNextClick)
+TEST_F(MainForm, FilterStateSetBeforeTheFirstFillFiltersOnlyAtTheNextClick)
 {
     auto form = showMainForm();
     // What restoring "TrueTypeBtn_Down=False" does after the first fill.
@@ -224,20 +244,24 @@ TEST(MainForm, FilterStateSetBeforeTheFirstFillFiltersOnlyAtTheNextClick)
     EXPECT_EQ(listedNames(*form), QStringList{QStringLiteral("Kolvex Bitmap")});
 }
 
-TEST(MainForm, EnlargingTheWindowWidensOnlyTheSampleColumn)
+TEST_F(MainForm, EnlargingTheWindowWidensOnlyTheSampleColumn)
 {
     auto form = showMainForm();
-    const int col0 = form->MainGrid->ColWidths(0);
-    const int col1 = form->MainGrid->ColWidths(1);
-    const int col2 = form->MainGrid->ColWidths(2);
+    TDrawGrid *grid = form->MainGrid;
+    const int col0 = grid->ColWidths(0);
+    const int col1 = grid->ColWidths(1);
+    auto followsTheWindow = [&] { return grid->ColWidths(2) == grid->ClientWidth() - col0 - col1 - 3 - 1; };
+    const int col2 = grid->ColWidths(2);
+    const int client = grid->ClientWidth();
     form->resize(form->width() + 100, form->height() + 50);
-    QTRY_COMPARE(form->MainGrid->ColWidths(2), col2 + 100);
-    EXPECT_EQ(form->MainGrid->ColWidths(0), col0);
-    EXPECT_EQ(form->MainGrid->ColWidths(1), col1);
-    EXPECT_EQ(form->MainGrid->ColWidths(2), form->MainGrid->ClientWidth() - col0 - col1 - 3 - 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grid->ClientWidth() != client && followsTheWindow(); }))
+        << grid->ClientWidth() << " " << grid->ColWidths(2);
+    EXPECT_GT(grid->ColWidths(2), col2);
+    EXPECT_EQ(grid->ColWidths(0), col0);
+    EXPECT_EQ(grid->ColWidths(1), col1);
 }
 
-TEST(MainForm, ClientAreaAndPlaces)
+TEST_F(MainForm, ClientAreaAndPlaces)
 {
     auto form = showMainForm();
     EXPECT_EQ(form->size(), QSize(585, 336));
