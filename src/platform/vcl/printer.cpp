@@ -1,6 +1,7 @@
 #include "platform/vcl/printer.h"
 
 #include "platform/gdi/canvas.h"
+#include "platform/vcl/application.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,13 +14,12 @@
 #include <dlfcn.h>
 
 #include <cstdio>
-#include <stdexcept>
 
 namespace {
 
 [[noreturn]] void fail(const QString &message)
 {
-    throw std::runtime_error(message.toStdString());
+    throw Exception(message);
 }
 
 // CUPS is loaded when a job goes to a system printer, as Qt's own print
@@ -106,12 +106,16 @@ void TPrinter::SetOutputFileName(const QString &fileName)
 
 QString TPrinter::PrinterName() const
 {
-    return m_setup->printerName();
+    const QString name = m_setup->printerName();
+    return name.isEmpty() && m_setup->outputFileName().isEmpty() ? m_printerName : name;
 }
 
 void TPrinter::SetPrinterName(const QString &name)
 {
+    m_printerName = name;
     m_setup->setPrinterName(name);
+    if (!name.isEmpty())
+        m_setup->setOutputFileName(QString());
 }
 
 void TPrinter::SetResolution(int dpi)
@@ -138,7 +142,7 @@ void TPrinter::BeginDoc()
 
     auto job = std::make_unique<Job>();
     job->target = m_setup->outputFileName();
-    job->printerName = m_setup->printerName();
+    job->printerName = PrinterName();
     job->title = m_setup->docName();
     if (job->target.isEmpty() && job->printerName.isEmpty())
         fail(QStringLiteral("Es ist kein Drucker ausgewählt."));

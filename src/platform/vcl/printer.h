@@ -30,6 +30,8 @@ public:
     // Empty: the system printer PrinterName().
     QString OutputFileName() const;
     void SetOutputFileName(const QString &fileName);
+    // A name the system does not know is kept; printing to it then fails
+    // when the job is handed on.
     QString PrinterName() const;
     void SetPrinterName(const QString &name);
     // Dots per inch of the jobs (the printer's own resolution by default).
@@ -71,6 +73,7 @@ private:
     struct Job;
     std::unique_ptr<QPrinter> m_setup;
     std::unique_ptr<Job> m_job;
+    QString m_printerName;
     bool m_aborted = false;
     void dropJob();
 };

@@ -156,18 +156,13 @@ TEST_F(PrinterTest, ASystemPrinterGetsTheWholeJobAtTheEndOnly)
 
     TPrinter printer;
     letterAt300(printer);
-    printer.Setup().setOutputFileName(QString());
-    printer.Setup().setPrinterName(QString());
+    printer.SetOutputFileName(QString());
+    printer.SetPrinterName(QString());
     EXPECT_THROW(printer.BeginDoc(), std::exception);  // no printer chosen
     EXPECT_FALSE(printer.Printing());
 
-    // The printer name is kept as given even where no such printer exists.
-    printer.Setup().setOutputFormat(QPrinter::NativeFormat);
-    printer.Setup().setPrinterName(QStringLiteral("Buero"));
-    if (printer.PrinterName().isEmpty()) {
-        TPrinter::SetSpooler(previous);
-        GTEST_SKIP() << "no system print support";
-    }
+    printer.SetPrinterName(QStringLiteral("Buero"));
+    EXPECT_EQ(printer.PrinterName(), QStringLiteral("Buero"));
     printer.SetTitle(QStringLiteral("Kolvex Font-Viewer"));
     printer.BeginDoc();
     drawLine(printer, QStringLiteral("Abgebrochen"));
