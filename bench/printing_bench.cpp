@@ -2,7 +2,7 @@
 // and the peak resident memory. Each size runs in a process of its own, so
 // that the peaks compare: memory must not grow with the number of pages.
 //   bench_printing            runs N = 300, 3000 and 30000
-//   bench_printing N          one run, one line of figures
+//   bench_printing N [file]   one run, one line of figures; keeps the PDF as file
 #include "platform/gdi/canvas.h"
 #include "platform/vcl/drawgrid.h"
 #include "platform/vcl/printer.h"
@@ -30,7 +30,7 @@ long peakRssKiB()
     return usage.ru_maxrss;
 }
 
-int runOnce(int rows)
+int runOnce(int rows, const QString &keep)
 {
     TDrawGrid grid;
     grid.SetColCount(3);
@@ -58,7 +58,7 @@ int runOnce(int rows)
     };
 
     QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("bench.pdf"));
+    const QString file = keep.isEmpty() ? dir.filePath(QStringLiteral("bench.pdf")) : keep;
     TPrinter printer;
     printer.Setup().setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10)));
     printer.SetResolution(600);
@@ -91,7 +91,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (argc > 1)
-        return runOnce(QString::fromLocal8Bit(argv[1]).toInt());
+        return runOnce(QString::fromLocal8Bit(argv[1]).toInt(), argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString());
     for (const char *rows : {"300", "3000", "30000"}) {
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedChannels);
