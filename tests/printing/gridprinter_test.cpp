@@ -232,6 +232,19 @@ TEST_F(GridPrinterTest, SelectionOnlyPrintsTheSelectedColumnBesideTheFixedOne)
     EXPECT_FALSE(first.contains(QStringLiteral("Name5")));
 }
 
+TEST_F(GridPrinterTest, AGridOfTheHeaderRowAlonePrintsItAsAnOrdinaryRow)
+{
+    TDrawGrid grid;
+    setUpTestGrid(grid, 0, &drawn);  // one row: no fixed row is left
+    ASSERT_EQ(grid.FixedRows(), 0);
+    const auto pages = print(grid);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages.at(1), (std::set<std::pair<qint32, qint32>>{{0, 0}, {1, 0}, {2, 0}}));
+    const QStringList words = pdfPageWords(pdf(), 1);
+    EXPECT_TRUE(words.contains(QStringLiteral("Schriftart")));
+    EXPECT_TRUE(words.contains(QStringLiteral("Beispiel")));
+}
+
 TEST_F(GridPrinterTest, ARangeWiderThanThePageIsCutOffAndAddsNoPages)
 {
     TDrawGrid grid;

@@ -142,6 +142,21 @@ TEST_F(PrinterTest, AnAbortedJobLeavesNothingAndKeepsAnOldFile)
     EXPECT_EQ(pdfPages(old.fileName()), 1);
 }
 
+TEST_F(PrinterTest, AFileThatCannotBeWrittenIsReported)
+{
+    TPrinter printer;
+    printer.SetOutputFileName(file(QStringLiteral("fehlt/out.pdf")));
+    try {
+        printer.BeginDoc();
+        ADD_FAILURE() << "no exception";
+    } catch (const std::exception &e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QLatin1String("out.pdf"))) << e.what();
+    }
+    EXPECT_FALSE(printer.Printing());
+    EXPECT_EQ(printer.Painter(), nullptr);
+    EXPECT_TRUE(entries().isEmpty());
+}
+
 TEST_F(PrinterTest, ASystemPrinterGetsTheWholeJobAtTheEndOnly)
 {
     struct Sent { QString printer, title; int pages; bool existed; };
