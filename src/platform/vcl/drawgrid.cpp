@@ -342,8 +342,14 @@ void TDrawGrid::countsChanged()
 
 void TDrawGrid::sizesChanged()
 {
+    // Fewer or smaller rows than before: show the end without empty space.
+    const qint32 oldCol = m_leftCol;
+    const qint32 oldRow = m_topRow;
+    m_topRow = std::min(m_topRow, vertical().maxFirst());
+    m_leftCol = std::min(m_leftCol, horizontal().maxFirst());
     updateScrollBars();
     viewport()->update();
+    notifyTopLeft(oldCol, oldRow);
 }
 
 // Selection and scrolling ----------------------------------------------------

@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 
 #include <map>
@@ -434,6 +436,50 @@ TEST_F(DrawGridOnScreen, DraggingBordersResizesColumnsAndRows)
     QTest::mouseMove(view(), QPoint(250, 10));
     QTest::mouseRelease(view(), Qt::LeftButton, {}, QPoint(250, 10));
     EXPECT_EQ(grid.ColWidths(1), 180);   // sizing is off
+}
+
+TEST_F(DrawGridOnScreen, DraggingTheThumbScrollsWhileItMoves)
+{
+    QScrollBar *bar = grid.verticalScrollBar();
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = Qt::Vertical;
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = option.sliderValue = bar->value();
+    option.pageStep = bar->pageStep();
+    option.singleStep = bar->singleStep();
+    const QRect thumb = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+    ASSERT_FALSE(thumb.isEmpty());
+    QTest::mousePress(bar, Qt::LeftButton, {}, thumb.center());
+    QTest::mouseMove(bar, thumb.center() + QPoint(0, 60));
+    const qint32 whileDragging = grid.TopRow();
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, thumb.center() + QPoint(0, 60));
+    EXPECT_GT(whileDragging, 1);
+    EXPECT_EQ(grid.TopRow(), bar->value());
+}
+
+TEST_F(DrawGridOnScreen, FewerRowsBringTheEndIntoView)
+{
+    grid.SetTopRow(900);
+    ASSERT_EQ(grid.TopRow(), 900);
+    grid.SetRowCount(20);
+    EXPECT_EQ(grid.TopRow(), 20 - grid.VisibleRowCount());
+    EXPECT_EQ(grid.Row(), 1);
+}
+
+TEST_F(DrawGrid, AHiddenGridsClientAreaIsItsSizeLessTheBorder)
+{
+    grid.SetScrollBars(TScrollStyle::ssNone);
+    grid.resize(300, 200);
+    EXPECT_EQ(grid.BorderStyle(), 1);
+    EXPECT_EQ(grid.ClientWidth(), 298);
+    EXPECT_EQ(grid.ClientHeight(), 198);
+    grid.SetBorderStyle(0);
+    EXPECT_EQ(grid.ClientWidth(), 300);
+    grid.SetScrollBars(TScrollStyle::ssBoth);   // 1000 rows need the vertical bar, 419 pixels the other
+    EXPECT_EQ(grid.ClientWidth(), 300 - grid.verticalScrollBar()->sizeHint().width());
+    EXPECT_EQ(grid.ClientHeight(), 200 - grid.horizontalScrollBar()->sizeHint().height());
 }
 
 TEST_F(DrawGridOnScreen, ScrollingMovesTopRowByWholeRows)
