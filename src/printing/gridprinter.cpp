@@ -44,7 +44,12 @@ TGridPrinter::TGridPrinter(QWidget *control, TPrinter &printer)
     m_printGrid->SetSelection(TGridRect{col, row, col, row});
 }
 
-TGridPrinter::~TGridPrinter() = default;
+TGridPrinter::~TGridPrinter()
+{
+    // The copy outlives this part of the printer by a moment; its handler refers to it.
+    if (m_printGrid)
+        m_printGrid->OnDrawCell = nullptr;
+}
 
 const TDrawGrid &TGridPrinter::grid() const
 {
