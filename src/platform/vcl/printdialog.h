@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QFlags>
+#include <QObject>
+
+#include <functional>
+
+class QWidget;
+class TPrinter;
+
+enum class TPrintRange { prAllPages, prSelection };
+enum class TPrintDialogOption { poPrintToFile = 1, poSelection = 2, poWarning = 4 };
+using TPrintDialogOptions = QFlags<TPrintDialogOption>;
+Q_DECLARE_OPERATORS_FOR_FLAGS(TPrintDialogOptions)
+
+// The print dialog: the printer, all or the selection, the number of copies.
+// No page range is offered. poPrintToFile offers a PDF file as the output;
+// poWarning warns when there is nothing to print on.
+class TPrintDialog final : public QObject
+{
+public:
+    explicit TPrintDialog(QWidget *parent = nullptr);
+
+    TPrintDialogOptions Options;
+    TPrintRange PrintRange = TPrintRange::prAllPages;
+    int Copies = 1;
+
+    // Shows the dialog modally for printer (the application's printer when
+    // none is given). Cancel returns false and changes neither the printer nor
+    // PrintRange and Copies. OK stores the choice in the printer's setup and
+    // in PrintRange and Copies.
+    bool Execute();
+    bool Execute(TPrinter &printer);
+
+    // Replaces the modal dialog (tests): the hook gets the dialog with its
+    // preselection, may set PrintRange, Copies and the printer, and returns
+    // whether the user pressed OK. An empty hook restores the real dialog.
+    using ExecuteHook = std::function<bool(TPrintDialog &dialog, TPrinter &printer)>;
+    static ExecuteHook SetExecuteHook(ExecuteHook hook);
+
+private:
+    QWidget *m_parent;
+};

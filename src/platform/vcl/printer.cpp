@@ -1,0 +1,319 @@
+#include "platform/vcl/printer.h"
+
+#include "platform/gdi/canvas.h"
+#include "platform/vcl/application.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <QTemporaryFile>
+
+#include <dlfcn.h>
+
+#include <cstdio>
+
+namespace {
+
+[[noreturn]] void fail(const QString &message)
+{
+    throw Exception(message);
+}
+
+// CUPS is loaded when a job goes to a system printer, as Qt's own print
+// support does; the two calls need no more of it than this.
+struct CupsOption
+{
+    char *name;
+    char *value;
+};
+using CupsPrintFile = int (*)(const char *, const char *, const char *, int, CupsOption *);
+using CupsLastErrorString = const char *(*)();
+
+bool cupsSpool(const QString &pdfFile, const QString &printerName, const QString &title, QString *error)
+{
+    static void *const library = dlopen("libcups.so.2", RTLD_NOW | RTLD_LOCAL);
+    const auto printFile = library ? reinterpret_cast<CupsPrintFile>(dlsym(library, "cupsPrintFile")) : nullptr;
+    const auto lastError = library ? reinterpret_cast<CupsLastErrorString>(dlsym(library, "cupsLastErrorString")) : nullptr;
+    if (!printFile) {
+        *error = QStringLiteral("Das Drucksystem CUPS ist nicht verfügbar.");
+        return false;
+    }
+    // A printer instance "name/instance" is printed on the printer itself.
+    const QByteArray name = printerName.section(QLatin1Char('/'), 0, 0).toLocal8Bit();
+    if (printFile(name.constData(), QFile::encodeName(pdfFile).constData(), title.toLocal8Bit().constData(), 0, nullptr) > 0)
+        return true;
+    *error = lastError ? QString::fromLocal8Bit(lastError()) : QString();
+    return false;
+}
+
+TPrinter::Spooler &spooler()
+{
+    static TPrinter::Spooler s = cupsSpool;
+    return s;
+}
+
+} // namespace
+
+struct TPrinter::Job
+{
+    QString target;        // the file to write, empty for a system printer
+    QString printerName;
+    QString title;
+    QString tempFile;      // the job's PDF while it is drawn
+    QPrinter printer{QPrinter::HighResolution};
+    QPainter painter;
+    TCanvas canvas;
+    int pageNumber = 1;
+};
+
+TPrinter::TPrinter()
+    : m_setup(std::make_unique<QPrinter>(QPrinter::HighResolution))
+{
+}
+
+TPrinter::~TPrinter()
+{
+    dropJob();
+}
+
+QPrinter &TPrinter::Setup()
+{
+    return *m_setup;
+}
+
+QString TPrinter::Title() const
+{
+    return m_setup->docName();
+}
+
+void TPrinter::SetTitle(const QString &title)
+{
+    m_setup->setDocName(title);
+}
+
+QString TPrinter::OutputFileName() const
+{
+    return m_setup->outputFileName();
+}
+
+void TPrinter::SetOutputFileName(const QString &fileName)
+{
+    m_setup->setOutputFileName(fileName);
+}
+
+QString TPrinter::PrinterName() const
+{
+    const QString name = m_setup->printerName();
+    return name.isEmpty() && m_setup->outputFileName().isEmpty() ? m_printerName : name;
+}
+
+void TPrinter::SetPrinterName(const QString &name)
+{
+    m_printerName = name;
+    m_setup->setPrinterName(name);
+    if (!name.isEmpty())
+        m_setup->setOutputFileName(QString());
+}
+
+void TPrinter::SetResolution(int dpi)
+{
+    m_setup->setResolution(dpi);
+}
+
+int TPrinter::Copies() const
+{
+    return m_setup->copyCount();
+}
+
+void TPrinter::SetCopies(int copies)
+{
+    m_setup->setCopyCount(copies);
+}
+
+void TPrinter::BeginDoc()
+{
+    if (m_job)
+        fail(QStringLiteral("Es läuft bereits ein Druckauftrag."));
+    m_aborted = false;
+    m_setup->setCopyCount(1);
+
+    auto job = std::make_unique<Job>();
+    job->target = m_setup->outputFileName();
+    job->printerName = PrinterName();
+    job->title = m_setup->docName();
+    if (job->target.isEmpty() && job->printerName.isEmpty())
+        fail(QStringLiteral("Es ist kein Drucker ausgewählt."));
+
+    // A file job is drawn beside its target, so that the finished file only
+    // has to be renamed; a printer job in the temporary directory.
+    const QString pattern = job->target.isEmpty()
+        ? QDir::temp().filePath(QStringLiteral("kvprint-XXXXXX.pdf"))
+        : job->target + QStringLiteral(".XXXXXX.part");
+    {
+        QTemporaryFile file(pattern);
+        file.setAutoRemove(false);
+        if (!file.open())
+            fail(QStringLiteral("Die Datei %1 kann nicht geschrieben werden.")
+                     .arg(QDir::toNativeSeparators(job->target.isEmpty() ? pattern : job->target)));
+        job->tempFile = file.fileName();
+    }
+
+    QPrinter &p = job->printer;
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(job->tempFile);
+    p.setPageLayout(m_setup->pageLayout());
+    p.setFullPage(m_setup->fullPage());
+    p.setResolution(m_setup->resolution());
+    p.setDocName(job->title);
+    p.setCreator(QCoreApplication::applicationName());
+    p.setCopyCount(1);
+    if (!job->painter.begin(&p)) {
+        QFile::remove(job->tempFile);
+        fail(QStringLiteral("Der Druckauftrag kann nicht begonnen werden."));
+    }
+    job->painter.setClipRect(QRect(0, 0, p.width(), p.height()));
+    job->canvas.setPainter(&job->painter);
+    m_job = std::move(job);
+}
+
+void TPrinter::EndDoc()
+{
+    if (!m_job)
+        return;
+    std::unique_ptr<Job> job = std::move(m_job);
+    job->canvas.setPainter(nullptr);
+    const bool written = job->painter.end();
+    if (!written) {
+        QFile::remove(job->tempFile);
+        fail(QStringLiteral("Der Druckauftrag kann nicht abgeschlossen werden."));
+    }
+    if (!job->target.isEmpty()) {
+        // rename() replaces an existing file in one step.
+        if (std::rename(QFile::encodeName(job->tempFile).constData(), QFile::encodeName(job->target).constData()) != 0) {
+            QFile::remove(job->tempFile);
+            fail(QStringLiteral("Die Datei %1 kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(job->target)));
+        }
+        return;
+    }
+    QString error;
+    const bool sent = spooler()(job->tempFile, job->printerName, job->title, &error);
+    QFile::remove(job->tempFile);
+    if (!sent)
+        fail(QStringLiteral("Der Druckauftrag kann nicht an %1 gesendet werden. %2").arg(job->printerName, error).trimmed());
+}
+
+void TPrinter::NewPage()
+{
+    if (!m_job)
+        fail(QStringLiteral("Es läuft kein Druckauftrag."));
+    if (!m_job->printer.newPage())
+        fail(QStringLiteral("Die nächste Seite kann nicht begonnen werden."));
+    ++m_job->pageNumber;
+}
+
+void TPrinter::Abort()
+{
+    if (!m_job)
+        return;
+    m_job->printer.abort();
+    dropJob();
+    m_aborted = true;
+}
+
+void TPrinter::dropJob()
+{
+    if (!m_job)
+        return;
+    m_job->canvas.setPainter(nullptr);
+    if (m_job->painter.isActive())
+        m_job->painter.end();
+    QFile::remove(m_job->tempFile);
+    m_job.reset();
+}
+
+bool TPrinter::Printing() const
+{
+    return m_job != nullptr;
+}
+
+bool TPrinter::Aborted() const
+{
+    return m_aborted;
+}
+
+int TPrinter::PageNumber() const
+{
+    return m_job ? m_job->pageNumber : 0;
+}
+
+QPainter *TPrinter::Painter() const
+{
+    return m_job ? &m_job->painter : nullptr;
+}
+
+TCanvas *TPrinter::Canvas() const
+{
+    return m_job ? &m_job->canvas : nullptr;
+}
+
+int TPrinter::PageWidth() const
+{
+    return m_job ? m_job->printer.width() : m_setup->width();
+}
+
+int TPrinter::PageHeight() const
+{
+    return m_job ? m_job->printer.height() : m_setup->height();
+}
+
+int TPrinter::LogPixelsX() const
+{
+    return m_job ? m_job->printer.logicalDpiX() : m_setup->logicalDpiX();
+}
+
+int TPrinter::LogPixelsY() const
+{
+    return m_job ? m_job->printer.logicalDpiY() : m_setup->logicalDpiY();
+}
+
+TPrinter::Spooler TPrinter::SetSpooler(Spooler s)
+{
+    Spooler previous = spooler();
+    spooler() = s ? std::move(s) : Spooler(cupsSpool);
+    return previous;
+}
+
+TPrinter *Printer()
+{
+    static TPrinter *printer = [] {
+        auto *p = new TPrinter;
+        // Gone before the application object, which the printer's devices need.
+        qAddPostRoutine([] { delete Printer(); });
+        return p;
+    }();
+    return printer;
+}
+
+void SetWindowOrg(QPainter &painter, int x, int y)
+{
+    QRect window = painter.window();
+    window.moveTo(x, y);
+    painter.setWindow(window);
+}
+
+void SetWindowExt(QPainter &painter, int width, int height)
+{
+    QRect window = painter.window();
+    window.setSize(QSize(width, height));
+    painter.setWindow(window);
+}
+
+void SetViewportExt(QPainter &painter, int width, int height)
+{
+    QRect viewport = painter.viewport();
+    viewport.setSize(QSize(width, height));
+    painter.setViewport(viewport);
+}

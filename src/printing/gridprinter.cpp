@@ -1,0 +1,165 @@
+#include "printing/gridprinter.h"
+
+#include "platform/vcl/application.h"
+#include "platform/vcl/drawgrid.h"
+#include "platform/vcl/form.h"
+#include "platform/vcl/printer.h"
+#include "platform/vcl/screen.h"
+
+#include <QPainter>
+
+#include <cmath>
+#include <utility>
+
+TGridPrinter::TGridPrinter(QWidget *control, TPrinter &printer)
+    : TControlPrinter(control, printer)
+{
+    // Throwing here runs the base destructor: surface restored, host form gone.
+    const auto *source = qobject_cast<const TDrawGrid *>(control);
+    if (!source)
+        throw Exception(QStringLiteral("Cannot create Grid-Printer-Object!"));
+    m_printGrid = new TDrawGrid(HostForm());
+    m_printGrid->SetScrollBars(TScrollStyle::ssNone);
+    CopyGridSettings(*source, *m_printGrid);
+    // The grid reports a handler's exception itself and paints on; in a
+    // printout it ends the print instead: the first one stops the drawing and
+    // leaves Print.
+    if (const TDrawCellEvent handler = m_printGrid->OnDrawCell) {
+        m_printGrid->OnDrawCell = [this, handler](QObject *sender, qint32 col, qint32 row, const QRect &rect,
+                                                  TGridDrawState state) {
+            if (m_drawError)
+                return;
+            try {
+                handler(sender, col, row, rect, state);
+            } catch (...) {
+                m_drawError = std::current_exception();
+            }
+        };
+    }
+    m_printGrid->SetScrollBars(TScrollStyle::ssNone);
+    m_printGrid->move(0, 0);
+    // One beyond the last cell: nothing printed is selected or current.
+    const qint32 col = m_printGrid->ColCount();
+    const qint32 row = m_printGrid->RowCount();
+    m_printGrid->SetSelection(TGridRect{col, row, col, row});
+}
+
+TGridPrinter::~TGridPrinter()
+{
+    // The copy outlives this part of the printer by a moment; its handler refers to it.
+    if (m_printGrid)
+        m_printGrid->OnDrawCell = nullptr;
+}
+
+const TDrawGrid &TGridPrinter::grid() const
+{
+    return *static_cast<const TDrawGrid *>(Control());
+}
+
+GridLayout TGridPrinter::layout() const
+{
+    const TDrawGrid &g = grid();
+    GridLayout l;
+    l.colWidths.resize(size_t(std::max<qint32>(g.ColCount(), 0)));
+    for (qint32 c = 0; c < qint32(l.colWidths.size()); ++c)
+        l.colWidths[size_t(c)] = g.ColWidths(c);
+    l.rowHeights.resize(size_t(std::max<qint32>(g.RowCount(), 0)));
+    for (qint32 r = 0; r < qint32(l.rowHeights.size()); ++r)
+        l.rowHeights[size_t(r)] = g.RowHeights(r);
+    l.fixedCols = g.FixedCols();
+    l.fixedRows = g.FixedRows();
+    l.lineWidth = g.GridLineWidth();
+    return l;
+}
+
+qint16 TGridPrinter::SumColumnWidths(qint32 first, qint32 last) const
+{
+    return ::SumColumnWidths(layout(), first, last);
+}
+
+qint16 TGridPrinter::SumRowHeights(qint32 first, qint32 last) const
+{
+    return ::SumRowHeights(layout(), first, last);
+}
+
+qint16 TGridPrinter::ContentWidth() const
+{
+    return SumColumnWidths(0, grid().ColCount() - 1);
+}
+
+qint16 TGridPrinter::ContentHeight() const
+{
+    return SumRowHeights(0, grid().RowCount() - 1);
+}
+
+PrintRange TGridPrinter::Range() const
+{
+    const GridLayout l = layout();
+    if (!SelectionOnly)
+        return FullPrintRange(l);
+    const TGridRect s = grid().Selection();
+    return ClampPrintRange(l, PrintRange{s.Left, s.Top, s.Right, s.Bottom});
+}
+
+int TGridPrinter::PageCount() const
+{
+    const qint16 pageHeight = PageUnits(Printer().PageHeight(), Screen()->PixelsPerInch(), Printer().LogPixelsY());
+    return int(PaginateRows(layout(), Range(), pageHeight).size());
+}
+
+void TGridPrinter::Print()
+{
+    // The page arithmetic comes from the control itself, the painting from the copy.
+    const GridLayout l = layout();
+    const PrintRange range = Range();
+    SetupPage();
+    qint32 firstRow = range.firstRow;
+    for (int page = 1;; ++page) {
+        const PageBand band = NextPageBand(l, range, firstRow, PageHeightUnits());
+        m_printGrid->resize(band.gridWidth, band.gridHeight);
+        m_printGrid->SetLeftCol(range.firstCol);
+        m_printGrid->SetTopRow(band.firstRow);
+        paintPage();
+        if (OnPagePrinted)
+            OnPagePrinted(page);
+        if (band.lastRow >= range.lastRow)
+            break;
+        firstRow = band.lastRow + 1;
+        Printer().NewPage();
+        SetupPage();
+    }
+}
+
+void TGridPrinter::paintPage()
+{
+    m_drawError = nullptr;
+    m_printGrid->PaintTo(*Printer().Painter());
+    if (m_drawError)
+        std::rethrow_exception(std::exchange(m_drawError, nullptr));
+}
+
+void CopyGridSettings(const TDrawGrid &source, TDrawGrid &target)
+{
+    target.SetScrollBars(source.ScrollBars());
+    // The font's size in screen pixels, so that on paper it scales with the
+    // cells under the page mapping instead of following the printer's dots.
+    QFont font = source.Font();
+    if (font.pixelSize() <= 0)
+        font.setPixelSize(std::max(1, int(std::lround(font.pointSizeF() * Screen()->PixelsPerInch() / 72.0))));
+    target.SetFont(font);
+    target.SetFontColor(source.FontColor());
+    target.SetBorderStyle(source.BorderStyle());
+    target.SetColor(source.Color());
+    target.Ctl3D = source.Ctl3D;
+    target.SetFixedColor(source.FixedColor());
+    target.SetGridLineWidth(source.GridLineWidth());
+    target.SetRowCount(source.RowCount());
+    target.SetColCount(source.ColCount());
+    target.SetFixedCols(source.FixedCols());
+    target.SetFixedRows(source.FixedRows());
+    target.OnDrawCell = source.OnDrawCell;
+    for (qint32 i = 0; i < source.ColCount(); ++i)
+        target.SetColWidths(i, source.ColWidths(i));
+    for (qint32 j = 0; j < source.RowCount(); ++j)
+        target.SetRowHeights(j, source.RowHeights(j));
+}

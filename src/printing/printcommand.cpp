@@ -1,0 +1,105 @@
+#include "printing/printcommand.h"
+
+#include "platform/vcl/drawgrid.h"
+#include "platform/vcl/printdialog.h"
+#include "platform/vcl/printer.h"
+#include "printing/gridprinter.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QProgressDialog>
+
+#include <memory>
+
+namespace {
+
+// Thrown out of the page loop when the user cancels the progress.
+struct PrintCancelled
+{
+};
+
+// Puts the chosen file name back after the numbered copies.
+struct FileNameGuard
+{
+    TPrinter &printer;
+    QString fileName;
+    ~FileNameGuard()
+    {
+        if (!fileName.isEmpty())
+            printer.SetOutputFileName(fileName);
+    }
+};
+
+} // namespace
+
+QString CopyFileName(const QString &fileName, int copy)
+{
+    if (copy <= 1)
+        return fileName;
+    const QFileInfo info(fileName);
+    const QString name = info.fileName();
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString suffix = QLatin1Char('-') + QString::number(copy);
+    const QString numbered = dot > 0 ? QString(name.left(dot) + suffix + name.mid(dot)) : QString(name + suffix);
+    return fileName.left(fileName.size() - name.size()) + numbered;
+}
+
+void PrintGrid(TDrawGrid &grid, TPrintDialog &dialog, TPrinter &printer, const QString &title, QWidget *progressParent)
+{
+    const TGridRect selection = grid.Selection();
+    dialog.PrintRange = selection.Left < selection.Right || selection.Top < selection.Bottom
+        ? TPrintRange::prSelection
+        : TPrintRange::prAllPages;
+    if (!dialog.Execute(printer))
+        return;
+
+    printer.SetTitle(title);
+    const int copies = dialog.Copies;
+    const QString fileName = printer.OutputFileName();
+    const FileNameGuard guard{printer, fileName};
+    std::unique_ptr<QProgressDialog> progress;
+
+    for (int copy = 1; copy <= copies; ++copy) {
+        if (!fileName.isEmpty())
+            printer.SetOutputFileName(CopyFileName(fileName, copy));
+        try {
+            printer.BeginDoc();
+            TGridPrinter gridPrinter(&grid, printer);
+            gridPrinter.KeepColumnsTogether = true;
+            gridPrinter.SelectionOnly = dialog.PrintRange == TPrintRange::prSelection;
+
+            const int pages = gridPrinter.PageCount();
+            if (pages > ProgressPageThreshold) {
+                if (!progress) {
+                    progress = std::make_unique<QProgressDialog>(progressParent);
+                    progress->setWindowTitle(title);
+                    progress->setCancelButtonText(QStringLiteral("Abbrechen"));
+                    progress->setWindowModality(Qt::ApplicationModal);
+                    progress->setMinimumDuration(0);
+                    progress->setAutoReset(false);
+                    progress->setAutoClose(false);
+                }
+                progress->setMaximum(pages);
+                gridPrinter.OnPagePrinted = [&, copy](int page) {
+                    progress->setLabelText(QStringLiteral("Seite %1 von %2, Kopie %3 von %4")
+                                               .arg(page).arg(pages).arg(copy).arg(copies));
+                    progress->show();
+                    progress->setValue(page);
+                    QCoreApplication::processEvents();
+                    if (progress->wasCanceled())
+                        throw PrintCancelled();
+                };
+            }
+            gridPrinter.Print();
+        } catch (const PrintCancelled &) {
+            printer.Abort();
+            printer.EndDoc();
+            return;
+        } catch (...) {
+            printer.Abort();
+            printer.EndDoc();
+            throw;
+        }
+        printer.EndDoc();
+    }
+}

@@ -1,0 +1,291 @@
+#include "platform/vcl/printdialog.h"
+#include "platform/vcl/printer.h"
+
+#include "platform/gdi/canvas.h"
+
+#include <QDir>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QApplication>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString runTool(const QString &tool, const QStringList &args)
+{
+    QProcess process;
+    process.start(tool, args);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+int pdfPages(const QString &file)
+{
+    const QString info = runTool(QStringLiteral("pdfinfo"), {file});
+    for (const QString &line : info.split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1String("Pages:")))
+            return line.mid(6).trimmed().toInt();
+    return -1;
+}
+
+QString pdfTitle(const QString &file)
+{
+    const QString info = runTool(QStringLiteral("pdfinfo"), {file});
+    for (const QString &line : info.split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1String("Title:")))
+            return line.mid(6).trimmed();
+    return QString();
+}
+
+QString pdfText(const QString &file)
+{
+    return runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+}
+
+// A letter page without margins at 300 dpi.
+void letterAt300(TPrinter &printer)
+{
+    printer.Setup().setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    printer.SetResolution(300);
+}
+
+void drawLine(TPrinter &printer, const QString &text)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(60);
+    printer.Painter()->setFont(font);
+    printer.Painter()->drawText(QPoint(300, 300), text);
+}
+
+class PrinterTest : public ::testing::Test
+{
+protected:
+    QTemporaryDir dir;
+    QString file(const QString &name) const { return dir.filePath(name); }
+    QStringList entries() const { return QDir(dir.path()).entryList(QDir::Files); }
+};
+
+TEST_F(PrinterTest, AJobToAFileWritesItsPagesUnderTheTitle)
+{
+    TPrinter printer;
+    letterAt300(printer);
+    printer.SetOutputFileName(file(QStringLiteral("out.pdf")));
+    printer.SetTitle(QStringLiteral("Kolvex Font-Viewer"));
+    printer.SetCopies(3);
+    EXPECT_FALSE(printer.Printing());
+
+    printer.BeginDoc();
+    ASSERT_TRUE(printer.Printing());
+    EXPECT_EQ(printer.Copies(), 1);
+    EXPECT_EQ(printer.PageNumber(), 1);
+    EXPECT_EQ(printer.PageWidth(), 2550);
+    EXPECT_EQ(printer.PageHeight(), 3300);
+    EXPECT_EQ(printer.LogPixelsX(), 300);
+    EXPECT_EQ(printer.LogPixelsY(), 300);
+    ASSERT_NE(printer.Canvas(), nullptr);
+    EXPECT_EQ(printer.Canvas()->painter(), printer.Painter());
+    drawLine(printer, QStringLiteral("Erste Seite"));
+    printer.NewPage();
+    EXPECT_EQ(printer.PageNumber(), 2);
+    drawLine(printer, QStringLiteral("Zweite Seite"));
+    // Nothing under the file's name before the job is complete.
+    EXPECT_FALSE(QFile::exists(file(QStringLiteral("out.pdf"))));
+    printer.EndDoc();
+    EXPECT_FALSE(printer.Printing());
+    EXPECT_EQ(printer.Painter(), nullptr);
+
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("out.pdf")});
+    EXPECT_EQ(pdfPages(file(QStringLiteral("out.pdf"))), 2);
+    EXPECT_EQ(pdfTitle(file(QStringLiteral("out.pdf"))), QStringLiteral("Kolvex Font-Viewer"));
+    const QString text = pdfText(file(QStringLiteral("out.pdf")));
+    EXPECT_TRUE(text.contains(QLatin1String("Erste Seite")));
+    EXPECT_TRUE(text.contains(QLatin1String("Zweite Seite")));
+    // Ending again without a job does nothing.
+    printer.EndDoc();
+}
+
+TEST_F(PrinterTest, AnAbortedJobLeavesNothingAndKeepsAnOldFile)
+{
+    QFile old(file(QStringLiteral("out.pdf")));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+
+    TPrinter printer;
+    letterAt300(printer);
+    printer.SetOutputFileName(old.fileName());
+    printer.BeginDoc();
+    drawLine(printer, QStringLiteral("Halb"));
+    printer.NewPage();
+    printer.Abort();
+    EXPECT_FALSE(printer.Printing());
+    EXPECT_TRUE(printer.Aborted());
+    printer.EndDoc();  // after an abort: nothing
+
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("out.pdf")});
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("old"));
+
+    // The next job starts afresh.
+    printer.BeginDoc();
+    EXPECT_FALSE(printer.Aborted());
+    printer.EndDoc();
+    EXPECT_EQ(pdfPages(old.fileName()), 1);
+}
+
+TEST_F(PrinterTest, AFileThatCannotBeWrittenIsReported)
+{
+    TPrinter printer;
+    printer.SetOutputFileName(file(QStringLiteral("fehlt/out.pdf")));
+    try {
+        printer.BeginDoc();
+        ADD_FAILURE() << "no exception";
+    } catch (const std::exception &e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QLatin1String("out.pdf"))) << e.what();
+    }
+    EXPECT_FALSE(printer.Printing());
+    EXPECT_EQ(printer.Painter(), nullptr);
+    EXPECT_TRUE(entries().isEmpty());
+}
+
+TEST_F(PrinterTest, ASystemPrinterGetsTheWholeJobAtTheEndOnly)
+{
+    struct Sent { QString printer, title; int pages; bool existed; };
+    std::vector<Sent> sent;
+    QString spooled;
+    const TPrinter::Spooler previous = TPrinter::SetSpooler(
+        [&](const QString &pdf, const QString &name, const QString &title, QString *) {
+            spooled = pdf;
+            sent.push_back({name, title, pdfPages(pdf), QFile::exists(pdf)});
+            return true;
+        });
+
+    TPrinter printer;
+    letterAt300(printer);
+    printer.SetOutputFileName(QString());
+    printer.SetPrinterName(QString());
+    EXPECT_THROW(printer.BeginDoc(), std::exception);  // no printer chosen
+    EXPECT_FALSE(printer.Printing());
+
+    printer.SetPrinterName(QStringLiteral("Buero"));
+    EXPECT_EQ(printer.PrinterName(), QStringLiteral("Buero"));
+    printer.SetTitle(QStringLiteral("Kolvex Font-Viewer"));
+    printer.BeginDoc();
+    drawLine(printer, QStringLiteral("Abgebrochen"));
+    printer.Abort();
+    EXPECT_TRUE(sent.empty());
+
+    printer.BeginDoc();
+    drawLine(printer, QStringLiteral("Eins"));
+    printer.NewPage();
+    EXPECT_TRUE(sent.empty());
+    printer.EndDoc();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].printer, QStringLiteral("Buero"));
+    EXPECT_EQ(sent[0].title, QStringLiteral("Kolvex Font-Viewer"));
+    EXPECT_EQ(sent[0].pages, 2);
+    EXPECT_TRUE(sent[0].existed);
+    EXPECT_FALSE(QFile::exists(spooled));
+
+    // A printer that refuses the job: the message names it.
+    TPrinter::SetSpooler([](const QString &, const QString &, const QString &, QString *error) {
+        *error = QStringLiteral("offline");
+        return false;
+    });
+    printer.BeginDoc();
+    try {
+        printer.EndDoc();
+        ADD_FAILURE() << "no exception";
+    } catch (const std::exception &e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QLatin1String("Buero")));
+    }
+    EXPECT_FALSE(printer.Printing());
+    TPrinter::SetSpooler(previous);
+}
+
+TEST_F(PrinterTest, OneLogicalUnitIsOneScreenPixelsInch)
+{
+    struct Case { int ppi, dpiX, dpiY; };
+    for (const Case c : {Case{96, 300, 300}, Case{96, 600, 300}, Case{120, 300, 300}}) {
+        QImage image(10, 10, QImage::Format_RGB32);
+        QPainter painter(&image);
+        SetWindowOrg(painter, 0, 0);
+        SetWindowExt(painter, c.ppi, c.ppi);
+        SetViewportExt(painter, c.dpiX, c.dpiY);
+        const QPointF inch = painter.combinedTransform().map(QPointF(c.ppi, c.ppi));
+        EXPECT_DOUBLE_EQ(inch.x(), c.dpiX);
+        EXPECT_DOUBLE_EQ(inch.y(), c.dpiY);
+        EXPECT_EQ(painter.combinedTransform().map(QPointF(0, 0)), QPointF(0, 0));
+    }
+}
+
+TEST(PrintDialogTest, TheHookReplacesTheDialog)
+{
+    TPrinter printer;
+    TPrintDialog dialog;
+    dialog.Options = TPrintDialogOption::poSelection | TPrintDialogOption::poWarning;
+    dialog.PrintRange = TPrintRange::prSelection;
+    TPrintRange seen = TPrintRange::prAllPages;
+    const TPrintDialog::ExecuteHook previous = TPrintDialog::SetExecuteHook([&](TPrintDialog &d, TPrinter &p) {
+        seen = d.PrintRange;
+        EXPECT_EQ(&p, &printer);
+        d.Copies = 2;
+        return true;
+    });
+    EXPECT_TRUE(dialog.Execute(printer));
+    EXPECT_EQ(seen, TPrintRange::prSelection);
+    EXPECT_EQ(dialog.Copies, 2);
+    TPrintDialog::SetExecuteHook(previous);
+}
+
+// The real dialog, closed by a timer the way a user closes it.
+bool runRealDialog(TPrintDialog &dialog, TPrinter &printer, bool accept)
+{
+    QTimer::singleShot(0, [accept] {
+        auto *shown = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(shown, nullptr);
+        EXPECT_FALSE(shown->testOption(QAbstractPrintDialog::PrintPageRange));
+        if (accept)
+            shown->accept();
+        else
+            shown->reject();
+    });
+    return dialog.Execute(printer);
+}
+
+TEST(PrintDialogTest, CancelChangesNothingAndOkReadsTheChoice)
+{
+    QTemporaryDir dir;
+    TPrinter printer;
+    printer.SetOutputFileName(dir.filePath(QStringLiteral("druck.pdf")));
+    printer.SetCopies(1);
+    TPrintDialog dialog;
+    dialog.Options = TPrintDialogOption::poSelection | TPrintDialogOption::poWarning | TPrintDialogOption::poPrintToFile;
+    dialog.PrintRange = TPrintRange::prSelection;
+    dialog.Copies = 4;
+
+    EXPECT_FALSE(runRealDialog(dialog, printer, false));
+    EXPECT_EQ(dialog.PrintRange, TPrintRange::prSelection);
+    EXPECT_EQ(dialog.Copies, 4);
+    EXPECT_EQ(printer.Copies(), 1);
+
+    EXPECT_TRUE(runRealDialog(dialog, printer, true));
+    EXPECT_EQ(dialog.PrintRange, TPrintRange::prSelection);
+    EXPECT_EQ(dialog.Copies, 4);
+    EXPECT_EQ(printer.OutputFileName(), dir.filePath(QStringLiteral("druck.pdf")));
+
+    dialog.PrintRange = TPrintRange::prAllPages;
+    EXPECT_TRUE(runRealDialog(dialog, printer, true));
+    EXPECT_EQ(dialog.PrintRange, TPrintRange::prAllPages);
+}
+
+} // namespace
