@@ -1,8 +1,26 @@
 #include "platform/vcl/notebook.h"
 
+#include "platform/vcl/form.h"
+
 namespace {
+
 const char *const kCaptionProperty = "kvPageCaption";
-}
+
+// A page lays out its aligned children like a form does.
+class NotebookPage final : public QWidget
+{
+public:
+    NotebookPage() = default;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QWidget::resizeEvent(event);
+        AlignChildren(this);
+    }
+};
+
+} // namespace
 
 TNotebook::TNotebook(QWidget *parent) : QStackedWidget(parent)
 {
@@ -33,7 +51,7 @@ void TNotebook::SetPages(const QStringList &names)
 
 int TNotebook::AddPage(const QString &name)
 {
-    auto *page = new QWidget;
+    auto *page = new NotebookPage;
     page->setObjectName(name);
     page->setProperty(kCaptionProperty, name);
     page->setAutoFillBackground(false);
