@@ -1,0 +1,119 @@
+#include "platform/vcl/application.h"
+
+#include <QGuiApplication>
+#include <QMessageBox>
+
+#include <cstdio>
+#include <exception>
+#include <utility>
+
+namespace {
+
+ExceptionSink &sinkSlot()
+{
+    static ExceptionSink sink;
+    return sink;
+}
+
+} // namespace
+
+TApplication::TApplication(int &argc, char **argv)
+    : QApplication(argc, argv)
+{
+}
+
+TApplication::~TApplication() = default;
+
+QString TApplication::Title() const
+{
+    return m_title;
+}
+
+void TApplication::SetTitle(const QString &title)
+{
+    m_title = title;
+    setApplicationDisplayName(title);
+}
+
+QString TApplication::HelpFile() const
+{
+    return m_helpFile;
+}
+
+void TApplication::SetHelpFile(const QString &fileName)
+{
+    m_helpFile = fileName;
+}
+
+QWidget *TApplication::MainForm() const
+{
+    return m_mainForm;
+}
+
+void TApplication::SetMainForm(QWidget *form)
+{
+    m_mainForm = form;
+}
+
+bool TApplication::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception &e) {
+        ShowException(e);
+    } catch (...) {
+        ShowUnknownException();
+    }
+    return false;
+}
+
+TApplication *Application()
+{
+    return qobject_cast<TApplication *>(QCoreApplication::instance());
+}
+
+QString ApplicationTitle()
+{
+    if (TApplication *app = Application(); app && !app->Title().isEmpty())
+        return app->Title();
+    return QGuiApplication::applicationDisplayName();
+}
+
+void ShowExceptionMessage(const QString &message)
+{
+    if (const ExceptionSink &sink = sinkSlot()) {
+        sink(message);
+        return;
+    }
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance())) {
+        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+        return;
+    }
+    QMessageBox::critical(QApplication::activeWindow(), ApplicationTitle(), message);
+}
+
+void ShowException(const std::exception &e)
+{
+    ShowExceptionMessage(QString::fromUtf8(e.what()));
+}
+
+void ShowUnknownException()
+{
+    ShowExceptionMessage(QStringLiteral("Unbekannter Fehler."));
+}
+
+ExceptionSink SetExceptionSink(ExceptionSink sink)
+{
+    return std::exchange(sinkSlot(), std::move(sink));
+}
+
+Exception::Exception(const QString &message)
+    : std::runtime_error(message.toUtf8().toStdString())
+    , m_message(message)
+{
+}
+
+QString Exception::Message() const
+{
+    return m_message;
+}

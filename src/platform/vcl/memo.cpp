@@ -1,0 +1,67 @@
+#include "platform/vcl/memo.h"
+
+#include <QKeyEvent>
+
+TMemo::TMemo(QWidget *parent)
+    : QPlainTextEdit(parent)
+{
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    setTabChangesFocus(true);
+    MarkKeyDispatcher(this);
+}
+
+TMemo::~TMemo() = default;
+
+QStringList TMemo::Lines() const
+{
+    const QString text = toPlainText();
+    if (text.isEmpty())
+        return {};
+    return text.split(QLatin1Char('\n'));
+}
+
+void TMemo::SetLines(const QStringList &lines)
+{
+    setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+QString TMemo::Text() const
+{
+    return Lines().join(QLatin1String("\r\n"));
+}
+
+void TMemo::SetText(const QString &text)
+{
+    QString plain = text;
+    plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    plain.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    setPlainText(plain);
+}
+
+void TMemo::SetHint(const QString &hint)
+{
+    m_hint = hint;
+    setToolTip(HintToToolTip(hint));
+}
+
+QString TMemo::Hint() const
+{
+    return m_hint;
+}
+
+void TMemo::keyPressEvent(QKeyEvent *event)
+{
+    const TKeyOutcome outcome = DispatchKey(this, event, OnKeyDown, OnKeyPress);
+    if (outcome.keyDownKept && outcome.charKept) {
+        QPlainTextEdit::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (outcome.ch.isNull())
+        return;
+    // The key itself went, or its character changed: type what is left.
+    if (outcome.ch == QChar(13) || outcome.ch == QChar(10))
+        insertPlainText(QStringLiteral("\n"));
+    else if (outcome.ch.isPrint())
+        insertPlainText(QString(outcome.ch));
+}

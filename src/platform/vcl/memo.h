@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/vcl/events.h"
+
+#include <QPlainTextEdit>
+
+// A multi-line text box without word wrap. Its key handlers see every key
+// press: OnKeyDown with the VK code first (0 keeps the key from the box),
+// then OnKeyPress with the character it types (0 keeps it out of the text).
+class TMemo final : public QPlainTextEdit
+{
+    Q_OBJECT
+public:
+    explicit TMemo(QWidget *parent = nullptr);
+    ~TMemo() override;
+
+    QStringList Lines() const;
+    void SetLines(const QStringList &lines);
+    // The lines joined by CR LF.
+    QString Text() const;
+    // A CR, an LF or CR LF each break the line.
+    void SetText(const QString &text);
+    void SetHint(const QString &hint);
+    QString Hint() const;
+
+    qint32 Tag = 0;
+    TKeyEvent OnKeyDown;
+    TKeyPressEvent OnKeyPress;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    QString m_hint;
+};

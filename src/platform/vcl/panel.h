@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/vcl/form.h"
+
+#include <QFrame>
+
+enum class TPanelBevel { bvNone, bvLowered, bvRaised };
+
+// A container with a bevel and an optional centred caption. It lays out its
+// aligned children itself, like the form.
+class TPanel final : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit TPanel(QWidget *parent = nullptr);
+    ~TPanel() override;
+
+    void SetAlign(TAlign align);
+    TAlign Align() const;
+    void SetBevelOuter(TPanelBevel bevel);
+    TPanelBevel BevelOuter() const;
+    void SetBevelWidth(int width);
+    int BevelWidth() const;
+    void SetCaption(const QString &caption);
+    QString Caption() const;
+    void SetHint(const QString &hint);
+    QString Hint() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void updateFrame();
+
+    TPanelBevel m_bevel = TPanelBevel::bvRaised;
+    int m_bevelWidth = 1;
+    QString m_caption;
+    QString m_hint;
+};

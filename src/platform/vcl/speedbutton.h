@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/vcl/events.h"
+
+#include <QToolButton>
+
+// A flat button that takes no focus. With a GroupIndex other than 0 it is a
+// toggle: a user's click first flips Down (buttons of the same group in the
+// same parent go up; a down button goes up only with AllowAllUp), then
+// OnClick runs. Setting Down from code raises nothing.
+class TSpeedButton final : public QToolButton
+{
+    Q_OBJECT
+public:
+    explicit TSpeedButton(QWidget *parent = nullptr);
+    ~TSpeedButton() override;
+
+    int GroupIndex = 0;
+    bool AllowAllUp = false;
+
+    bool Down() const;
+    void SetDown(bool down);
+    void SetHint(const QString &hint);
+    QString Hint() const;
+    void SetCaption(const QString &caption);
+    QString Caption() const;
+    // The picture: the icon theme's icon of that name, else our own resource
+    // (a file or ":/" path). Returns false when neither gave a picture.
+    bool SetGlyph(const QString &themeIconName, const QString &fallbackResource);
+
+    TNotifyEvent OnClick;
+
+protected:
+    void nextCheckState() override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void updateLook();
+    void raiseGroupPartners();
+
+    QString m_hint;
+};

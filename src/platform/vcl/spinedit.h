@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/vcl/events.h"
+
+#include <QWidget>
+
+class QLineEdit;
+class QToolButton;
+
+// A 32-bit signed number box with up and down arrows, step 1. With
+// MinValue == MaxValue (both 0 at start) nothing is clamped, and stepping
+// past either end of the 32-bit range wraps around.
+class TSpinEdit final : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TSpinEdit(QWidget *parent = nullptr);
+    ~TSpinEdit() override;
+
+    qint32 MinValue = 0;
+    qint32 MaxValue = 0;
+    qint32 Increment = 1;
+
+    // Text that is not an integer reads 0.
+    qint32 Value() const;
+    // Changes the text; OnChange runs when the text changed.
+    void SetValue(qint32 value);
+    QString Text() const;
+    void SetText(const QString &text);
+    void SetHint(const QString &hint);
+    QString Hint() const;
+
+    // Every change of the text: typing, arrows, SetValue, SetText.
+    TNotifyEvent OnChange;
+
+    QLineEdit *editor() const;
+    // One arrow click: +1 or -1 times Increment.
+    void Step(int direction);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    qint32 clamp(qint32 value) const;
+
+    QLineEdit *m_editor;
+    QToolButton *m_up;
+    QToolButton *m_down;
+    QString m_hint;
+};
