@@ -17,6 +17,9 @@ QDateTime UnpackDosDateTime(qint32 packed);
 QString FormatDosTimeStamp(qint32 packed, const QLocale &locale);
 // The packed modification time (local time) of a file; -1 when unreadable.
 qint32 FileDosTimeStamp(const QString &fileName);
+// The locale's long time format without its time-zone field (hours,
+// minutes and seconds, as the long time format of the old system was).
+QString LongTimeFormat(const QLocale &locale);
 
 // A label showing the running executable's date and time.
 class TTimeStamp final : public QLabel
@@ -35,7 +38,12 @@ public:
     void SetDesigning(bool designing) { m_designing = designing; }
     bool Designing() const { return m_designing; }
 
+    // The file whose time is shown; the running executable unless set.
+    // Takes effect at the next SetDisplay.
+    void SetFileName(const QString &fileName) { m_fileName = fileName; }
+
 private:
     TTimeStampDisplayType m_display = dtString;
     bool m_designing = false;
+    QString m_fileName;
 };

@@ -1,6 +1,7 @@
 // The version reader on this executable's own resource and on PE and ELF
 // files written by the test.
 #include "info/versionreader.h"
+#include "support/qstringprint.h"
 #include "support/versionimages.h"
 
 #include <QFile>

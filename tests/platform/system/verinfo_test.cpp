@@ -2,6 +2,7 @@
 // ELF and PE images written by the test, and broken or hostile images.
 #include "platform/system/verinfo.h"
 #include "platform/system/versionblock.h"
+#include "support/qstringprint.h"
 #include "support/versionimages.h"
 
 #include <QDir>
