@@ -12,8 +12,9 @@ qint32 PackDosDateTime(const QDateTime &dateTime)
     const QTime t = dateTime.time();
     if (d.year() < 1980 || d.year() > 2107)
         return -1;
-    const quint32 packed = quint32(d.year() - 1980) << 25 | quint32(d.month()) << 21 | quint32(d.day()) << 16
-        | quint32(t.hour()) << 11 | quint32(t.minute()) << 5 | quint32(t.second() / 2);
+    const quint32 packed = quint32(d.year() - 1980) << 25 | quint32(d.month()) << 21 |
+                           quint32(d.day()) << 16 | quint32(t.hour()) << 11 | quint32(t.minute()) << 5 |
+                           quint32(t.second() / 2);
     return qint32(packed);
 }
 
@@ -74,8 +75,7 @@ qint32 FileDosTimeStamp(const QString &fileName)
     return PackDosDateTime(info.lastModified());
 }
 
-TTimeStamp::TTimeStamp(QWidget *owner)
-    : QLabel(owner)
+TTimeStamp::TTimeStamp(QWidget *owner) : QLabel(owner)
 {
     SetDisplay(dtString);
 }

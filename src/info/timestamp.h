@@ -5,7 +5,11 @@
 #include <QLocale>
 #include <QString>
 
-enum TTimeStampDisplayType { dtString, dtNumber };
+enum TTimeStampDisplayType
+{
+    dtString,
+    dtNumber
+};
 
 // Packed DOS date and time (bits 31-25 year-1980, 24-21 month, 20-16 day,
 // 15-11 hour, 10-5 minute, 4-0 seconds/2); -1 for a date outside 1980..2107.

@@ -3,7 +3,6 @@
 #include "platform/system/modulepath.h"
 
 #include <QtEndian>
-
 #include <cstring>
 #include <vector>
 
@@ -26,8 +25,8 @@ std::vector<uchar> LoadVersionInfo(const QString &fileName)
 
 QString FormatVersionNumber(quint32 high, quint32 low)
 {
-    return QString::number(high >> 16) + u'.' + QString::number(high & 0xFFFFu) + u'.'
-        + QString::number(low >> 16) + u'.' + QString::number(low & 0xFFFFu);
+    return QString::number(high >> 16) + u'.' + QString::number(high & 0xFFFFu) + u'.' +
+           QString::number(low >> 16) + u'.' + QString::number(low & 0xFFFFu);
 }
 
 bool ReadFixedVersionInfo(const QString &fileName, VS_FIXEDFILEINFO &info)
@@ -38,8 +37,8 @@ bool ReadFixedVersionInfo(const QString &fileName, VS_FIXEDFILEINFO &info)
     const void *value = nullptr;
     quint32 length = 0;
     // A fixed part shorter than the record would be read past its end.
-    if (!VerQueryValue(buffer.data(), QStringLiteral("\\"), &value, &length)
-        || length < sizeof(VS_FIXEDFILEINFO))
+    if (!VerQueryValue(buffer.data(), QStringLiteral("\\"), &value, &length) ||
+        length < sizeof(VS_FIXEDFILEINFO))
         return false;
     quint32 words[13];
     std::memcpy(words, value, sizeof(words));

@@ -1,11 +1,10 @@
 // The packed file time and the time stamp label.
 #include "info/timestamp.h"
-#include "support/qstringprint.h"
+#include "platform/vcl/qtprint.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -47,9 +46,15 @@ QDateTime local(int y, int mo, int d, int h, int mi, int s)
 
 TEST(DosDateTime, PacksAndUnpacks)
 {
-    const struct { QDateTime when; qint32 packed; QDateTime back; } cases[] = {
+    const struct
+    {
+        QDateTime when;
+        qint32 packed;
+        QDateTime back;
+    } cases[] = {
         {local(1999, 12, 31, 12, 59, 58), 664758141, local(1999, 12, 31, 12, 59, 58)},
-        {local(1999, 12, 31, 12, 59, 59), 664758141, local(1999, 12, 31, 12, 59, 58)}, // seconds in steps of two
+        {local(1999, 12, 31, 12, 59, 59), 664758141,
+         local(1999, 12, 31, 12, 59, 58)}, // seconds in steps of two
         {local(1980, 1, 1, 0, 0, 0), 0x00210000, local(1980, 1, 1, 0, 0, 0)},
         {local(2107, 12, 31, 23, 59, 59), qint32(0xFF9FBF7Du), local(2107, 12, 31, 23, 59, 58)},
         {local(1979, 12, 31, 23, 59, 59), -1, QDateTime()},
@@ -62,9 +67,9 @@ TEST(DosDateTime, PacksAndUnpacks)
         EXPECT_EQ(UnpackDosDateTime(c.packed), c.back);
     }
     // Fields that name no date or time.
-    EXPECT_FALSE(UnpackDosDateTime(0).isValid());                  // month 0, day 0
+    EXPECT_FALSE(UnpackDosDateTime(0).isValid());                               // month 0, day 0
     EXPECT_FALSE(UnpackDosDateTime(qint32(0x00210000 | (24 << 11))).isValid()); // hour 24
-    EXPECT_FALSE(UnpackDosDateTime(qint32(0x005E0000)).isValid()); // 30 February 1980
+    EXPECT_FALSE(UnpackDosDateTime(qint32(0x005E0000)).isValid());              // 30 February 1980
 }
 
 TEST(DosDateTime, GermanTexts)
@@ -72,9 +77,11 @@ TEST(DosDateTime, GermanTexts)
     ASSERT_EQ(kGerman.dateFormat(QLocale::ShortFormat), QStringLiteral("dd.MM.yy"));
     EXPECT_EQ(LongTimeFormat(kGerman), QStringLiteral("HH:mm:ss"));
     EXPECT_EQ(FormatDosTimeStamp(664758141, kGerman), QStringLiteral("31.12.99 12:59:58"));
-    EXPECT_EQ(FormatDosTimeStamp(PackDosDateTime(local(2001, 5, 7, 0, 0, 0)), kGerman), QStringLiteral("07.05.01"));
+    EXPECT_EQ(FormatDosTimeStamp(PackDosDateTime(local(2001, 5, 7, 0, 0, 0)), kGerman),
+              QStringLiteral("07.05.01"));
     // One second past midnight is stored as midnight.
-    EXPECT_EQ(FormatDosTimeStamp(PackDosDateTime(local(2001, 5, 7, 0, 0, 1)), kGerman), QStringLiteral("07.05.01"));
+    EXPECT_EQ(FormatDosTimeStamp(PackDosDateTime(local(2001, 5, 7, 0, 0, 1)), kGerman),
+              QStringLiteral("07.05.01"));
     EXPECT_EQ(FormatDosTimeStamp(PackDosDateTime(local(2001, 5, 7, 0, 0, 2)), kGerman),
               QStringLiteral("07.05.01 00:00:02"));
     EXPECT_EQ(FormatDosTimeStamp(PackDosDateTime(local(2001, 5, 7, 8, 3, 7)), kGerman),

@@ -1,12 +1,11 @@
 // The version reader on this executable's own resource and on PE and ELF
 // files written by the test.
 #include "info/versionreader.h"
-#include "support/qstringprint.h"
+#include "platform/vcl/qtprint.h"
 #include "support/versionimages.h"
 
 #include <QFile>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 namespace vi = versionimages;
@@ -34,7 +33,11 @@ protected:
 
 TEST(FormatVersionNumber, HalvesAreUnsignedDecimals)
 {
-    const struct { quint32 high, low; const char *text; } cases[] = {
+    const struct
+    {
+        quint32 high, low;
+        const char *text;
+    } cases[] = {
         {0x00010002, 0x00020000, "1.2.2.0"},
         {0xFFFF0000, 0x0000FFFF, "65535.0.0.65535"},
         {0, 0, "0.0.0.0"},
@@ -59,7 +62,8 @@ TEST(OwnVersion, NumbersAndStringsOfTheRunningExecutable)
     EXPECT_EQ(OwnVersionString(QString(), QStringLiteral("CompanyName")), QStringLiteral("Kolvex Software"));
     EXPECT_EQ(OwnVersionString(QString(), QStringLiteral("FileDescription")),
               QStringLiteral("Programmdatei, 16-Bit-Version"));
-    EXPECT_EQ(OwnVersionString(QString(), QStringLiteral("OriginalFilename")), QStringLiteral("KvFont16.exe"));
+    EXPECT_EQ(OwnVersionString(QString(), QStringLiteral("OriginalFilename")),
+              QStringLiteral("KvFont16.exe"));
     EXPECT_EQ(OwnVersionString(QString(), QStringLiteral("Comments")),
               QStringLiteral("zeigt alle installierten Fonts an"));
 
@@ -91,14 +95,18 @@ TEST_F(VersionFile, PeResourceWrittenByTheTest)
         const QString path = write(vi::pe(vi::versionBlock(c), plus));
         VS_FIXEDFILEINFO info{};
         ASSERT_TRUE(ReadFixedVersionInfo(path, info));
-        EXPECT_EQ(FormatVersionNumber(info.dwFileVersionMS, info.dwFileVersionLS), QStringLiteral("65535.0.0.65535"));
-        EXPECT_EQ(FormatVersionNumber(info.dwProductVersionMS, info.dwProductVersionLS), QStringLiteral("2.1.0.7"));
+        EXPECT_EQ(FormatVersionNumber(info.dwFileVersionMS, info.dwFileVersionLS),
+                  QStringLiteral("65535.0.0.65535"));
+        EXPECT_EQ(FormatVersionNumber(info.dwProductVersionMS, info.dwProductVersionLS),
+                  QStringLiteral("2.1.0.7"));
         EXPECT_EQ(ReadVersionString(path, QStringLiteral("040904B0"), QStringLiteral("LegalCopyright")),
                   QStringLiteral("(c) Example Tools"));
         // The default table is not the one this file holds.
         EXPECT_EQ(ReadVersionString(path, QString(), QStringLiteral("LegalCopyright")), QString());
-        EXPECT_EQ(ReadVersionString(path, QStringLiteral("040904B0"), QStringLiteral("LegalTrademarks")), QString());
-        EXPECT_EQ(ReadVersionString(path, QStringLiteral("040904B0"), QStringLiteral("Long")), QString(255, u'x'));
+        EXPECT_EQ(ReadVersionString(path, QStringLiteral("040904B0"), QStringLiteral("LegalTrademarks")),
+                  QString());
+        EXPECT_EQ(ReadVersionString(path, QStringLiteral("040904B0"), QStringLiteral("Long")),
+                  QString(255, u'x'));
     }
 }
 
@@ -108,7 +116,8 @@ TEST_F(VersionFile, DefaultTableOfAnElfFile)
     c.table = QStringLiteral("040704E4");
     c.strings = {{QStringLiteral("Comments"), QStringLiteral("Gr\u00FC\u00DFe")}};
     const QString path = write(vi::elf(false, vi::versionBlock(c)));
-    EXPECT_EQ(ReadVersionString(path, QString(), QStringLiteral("Comments")), QStringLiteral("Gr\u00FC\u00DFe"));
+    EXPECT_EQ(ReadVersionString(path, QString(), QStringLiteral("Comments")),
+              QStringLiteral("Gr\u00FC\u00DFe"));
 }
 
 TEST_F(VersionFile, NoResourceOrBrokenResource)

@@ -140,14 +140,14 @@ inline QByteArray elf(bool is64, const QByteArray &payload, const QByteArray &se
         put32(b, name);
         put32(b, type);
         if (is64) {
-            put64(b, 0);       // flags
-            put64(b, 0);       // addr
+            put64(b, 0); // flags
+            put64(b, 0); // addr
             put64(b, offset);
             put64(b, size);
-            put32(b, 0);       // link
-            put32(b, 0);       // info
-            put64(b, 1);       // addralign
-            put64(b, 0);       // entsize
+            put32(b, 0); // link
+            put32(b, 0); // info
+            put64(b, 1); // addralign
+            put64(b, 0); // entsize
         } else {
             put32(b, 0);
             put32(b, 0);
@@ -190,7 +190,7 @@ inline QByteArray pe(const QByteArray &block, bool plus = false)
     b += QByteArray("PE\0\0", 4);
     const quint32 optionalSize = plus ? 240 : 224;
     put16(b, plus ? 0x8664 : 0x14C);
-    put16(b, 1);            // sections
+    put16(b, 1); // sections
     put32(b, 0);
     put32(b, 0);
     put32(b, 0);
@@ -223,7 +223,7 @@ inline QByteArray pe(const QByteArray &block, bool plus = false)
     put32(tree, quint32(block.size()));
     put32(tree, 0);
     put32(tree, 0);
-    tree += block;                                                  // 0x60
+    tree += block; // 0x60
     set32(b, dirs + 4 + 2 * 8, rsrcRva);
     set32(b, dirs + 4 + 2 * 8 + 4, quint32(tree.size()));
     // Section header.

@@ -3,7 +3,6 @@
 #include "platform/system/versionblock.h"
 
 #include <QFile>
-
 #include <cstring>
 
 namespace {
@@ -12,8 +11,7 @@ namespace {
 class MappedFile final
 {
 public:
-    explicit MappedFile(const QString &fileName)
-        : m_file(fileName)
+    explicit MappedFile(const QString &fileName) : m_file(fileName)
     {
         if (fileName.isEmpty() || !m_file.open(QIODevice::ReadOnly))
             return;

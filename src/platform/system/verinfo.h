@@ -6,7 +6,7 @@
 // The fixed part of a version resource: thirteen 32-bit words, 52 bytes.
 struct VS_FIXEDFILEINFO
 {
-    quint32 dwSignature;        // 0xFEEF04BD
+    quint32 dwSignature; // 0xFEEF04BD
     quint32 dwStrucVersion;
     quint32 dwFileVersionMS;
     quint32 dwFileVersionLS;

@@ -3,7 +3,6 @@
 #include <QList>
 #include <QString>
 #include <QtEndian>
-
 #include <optional>
 
 namespace {
@@ -155,7 +154,10 @@ bool FindElfVersionBlock(const uchar *image, qsizetype size, TVersionBlockPlace 
     if (entSize < (is64 ? 64u : 40u))
         return false;
 
-    struct Section { quint64 name, type, offset, size, link; };
+    struct Section
+    {
+        quint64 name, type, offset, size, link;
+    };
     auto section = [&](quint64 index) -> std::optional<Section> {
         const quint64 base = *shoff + index * entSize;
         if (index > quint64(size) || !rangeFits(size, *shoff, (index + 1) * entSize))
@@ -192,8 +194,7 @@ bool FindElfVersionBlock(const uchar *image, qsizetype size, TVersionBlockPlace 
         const auto s = section(i);
         if (!s)
             return false;
-        if (s->type == 8 /* SHT_NOBITS */ || s->name >= strtab->size
-            || strtab->size - s->name < nameLength)
+        if (s->type == 8 /* SHT_NOBITS */ || s->name >= strtab->size || strtab->size - s->name < nameLength)
             continue;
         if (memcmp(image + strtab->offset + s->name, kSectionName, nameLength) != 0)
             continue;

@@ -2,16 +2,14 @@
 // ELF and PE images written by the test, and broken or hostile images.
 #include "platform/system/verinfo.h"
 #include "platform/system/versionblock.h"
-#include "support/qstringprint.h"
+#include "platform/vcl/qtprint.h"
 #include "support/versionimages.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
 #include <cstring>
+#include <gtest/gtest.h>
 #include <memory>
 #include <vector>
 
@@ -112,7 +110,11 @@ TEST(OwnVersionSection, HoldsTheProgramsResource)
     EXPECT_EQ(t[0] | (t[1] << 8), 0x0407);
     EXPECT_EQ(t[2] | (t[3] << 8), 0x04E4);
 
-    const struct { const char16_t *key; const char16_t *value; } strings[] = {
+    const struct
+    {
+        const char16_t *key;
+        const char16_t *value;
+    } strings[] = {
         {u"CompanyName", u"Kolvex Software"},
         {u"FileDescription", u"Programmdatei, 16-Bit-Version"},
         {u"FileVersion", u"1.2.2.0"},
@@ -137,7 +139,11 @@ TEST(OwnVersionSection, PathPartsMatchWholeWithoutRegardToCase)
     const std::vector<uchar> block = loadBlock(ownExe());
     ASSERT_FALSE(block.empty());
     const QString product = QStringLiteral("Kolvex Font-Viewer");
-    const struct { const char16_t *path; bool found; } cases[] = {
+    const struct
+    {
+        const char16_t *path;
+        bool found;
+    } cases[] = {
         {u"\\StringFileInfo\\040704E4\\ProductName", true},
         {u"\\stringfileinfo\\040704e4\\productname", true},
         {u"\\STRINGFILEINFO\\040704E4\\PRODUCTNAME", true},
@@ -175,7 +181,11 @@ using VersionFiles = TempFiles;
 TEST_F(VersionFiles, ElfAndPeImagesOfEveryWidth)
 {
     const QByteArray block = vi::versionBlock();
-    const struct { const char *name; QByteArray image; } images[] = {
+    const struct
+    {
+        const char *name;
+        QByteArray image;
+    } images[] = {
         {"elf64", vi::elf(true, block)},
         {"elf32", vi::elf(false, block)},
         {"pe32", vi::pe(block, false)},
@@ -193,7 +203,8 @@ TEST_F(VersionFiles, ElfAndPeImagesOfEveryWidth)
                   QStringLiteral("Example Tools"));
         const void *value = nullptr;
         quint32 len = 7;
-        EXPECT_TRUE(VerQueryValue(got.data(), QStringLiteral("\\StringFileInfo\\040904B0\\Empty"), &value, &len));
+        EXPECT_TRUE(
+            VerQueryValue(got.data(), QStringLiteral("\\StringFileInfo\\040904B0\\Empty"), &value, &len));
         EXPECT_EQ(len, 0u);
     }
 }
@@ -203,7 +214,11 @@ TEST_F(VersionFiles, FilesWithoutAResource)
     const QByteArray block = vi::versionBlock();
     QByteArray notRoot = block;
     notRoot[6] = 'X'; // root key no longer VS_VERSION_INFO
-    const struct { const char *name; QByteArray image; } images[] = {
+    const struct
+    {
+        const char *name;
+        QByteArray image;
+    } images[] = {
         {"empty", QByteArray()},
         {"text", QByteArray("just some text, no executable")},
         {"other-section", vi::elf(true, block, ".data")},
@@ -261,8 +276,12 @@ TEST(VersionBlock, TruncatedOrBrokenBlocksAnswerNothing)
     const QString path = QStringLiteral("\\StringFileInfo\\040904B0\\ProductName");
     const qsizetype stringFileInfo = block.indexOf(QByteArray("S\0t\0r\0i\0n\0g\0F", 13)) - 6;
     ASSERT_GT(stringFileInfo, 0);
-    const struct { qsizetype at; quint32 value; } edits[] = {
-        {0, 0xFFFF}, {0, 5}, {0, 0}, {stringFileInfo, 0xFFFF}, {stringFileInfo, 0},
+    const struct
+    {
+        qsizetype at;
+        quint32 value;
+    } edits[] = {
+        {0, 0xFFFF},         {0, 5},      {0, 0}, {stringFileInfo, 0xFFFF}, {stringFileInfo, 0},
         {stringFileInfo, 3}, {2, 0xFFFF},
     };
     for (const auto &e : edits) {
@@ -270,8 +289,8 @@ TEST(VersionBlock, TruncatedOrBrokenBlocksAnswerNothing)
         vi::set16(broken, e.at, e.value);
         const uchar *value = nullptr;
         quint32 len = 0;
-        const bool found = QueryVersionBlock(reinterpret_cast<const uchar *>(broken.constData()), broken.size(),
-                                             path, &value, &len);
+        const bool found = QueryVersionBlock(reinterpret_cast<const uchar *>(broken.constData()),
+                                             broken.size(), path, &value, &len);
         if (found) {
             // Whatever was found lies inside the block.
             const auto *start = reinterpret_cast<const uchar *>(broken.constData());
@@ -307,7 +326,14 @@ TEST(VersionBlock, HostileImageHeaders)
     const QByteArray elf64 = vi::elf(true, block);
     const QByteArray pe32 = vi::pe(block);
     const qsizetype optional = 0x40 + 4 + 20;
-    const struct { const char *name; QByteArray image; qsizetype at; int width; quint64 value; } edits[] = {
+    const struct
+    {
+        const char *name;
+        QByteArray image;
+        qsizetype at;
+        int width;
+        quint64 value;
+    } edits[] = {
         {"elf shoff huge", elf64, 0x28, 8, ~quint64(0)},
         {"elf shoff past end", elf64, 0x28, 8, quint64(elf64.size())},
         {"elf shnum huge", elf64, 0x3C, 2, 0xFFFE},
