@@ -3,7 +3,7 @@
 #include "info/aboutbox.h"
 #include "info/versionreader.h"
 #include "platform/vcl/label.h"
-#include "support/qstringprint.h"
+#include "platform/vcl/qtprint.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 // The information dialog: pages, keys, the system page, links.
 #include "info/aboutbox.h"
+#include "info/infoadds.h"
 #include "info/infosettings.h"
 #include "info/system.h"
 #include "info/timestamp.h"
@@ -11,7 +12,7 @@
 #include "platform/vcl/notebook.h"
 #include "platform/vcl/panel.h"
 #include "platform/vcl/scroller.h"
-#include "support/qstringprint.h"
+#include "platform/vcl/qtprint.h"
 
 #include <gtest/gtest.h>
 
@@ -32,10 +33,6 @@ QT_BEGIN_NAMESPACE
 inline void PrintTo(const QColor &c, std::ostream *os)
 {
     *os << "QColor(" << c.red() << ", " << c.green() << ", " << c.blue() << ')';
-}
-inline void PrintTo(const QRect &r, std::ostream *os)
-{
-    *os << "QRect(" << r.x() << ", " << r.y() << ", " << r.width() << " x " << r.height() << ')';
 }
 QT_END_NAMESPACE
 
@@ -379,16 +376,22 @@ TEST_F(AboutBoxTest, MailLinkCarriesTheSubjectUnencoded)
 TEST_F(AboutBoxTest, ShowAboutBoxBuildsAFreshDialogEveryTime)
 {
     std::vector<int> pageCounts;
+    QStringList linkingPages;
     QPointer<TAboutBox> last;
     AboutBoxShowHook saved = SetAboutBoxShowHook([&](TAboutBox &box) {
         last = &box;
         box.show();
         pageCounts.push_back(box.Notebook->PageCount());
+        EXPECT_EQ(box.Scroller->Max(), box.Notebook->PageCount() - 1);
+        for (TLabel *label : box.Notebook->findChildren<TLabel *>())
+            if (!label->Hint().isEmpty())
+                linkingPages << box.Notebook->PageCaption(box.Notebook->indexOf(label->parentWidget()));
         EXPECT_EQ(box.MailLabel->Caption(), QLatin1String(KV_SUPPORT_MAIL));
         EXPECT_EQ(box.Notebook->PageIndex(), 0);
         QTest::keyClick(&box, Qt::Key_PageDown);
         EXPECT_EQ(box.Notebook->ActivePage(), QStringLiteral("System"));
     });
+    const TInfoAddsHolder notes;
     QWidget owner;
     ShowAboutBox(&owner);
     EXPECT_TRUE(last.isNull()) << "freed when it closes";
@@ -396,8 +399,10 @@ TEST_F(AboutBoxTest, ShowAboutBoxBuildsAFreshDialogEveryTime)
     EXPECT_TRUE(last.isNull());
     SetAboutBoxShowHook(saved);
     ASSERT_EQ(pageCounts.size(), 2u);
-    EXPECT_EQ(pageCounts[0], pageCounts[1]);
-    EXPECT_GE(pageCounts[0], 2);
+    EXPECT_EQ(pageCounts[0], 29) << "icon, system and the 27 notes";
+    EXPECT_EQ(pageCounts[1], 29);
+    EXPECT_EQ(linkingPages, QStringList({QStringLiteral("27"), QStringLiteral("27")}))
+        << "the 26th note names the notes site";
 }
 
 TEST_F(AboutBoxTest, TheDialogCollectsDroppedFilesAndUnhooksWhenFreed)

@@ -1,4 +1,5 @@
 #include "info/system.h"
+#include "platform/vcl/qtprint.h"
 
 #include <gtest/gtest.h>
 
@@ -18,10 +19,6 @@
 
 #include <ostream>
 #include <vector>
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
-QT_END_NAMESPACE
 
 namespace {
 
