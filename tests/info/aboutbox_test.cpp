@@ -22,6 +22,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -130,6 +131,10 @@ TEST_F(AboutBoxTest, FormAndComponentsAreLaidOutAsDesigned)
         EXPECT_EQ(gauge->font().pixelSize(), 11);
     }
     EXPECT_TRUE(box.OKButton->isDefault());
+    EXPECT_EQ(box.focusWidget(), box.OKButton);
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        EXPECT_LE((box.geometry().center() - screen->geometry().center()).manhattanLength(), 2);
+    }
     EXPECT_TRUE(box.TimeStamp->isHidden());
     EXPECT_EQ(box.AboutTimer->interval(), 100);
     EXPECT_TRUE(box.AboutTimer->isActive());
@@ -278,7 +283,7 @@ TEST_F(AboutBoxTest, TheTimerReadsTheFiguresOnlyOnTheSystemPage)
     QTRY_VERIFY(box.FreeMemLabel->Caption() != QStringLiteral("234"));
     static const QRegularExpression memText(QStringLiteral("^\\d+\\.\\d\\d Mb$"));
     EXPECT_TRUE(memText.match(box.FreeMemLabel->Caption()).hasMatch()) << box.FreeMemLabel->Caption().toStdString();
-    EXPECT_EQ(box.LoadMemGauge->Progress(), box.SystemCheck->MemoryLoad());
+    EXPECT_NEAR(box.LoadMemGauge->Progress(), box.SystemCheck->MemoryLoad(), 3) << "memory moves a little";
     EXPECT_GT(box.LoadMemGauge->Progress(), 0);
     EXPECT_EQ(box.MhzLabel->Caption(), QString());
     EXPECT_FALSE(box.MhzLbLabel->isVisible());
