@@ -84,4 +84,12 @@ function(kv_add_folder_library name)
     endif()
     file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
     kv_add_library(${name} SOURCES ${sources} ${headers} LIBS ${ARG_LIBS} PRIVATE_LIBS ${ARG_PRIVATE_LIBS})
+    # Ninja reruns moc only for files it has parsed before: a header that joins
+    # an existing build tree would never be moc'ed. When the list changes, drop
+    # the autogen stamp so that moc looks at every header again.
+    string(MD5 header_list_hash "${headers}")
+    if(NOT "${header_list_hash}" STREQUAL "${KV_HEADERS_${name}}")
+        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp)
+        set(KV_HEADERS_${name} "${header_list_hash}" CACHE INTERNAL "")
+    endif()
 endfunction()

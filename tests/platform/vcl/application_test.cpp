@@ -1,10 +1,14 @@
 #include "platform/vcl/application.h"
 #include "platform/vcl/screen.h"
+#include "qtprint.h"
 
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QMessageBox>
+#include <QProcess>
 #include <QScreen>
+#include <QTimer>
 
 #include <cstring>
 
@@ -34,6 +38,50 @@ TEST(ExceptionSink, ReplacesTheBoxAndRestoresThePreviousOne)
     SetExceptionSink(original);
     EXPECT_EQ(first, QStringList({QStringLiteral("one"), QStringLiteral("three")}));
     EXPECT_EQ(second, QStringList({QStringLiteral("two")}));
+}
+
+TEST(Application, CatchesExceptionsOfEveryEventAndGoesOn)
+{
+    QProcess probe;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    probe.setProcessEnvironment(env);
+    probe.start(QString::fromLocal8Bit(qgetenv("KV_BINARY_DIR")) + QStringLiteral("/tests/platform/vcl/kv_vcl_notify_probe"));
+    ASSERT_TRUE(probe.waitForFinished(30000));
+    EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(probe.exitCode(), 0);
+    const QStringList lines = QString::fromUtf8(probe.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 7) << probe.readAllStandardError().constData();
+    EXPECT_EQ(lines[0], QStringLiteral("application: yes"));
+    EXPECT_EQ(lines[1], QStringLiteral("title: Kolvex Font-Viewer"));
+    EXPECT_EQ(lines[2], QStringLiteral("shown: Kann nicht nach C:\\KVFONT16.INI schreiben"));
+    EXPECT_EQ(lines[3], QStringLiteral("shown: posted event failed"));
+    EXPECT_TRUE(lines[4].startsWith(QStringLiteral("shown: ")));
+    EXPECT_EQ(lines[5], QStringLiteral("went on"));
+    EXPECT_EQ(lines[6], QStringLiteral("exit 0"));
+}
+
+TEST(ErrorBox, IsACriticalBoxTitledWithTheApplicationTitle)
+{
+    const QString oldName = QGuiApplication::applicationDisplayName();
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Kolvex Font-Viewer"));
+    const ExceptionSink previous = SetExceptionSink({});
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        box->accept();
+    });
+    ShowException(Exception(QStringLiteral("Cannot create Grid-Printer-Object!")));
+    SetExceptionSink(previous);
+    QGuiApplication::setApplicationDisplayName(oldName);
+    EXPECT_EQ(title, QStringLiteral("Kolvex Font-Viewer"));
+    EXPECT_EQ(text, QStringLiteral("Cannot create Grid-Printer-Object!"));
+    EXPECT_EQ(icon, QMessageBox::Critical);
 }
 
 TEST(Screen, ReportsThePrimaryScreen)

@@ -1,0 +1,51 @@
+// Runs a TApplication whose events throw, for application_test.cpp: every
+// exception must reach the error sink with its message, and the program must
+// go on to the end. Prints what it saw, one line each.
+#include "platform/vcl/application.h"
+
+#include <QEvent>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+class Thrower final : public QObject
+{
+public:
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::User)
+            throw std::runtime_error("posted event failed");
+        return QObject::event(event);
+    }
+};
+
+void say(const QString &line)
+{
+    std::printf("%s\n", line.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    TApplication app(argc, argv);
+    app.SetTitle(QStringLiteral("Kolvex Font-Viewer"));
+    SetExceptionSink([](const QString &message) { say(QStringLiteral("shown: ") + message); });
+    say(QStringLiteral("application: %1").arg(Application() == &app ? QStringLiteral("yes") : QStringLiteral("no")));
+    say(QStringLiteral("title: ") + ApplicationTitle());
+
+    Thrower thrower;
+    QTimer::singleShot(0, &app, [] { throw Exception(QStringLiteral("Kann nicht nach C:\\KVFONT16.INI schreiben")); });
+    QTimer::singleShot(5, &app, [&] { QCoreApplication::postEvent(&thrower, new QEvent(QEvent::User)); });
+    QTimer::singleShot(10, &app, [] { throw 7; });
+    QTimer::singleShot(20, &app, [] {
+        say(QStringLiteral("went on"));
+        QCoreApplication::quit();
+    });
+    const int rc = app.exec();
+    say(QStringLiteral("exit %1").arg(rc));
+    return rc;
+}
