@@ -366,3 +366,33 @@ TEST(VersionBlock, HostileImageHeaders)
         EXPECT_FALSE(findIn(image, image.size(), &place)) << e.name;
     }
 }
+
+// The fuzz target's seeds are the images above; KV_UPDATE_FUZZ_SEEDS=1
+// writes them anew.
+TEST(FuzzSeeds, AreTheImagesOfTheseTests)
+{
+    const QDir dir(qEnvironmentVariable("KV_SOURCE_DIR") + QStringLiteral("/fuzz/corpus/versionres_fuzz"));
+    const QByteArray block = vi::versionBlock();
+    const struct
+    {
+        const char *name;
+        QByteArray image;
+    } seeds[] = {
+        {"elf64", vi::elf(true, block)},
+        {"elf32", vi::elf(false, block)},
+        {"pe32", vi::pe(block, false)},
+        {"pe32plus", vi::pe(block, true)},
+        {"block", block},
+    };
+    const bool update = qEnvironmentVariableIntValue("KV_UPDATE_FUZZ_SEEDS") == 1;
+    for (const auto &seed : seeds) {
+        QFile f(dir.filePath(QString::fromLatin1(seed.name)));
+        if (update) {
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(seed.image);
+            f.close();
+        }
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << seed.name;
+        EXPECT_EQ(f.readAll(), seed.image) << seed.name;
+    }
+}
