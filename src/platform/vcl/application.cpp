@@ -85,11 +85,14 @@ void ShowExceptionMessage(const QString &message)
         sink(message);
         return;
     }
-    if (!qobject_cast<QApplication *>(QCoreApplication::instance())) {
+    static bool boxOpen = false;
+    if (boxOpen || !qobject_cast<QApplication *>(QCoreApplication::instance())) {
         std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
         return;
     }
+    boxOpen = true;
     QMessageBox::critical(QApplication::activeWindow(), ApplicationTitle(), message);
+    boxOpen = false;
 }
 
 void ShowException(const std::exception &e)
@@ -97,9 +100,14 @@ void ShowException(const std::exception &e)
     ShowExceptionMessage(QString::fromUtf8(e.what()));
 }
 
+QString UnknownExceptionMessage()
+{
+    return QStringLiteral("Unbekannter Fehler.");
+}
+
 void ShowUnknownException()
 {
-    ShowExceptionMessage(QStringLiteral("Unbekannter Fehler."));
+    ShowExceptionMessage(UnknownExceptionMessage());
 }
 
 ExceptionSink SetExceptionSink(ExceptionSink sink)

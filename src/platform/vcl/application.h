@@ -42,10 +42,12 @@ QString ApplicationTitle();
 
 // The standard error box: a critical message box titled with the
 // application title, its text the exception's message (what() as UTF-8).
+// One box at a time: a failure while a box is open goes to stderr.
 void ShowException(const std::exception &e);
 void ShowExceptionMessage(const QString &message);
 // For an exception that is no std::exception.
 void ShowUnknownException();
+QString UnknownExceptionMessage();
 
 // Replaces the error box with a sink (tests), so that nothing modal opens.
 // Returns the previous sink; an empty sink means the message box.

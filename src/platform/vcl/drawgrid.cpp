@@ -1,13 +1,17 @@
 #include "platform/vcl/drawgrid.h"
 
+#include "platform/vcl/application.h"
+
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <algorithm>
+#include <exception>
 
 namespace {
 
@@ -712,6 +716,10 @@ void TDrawGrid::paintGrid(QPainter &painter, const QRect &client, const QRect &d
     m_painting = wasPainting;
     m_canvas.setPainter(previous);
     painter.restore();
+    if (!m_paintError.isEmpty()) {
+        QTimer::singleShot(0, this, [message = m_paintError] { ShowExceptionMessage(message); });
+        m_paintError.clear();
+    }
 }
 
 void TDrawGrid::paintCell(QPainter &painter, qint32 col, qint32 row, const QRect &rect, bool focused)
@@ -741,7 +749,17 @@ void TDrawGrid::paintCell(QPainter &painter, qint32 col, qint32 row, const QRect
     m_canvas.setBrushColor(background);
 
     painter.save();
-    DrawCell(col, row, rect, state);
+    // A failing handler must not open the error box in the middle of a paint:
+    // the first failure of a paint is shown once the paint is over.
+    try {
+        DrawCell(col, row, rect, state);
+    } catch (const std::exception &e) {
+        if (m_paintError.isEmpty())
+            m_paintError = QString::fromUtf8(e.what());
+    } catch (...) {
+        if (m_paintError.isEmpty())
+            m_paintError = UnknownExceptionMessage();
+    }
     painter.restore();
 
     if (!DefaultDrawing)
@@ -762,10 +780,8 @@ void TDrawGrid::paintCell(QPainter &painter, qint32 col, qint32 row, const QRect
 
 void TDrawGrid::DrawCell(qint32 col, qint32 row, const QRect &rect, TGridDrawState state)
 {
-    InvokeHandler([&] {
-        if (OnDrawCell)
-            OnDrawCell(this, col, row, rect, state);
-    });
+    if (OnDrawCell)
+        OnDrawCell(this, col, row, rect, state);
 }
 
 void TDrawGrid::resizeEvent(QResizeEvent *event)

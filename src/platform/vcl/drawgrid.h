@@ -193,7 +193,8 @@ public:
     void PaintTo(QPainter &painter);
 
 protected:
-    // Draws one cell after the default preparation; runs OnDrawCell.
+    // Draws one cell after the default preparation; runs OnDrawCell. An
+    // exception is shown in the error box after the paint.
     virtual void DrawCell(qint32 col, qint32 row, const QRect &rect, TGridDrawState state);
 
     void paintEvent(QPaintEvent *event) override;
@@ -256,6 +257,7 @@ private:
     int m_borderStyle = 1;
     TCanvas m_canvas;
     QString m_hint;
+    QString m_paintError;
 
     bool m_painting = false;
     bool m_updatingScrollBars = false;

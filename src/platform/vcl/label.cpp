@@ -64,3 +64,11 @@ void TLabel::mouseReleaseEvent(QMouseEvent *event)
                 OnClick(this);
         });
 }
+
+void TLabel::changeEvent(QEvent *event)
+{
+    QLabel::changeEvent(event);
+    // A new font changes the size of an auto-sized caption.
+    if (event->type() == QEvent::FontChange && AutoSize && !WordWrap && !text().isEmpty())
+        resize(sizeHint());
+}

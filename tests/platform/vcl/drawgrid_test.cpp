@@ -290,9 +290,11 @@ TEST_F(DrawGrid, AnExceptionInTheHandlerIsShownAndTheOtherCellsStillDraw)
             throw Exception(QStringLiteral("broken cell"));
     };
     paint(QSize(420, 63));
+    EXPECT_EQ(calls.size(), 9u);
+    EXPECT_TRUE(shown.isEmpty());   // never in the middle of a paint
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !shown.isEmpty(); }));
     SetExceptionSink(previous);
     EXPECT_EQ(shown, QStringList({QStringLiteral("broken cell")}));
-    EXPECT_EQ(calls.size(), 9u);
 }
 
 // On screen: keyboard, mouse and scroll bars.

@@ -25,6 +25,10 @@ TEST(Label, CaptionHintAndAutoSize)
     label.SetHint(QStringLiteral("Alle gefundenen Schriften : 3\rzwei"));
     EXPECT_EQ(label.toolTip(), QStringLiteral("Alle gefundenen Schriften : 3\nzwei"));
     EXPECT_EQ(label.Hint(), QStringLiteral("Alle gefundenen Schriften : 3\rzwei"));
+    QFont big = label.font();
+    big.setPixelSize(40);
+    label.setFont(big);
+    EXPECT_EQ(label.size(), label.sizeHint());
     label.AutoSize = false;
     label.resize(10, 10);
     label.SetCaption(QStringLiteral("a longer caption than ten pixels"));

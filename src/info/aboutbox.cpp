@@ -1,0 +1,471 @@
+#include "info/aboutbox.h"
+
+#include "info/infoadds.h"
+#include "info/infosettings.h"
+#include "info/system.h"
+#include "info/timestamp.h"
+#include "info/versionreader.h"
+#include "platform/system/shell.h"
+#include "platform/vcl/application.h"
+#include "platform/vcl/events.h"
+#include "platform/vcl/form.h"
+#include "platform/vcl/gauge.h"
+#include "platform/vcl/label.h"
+#include "platform/vcl/notebook.h"
+#include "platform/vcl/panel.h"
+#include "platform/vcl/scroller.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QFile>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTimer>
+#include <QUrl>
+
+#include <memory>
+#include <utility>
+
+namespace {
+
+// Windows icons are 32 x 32 pixels; the dialog blows that picture up.
+constexpr int kIconSize = 32;
+// Longest address handed to the desktop (the old 255-byte buffer with its zero).
+constexpr int kMaxShellText = 254;
+
+const QString &SystemPageName()
+{
+    static const QString name = QStringLiteral("System");
+    return name;
+}
+
+QFont PixelFont(const QString &family, int pixels, bool bold = false, bool italic = false)
+{
+    QFont font(family);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+// The program's hand cursor: the cursor resource "HAND" when the program
+// carries one, else the platform's pointing hand.
+QCursor HandCursor()
+{
+    static const QString resource = QStringLiteral(":/cursors/HAND.png");
+    if (QFile::exists(resource))
+        return QCursor(QPixmap(resource), 5, 0);
+    return QCursor(Qt::PointingHandCursor);
+}
+
+QIcon ApplicationIcon()
+{
+    const QIcon icon = QApplication::windowIcon();
+    if (!icon.isNull())
+        return icon;
+    return QIcon(QStringLiteral(":/icons/kvfont16.svg"));
+}
+
+TLabel *MakeLabel(QWidget *parent, int x, int y, int w, int h, const QString &caption, bool autoSize = true)
+{
+    auto *label = new TLabel(parent);
+    label->setGeometry(x, y, w, h);
+    label->AutoSize = autoSize;
+    if (!caption.isEmpty())
+        label->SetCaption(caption);
+    return label;
+}
+
+TGauge *MakeGauge(QWidget *parent, int x, int y, int w, int h, const QFont &font)
+{
+    auto *gauge = new TGauge(parent);
+    gauge->setGeometry(x, y, w, h);
+    gauge->setFont(font);
+    gauge->SetBackColor(Qt::white);
+    gauge->SetProgress(0);
+    return gauge;
+}
+
+AboutBoxShowHook &ShowHookSlot()
+{
+    static AboutBoxShowHook hook;
+    return hook;
+}
+
+} // namespace
+
+static void InitIconResource()
+{
+    // The resource lives in a static library; this keeps it linked in.
+    Q_INIT_RESOURCE(kvfont16);
+}
+
+QString FreeMemText(qint64 bytes)
+{
+    // QString::number never uses the locale: the point is always ".".
+    return QString::number(double(bytes) / 1024.0 / 1024.0, 'f', 2) + QStringLiteral(" Mb");
+}
+
+QColor GaugeBarColor(int progress)
+{
+    if (progress > 75)
+        return QColor(0, 128, 0);
+    if (progress > 50)
+        return QColor(0, 255, 0);
+    if (progress > 25)
+        return QColor(127, 255, 0);
+    if (progress > 10)
+        return QColor(255, 255, 0);
+    return QColor(255, 0, 0);
+}
+
+QString LinkHint(const QString &linkText)
+{
+    static const QString prefix = QStringLiteral("http://");
+    if (linkText.left(7).toLower() == prefix)
+        return linkText;
+    return prefix + linkText;
+}
+
+QUrl ShellAddress(const QString &text)
+{
+    // Tolerant parsing keeps the text as it is; only what no address may hold
+    // (blanks, bytes beyond ASCII) is percent-encoded.
+    return QUrl::fromEncoded(text.left(kMaxShellText).toUtf8(), QUrl::TolerantMode);
+}
+
+QString NotesSiteAddress()
+{
+    return QStringLiteral("http://") + QLatin1String(KV_NOTES_HOST) + QLatin1Char('/');
+}
+
+TAboutBox::TAboutBox(QWidget *owner) : QDialog(owner)
+{
+    InitIconResource();
+    BuildComponents();
+    // The form sees keys before its controls.
+    qApp->installEventFilter(this);
+    FormCreate();
+}
+
+TAboutBox::~TAboutBox()
+{
+    qApp->removeEventFilter(this);
+}
+
+void TAboutBox::BuildComponents()
+{
+    setWindowTitle(QStringLiteral("Infos"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                   | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(339, 274);
+    setFont(PixelFont(QStringLiteral("Arial"), 13));
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, Qt::black);
+    setPalette(pal);
+
+    Panel = new TPanel(this);
+    Panel->setGeometry(8, 8, 321, 225);
+    // Lowered outer and raised inner bevel: an etched frame.
+    Panel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Panel->setLineWidth(1);
+    Panel->setMidLineWidth(0);
+
+    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton->setGeometry(136, 240, 77, 27);
+    OKButton->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11, true));
+    OKButton->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    OKButton->setDefault(true);
+    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+
+    ProductName = MakeLabel(Panel, 152, 8, 161, 65, QString(), false);
+    ProductName->WordWrap = true;
+    ProductName->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    ProductName->setFont(PixelFont(QStringLiteral("Times New Roman"), 27, true, true));
+
+    Version = MakeLabel(Panel, 160, 80, 44, 16, QStringLiteral("Version"));
+
+    Copyright = MakeLabel(Panel, 160, 112, 152, 33, QString(), false);
+    Copyright->WordWrap = true;
+    Copyright->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Copyright->setFont(PixelFont(QStringLiteral("Arial"), 11));
+
+    TimeStamp = new TTimeStamp(Panel);
+    TimeStamp->setGeometry(192, 98, 91, 12);
+    TimeStamp->setFont(PixelFont(QStringLiteral("Arial"), 9));
+    TimeStamp->setAutoFillBackground(false);
+    TimeStamp->setAttribute(Qt::WA_TranslucentBackground);
+    TimeStamp->hide();
+
+    Label7 = MakeLabel(Panel, 8, 176, 37, 16, QStringLiteral("URL : "));
+    LinkLabel = MakeLabel(Panel, 48, 176, 105, 16, QString());
+    QFont linkFont = font();
+    linkFont.setUnderline(true);
+    LinkLabel->setFont(linkFont);
+    LinkLabel->SetFontColor(Qt::blue);
+    LinkLabel->SetCaption(QLatin1String(KV_WEBSITE));
+    LinkLabel->OnClick = [this](QObject *sender) { LinkLabelClick(sender); };
+
+    Label8 = MakeLabel(Panel, 8, 200, 36, 16, QStringLiteral("Mail : "));
+    MailLabel = MakeLabel(Panel, 48, 200, 101, 16, QString());
+    MailLabel->setFont(linkFont);
+    MailLabel->SetFontColor(Qt::blue);
+    MailLabel->OnClick = [this](QObject *) { MailLabelClick(); };
+
+    Scroller = new TScroller(Panel);
+    Scroller->setGeometry(64, 152, 23, 13);
+    Scroller->SetMin(0);
+    Scroller->SetMax(1);
+    Scroller->SetPosition(0);
+    Scroller->SetChange(1);
+    Scroller->OnClick = [this](QObject *) { ScrollerClick(); };
+
+    Notebook = new TNotebook(Panel);
+    Notebook->setGeometry(8, 8, 137, 137);
+    Notebook->SetPages({QStringLiteral("Icon"), SystemPageName()});
+    QWidget *iconPage = Notebook->Page(0);
+    QWidget *systemPage = Notebook->Page(1);
+
+    ProgramIcon = new QLabel(iconPage);
+    ProgramIcon->setGeometry(0, 0, 137, 137);
+    ProgramIcon->setScaledContents(true);
+
+    const QFont small = PixelFont(QStringLiteral("Arial"), 11);
+    auto systemLabel = [&](int x, int y, int w, int h, const QString &caption) {
+        TLabel *label = MakeLabel(systemPage, x, y, w, h, QString());
+        label->setFont(small);
+        label->SetFontColor(Qt::black);
+        label->SetCaption(caption);
+        return label;
+    };
+    Label1 = systemLabel(6, 3, 122, 16, QStringLiteral("Systeminformationen"));
+    Label6 = systemLabel(7, 24, 34, 14, QStringLiteral("Gefüllt:"));
+    LoadMemGauge = MakeGauge(systemPage, 48, 26, 81, 12, small);
+    LoadMemGauge->SetForeColor(Qt::blue);
+    FreeLabel = systemLabel(9, 40, 24, 14, QStringLiteral("Frei: "));
+    FreeMemLabel = systemLabel(47, 40, 18, 14, QStringLiteral("234"));
+    MhzLbLabel = systemLabel(10, 56, 23, 14, QStringLiteral("Mhz:"));
+    MhzLabel = systemLabel(51, 56, 6, 14, QStringLiteral("0"));
+    SysGauge = MakeGauge(systemPage, 8, 82, 81, 12, small);
+    SystemLabel = systemLabel(93, 80, 36, 14, QStringLiteral("System"));
+    UserGauge = MakeGauge(systemPage, 8, 98, 81, 12, small);
+    UserLabel = systemLabel(93, 96, 23, 14, QStringLiteral("User"));
+    GDIGauge = MakeGauge(systemPage, 8, 114, 81, 12, small);
+    GDILabel = systemLabel(93, 112, 17, 14, QStringLiteral("GDI"));
+
+    // The page selected when the form was laid out; FormShow turns to the icon.
+    Notebook->SetPageIndex(1);
+
+    SystemCheck = new TSystem(this);
+    SystemCheck->SetHide(false);
+
+    AboutTimer = new QTimer(this);
+    AboutTimer->setInterval(100);
+    connect(AboutTimer, &QTimer::timeout, this, [this] { InvokeHandler([this] { AboutTimerTimer(); }); });
+    AboutTimer->start();
+
+    OKButton->setFocus();
+
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - QPoint(width() / 2, height() / 2));
+}
+
+void TAboutBox::FormCreate()
+{
+    ProductName->SetCaption(ApplicationTitle());
+
+    {
+        // A: the icon on the form's colour, B: A stretched over the image.
+        const QIcon icon = ApplicationIcon();
+        QPixmap a(kIconSize, kIconSize);
+        a.fill(palette().color(QPalette::Window));
+        {
+            QPainter painter(&a);
+            icon.paint(&painter, QRect(0, 0, kIconSize, kIconSize));
+        }
+        QPixmap b(ProgramIcon->size());
+        b.fill(palette().color(QPalette::Window));
+        {
+            QPainter painter(&b);
+            painter.drawPixmap(ProgramIcon->rect(), a);
+        }
+        ProgramIcon->setPixmap(b);
+    }
+
+    Version->SetCaption(Version->Caption() + QLatin1Char(' ') + OwnProductVersion() + QStringLiteral(" (1)")
+                        + QStringLiteral(" 16-Bit"));
+
+    LinkLabel->setCursor(HandCursor());
+    MailLabel->setCursor(HandCursor());
+
+    Copyright->SetCaption(OwnVersionString(QString(), QStringLiteral("LegalCopyright")));
+}
+
+void TAboutBox::FormShow()
+{
+    Scroller->SetMax(Notebook->PageCount() - 1);
+    if (Notebook->PageCount() == 1)
+        Scroller->hide();
+    else
+        Notebook->SetPageIndex(0);
+    LinkLabel->SetHint(LinkHint(LinkLabel->Caption()));
+}
+
+void TAboutBox::showEvent(QShowEvent *event)
+{
+    if (!event->spontaneous())
+        InvokeHandler([this] { FormShow(); });
+    QDialog::showEvent(event);
+}
+
+bool TAboutBox::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    // A key that no control takes travels up to the form as the same event:
+    // preview it only once. Every new key press is announced by a shortcut
+    // override, so that ends the old one (an event may reuse an address).
+    if (type == QEvent::ShortcutOverride || type == QEvent::KeyRelease) {
+        m_lastKeyEvent = nullptr;
+        return QDialog::eventFilter(watched, event);
+    }
+    if (type != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget || widget->window() != this || event == m_lastKeyEvent)
+        return QDialog::eventFilter(watched, event);
+    m_lastKeyEvent = event;
+    auto *keyEvent = static_cast<QKeyEvent *>(event);
+    quint16 key = VirtualKeyFromQt(keyEvent->key());
+    if (key != 0) {
+        InvokeHandler([&] { FormKeyDown(key); });
+        if (key == 0)
+            return true;
+    }
+    const QString text = keyEvent->text();
+    if (text.size() == 1) {
+        QChar ch = text.at(0);
+        InvokeHandler([&] { FormKeyPress(ch); });
+        if (ch.isNull())
+            return true;
+    }
+    return false;
+}
+
+void TAboutBox::FormKeyDown(quint16 &key)
+{
+    if (key == VK_NEXT)
+        Scroller->SetPosition(Scroller->Position() + 1);
+    else if (key == VK_PRIOR)
+        Scroller->SetPosition(Scroller->Position() - 1);
+}
+
+void TAboutBox::FormKeyPress(QChar &key)
+{
+    if (key == QLatin1Char('I') || key == QLatin1Char('i'))
+        TimeStamp->setVisible(!TimeStamp->isVisible());
+}
+
+void TAboutBox::AboutTimerTimer()
+{
+    if (Notebook->ActivePage() != SystemPageName())
+        return;
+    // 64-bit: the sum of two byte counts passes 4 GiB on today's machines.
+    const qint64 freeBytes = SystemCheck->AvailPageFile() + SystemCheck->AvailPhysMemory();
+    FreeMemLabel->SetCaption(FreeMemText(freeBytes));
+    LoadMemGauge->SetProgress(SystemCheck->MemoryLoad());
+    ShowResource(SysGauge, SystemCheck->FreeSystemRes(), SystemLabel);
+    ShowResource(GDIGauge, SystemCheck->FreeGDIRes(), GDILabel);
+    ShowResource(UserGauge, SystemCheck->FreeUserRes(), UserLabel);
+
+    const double mhz = SystemCheck->Mhz();
+    if (mhz < 0)
+        MhzLabel->SetCaption(QString());
+    else
+        MhzLabel->SetCaption(QLocale::system().toString(mhz, 'f', 2));
+    MhzLbLabel->setVisible(mhz > 0);
+}
+
+void TAboutBox::ShowResource(TGauge *gauge, int value, TLabel *label)
+{
+    gauge->SetProgress(value);
+    if (value < 0) {
+        gauge->SetBackColor(gauge->parentWidget()->palette().color(QPalette::Window));
+        label->SetFontColor(QColor(128, 128, 128));
+        return;
+    }
+    label->SetFontColor(FreeLabel->FontColor());
+    gauge->SetBackColor(Qt::white);
+    gauge->SetForeColor(GaugeBarColor(gauge->Progress()));
+}
+
+void TAboutBox::ScrollerClick()
+{
+    Notebook->SetPageIndex(Scroller->Position());
+}
+
+void TAboutBox::LinkLabelClick(QObject *sender)
+{
+    auto *label = qobject_cast<TLabel *>(sender);
+    if (!label)
+        return;
+    ShellOpen(ShellAddress(label->Hint()));
+}
+
+void TAboutBox::MailLabelClick()
+{
+    const QString address = QStringLiteral("mailto:") + MailLabel->Caption() + QStringLiteral("?subject=")
+                            + ApplicationTitle() + QStringLiteral(": Version ") + OwnProductVersion();
+    ShellOpen(ShellAddress(address));
+}
+
+QWidget *TAboutBox::AddNotePage()
+{
+    const QString name = QString::number(Notebook->PageCount());
+    Notebook->AddPage(name);
+    return Notebook->FindPage(name);
+}
+
+TLabel *TAboutBox::AddNoteLabel(const QString &text)
+{
+    QWidget *page = AddNotePage();
+    auto *label = new TLabel(page ? page : Notebook);
+    label->AutoSize = false;
+    label->WordWrap = true;
+    SetControlAlign(label, TAlign::alClient);
+    label->SetCaption(text);
+    if (text.contains(QLatin1String(KV_NOTES_HOST))) {
+        label->SetHint(NotesSiteAddress());
+        label->OnClick = [this](QObject *sender) { LinkLabelClick(sender); };
+        label->setCursor(HandCursor());
+    }
+    return label;
+}
+
+void AddNotes(const QStringList &lines, TAboutBox &box)
+{
+    for (const QString &line : lines)
+        box.AddNoteLabel(line);
+}
+
+void ShowAboutBox(QWidget *owner)
+{
+    const auto box = std::make_unique<TAboutBox>(owner);
+    if (const TInfoAdds *notes = InfoAddsList())
+        AddNotes(*notes, *box);
+    box->MailLabel->SetCaption(QLatin1String(KV_SUPPORT_MAIL));
+    if (const AboutBoxShowHook &hook = ShowHookSlot())
+        hook(*box);
+    else
+        box->exec();
+}
+
+AboutBoxShowHook SetAboutBoxShowHook(AboutBoxShowHook hook)
+{
+    return std::exchange(ShowHookSlot(), std::move(hook));
+}

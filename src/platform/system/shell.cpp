@@ -1,0 +1,29 @@
+#include "platform/system/shell.h"
+
+#include <QDesktopServices>
+
+#include <utility>
+
+namespace {
+
+UrlOpener &openerSlot()
+{
+    static UrlOpener opener;
+    return opener;
+}
+
+} // namespace
+
+void ShellOpen(const QUrl &url)
+{
+    if (const UrlOpener &opener = openerSlot()) {
+        opener(url);
+        return;
+    }
+    QDesktopServices::openUrl(url);
+}
+
+UrlOpener SetUrlOpener(UrlOpener opener)
+{
+    return std::exchange(openerSlot(), std::move(opener));
+}
