@@ -517,6 +517,18 @@ void TDrawGrid::updateScrollBars()
     hbar->setPageStep(std::max<qint32>(1, h.fullyVisible()));
     hbar->setValue(m_leftCol);
     m_updatingScrollBars = false;
+
+    // Qt shows or hides a scroll bar only when the event loop runs again;
+    // lay out now, so that the client size is right at once.
+    if (!isVisible())
+        return;
+    auto wanted = [](const QScrollBar *bar, Qt::ScrollBarPolicy policy) {
+        return policy == Qt::ScrollBarAlwaysOn || (policy == Qt::ScrollBarAsNeeded && bar->maximum() > bar->minimum());
+    };
+    if (vbar->isVisibleTo(this) != wanted(vbar, verticalScrollBarPolicy()))
+        setVerticalScrollBarPolicy(verticalScrollBarPolicy());
+    else if (hbar->isVisibleTo(this) != wanted(hbar, horizontalScrollBarPolicy()))
+        setHorizontalScrollBarPolicy(horizontalScrollBarPolicy());
 }
 
 void TDrawGrid::scrollContentsBy(int, int)

@@ -326,9 +326,18 @@ TEST_F(DrawGridOnScreen, TakesFocusAndShowsBothScrollBarsWithThumbTracking)
     EXPECT_TRUE(grid.verticalScrollBar()->hasTracking());
     EXPECT_EQ(grid.verticalScrollBar()->minimum(), 1);
     EXPECT_EQ(grid.verticalScrollBar()->maximum(), 1000 - grid.VisibleRowCount());
-    grid.SetColWidths(2, 900);
-    QCoreApplication::processEvents();
+    const int heightWithoutBar = grid.ClientHeight();
+    grid.SetColWidths(2, 900);   // shows the bar at once
     EXPECT_TRUE(grid.horizontalScrollBar()->isVisible());
+    EXPECT_EQ(grid.ClientHeight(), heightWithoutBar - grid.horizontalScrollBar()->height());
+    grid.SetColWidths(2, 100);
+    EXPECT_FALSE(grid.horizontalScrollBar()->isVisible());
+    grid.SetRowCount(3);
+    EXPECT_FALSE(grid.verticalScrollBar()->isVisible());
+    EXPECT_EQ(grid.ClientWidth(), 440);
+    grid.SetRowCount(1000);
+    EXPECT_TRUE(grid.verticalScrollBar()->isVisible());
+    grid.SetColWidths(2, 900);
     EXPECT_GT(grid.ClientWidth(), 0);
     EXPECT_EQ(grid.ClientWidth(), view()->width());
 }
