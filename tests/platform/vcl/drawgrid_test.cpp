@@ -1,5 +1,6 @@
 #include "platform/vcl/application.h"
 #include "platform/vcl/drawgrid.h"
+#include "platform/vcl/form.h"
 #include "qtprint.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <map>
 #include <utility>
@@ -508,6 +510,36 @@ TEST_F(DrawGridOnScreen, ScrollingMovesTopRowByWholeRows)
     grid.SetTopRow(3);
     EXPECT_EQ(grid.verticalScrollBar()->value(), 3);
     EXPECT_EQ(grid.Row(), 1);   // scrolling leaves the current row alone
+
+    const QPoint at = grid.CellRect(1, 5).center();
+    QWheelEvent wheel(at, view()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(view(), &wheel);
+    EXPECT_EQ(grid.TopRow(), 3 + QApplication::wheelScrollLines());
+}
+
+TEST(DrawGridInForm, ThePreviewingFormSeesTheGridsKeysFirst)
+{
+    TForm form;
+    auto *grid = new TDrawGrid(&form);
+    grid->resize(300, 200);
+    QStringList log;
+    form.KeyPreview = true;
+    form.OnKeyDown = [&](QObject *, quint16 &key, TShiftState) {
+        log << QStringLiteral("form %1").arg(key);
+        if (key == VK_NEXT)
+            key = 0;
+    };
+    grid->OnKeyDown = [&](QObject *, quint16 &key, TShiftState) { log << QStringLiteral("grid %1").arg(key); };
+    form.show();
+    QApplication::setActiveWindow(&form);
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_F1);
+    QTest::keyClick(grid, Qt::Key_PageDown);
+    QTest::keyClick(grid, Qt::Key_Down);
+    EXPECT_EQ(log, QStringList({QStringLiteral("form 112"), QStringLiteral("grid 112"), QStringLiteral("form 34"),
+                                QStringLiteral("form 40"), QStringLiteral("grid 40")}));
+    EXPECT_EQ(grid->Row(), 2);   // Page Down never reached the grid
 }
 
 } // namespace
