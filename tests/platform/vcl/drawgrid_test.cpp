@@ -428,6 +428,22 @@ TEST_F(DrawGridOnScreen, MouseSelectsACellAndDragsARange)
     EXPECT_EQ(grid.Row(), 7);
 }
 
+TEST_F(DrawGridOnScreen, ADragHeldBelowTheGridGoesOnScrolling)
+{
+    QTest::mousePress(view(), Qt::LeftButton, {}, grid.CellRect(1, 2).center());
+    const QPoint below(50, view()->height() + 20);
+    QTest::mouseMove(view(), below);
+    const qint32 first = grid.Row();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return grid.Row() >= first + 3; }));
+    QTest::mouseRelease(view(), Qt::LeftButton, {}, below);
+    const qint32 released = grid.Row();
+    QTest::qWait(200);
+    EXPECT_EQ(grid.Row(), released);   // stops with the button
+    EXPECT_EQ(grid.Selection().Top, 2);
+    EXPECT_EQ(grid.Selection().Bottom, released);
+    EXPECT_GT(grid.TopRow(), 1);
+}
+
 TEST_F(DrawGridOnScreen, DraggingBordersResizesColumnsAndRows)
 {
     // The line right of column 1 lies at x = 20 + 141 = 161, in the header.
