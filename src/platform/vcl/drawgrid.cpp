@@ -105,6 +105,14 @@ TDrawGrid::TDrawGrid(QWidget *parent)
     MarkKeyDispatcher(this);
     applyBorder();
     SetScrollBars(m_scrollBars);
+    m_dragScroll = new QTimer(this);
+    m_dragScroll->setInterval(60);
+    connect(m_dragScroll, &QTimer::timeout, this, [this] {
+        if (m_selecting && !viewport()->rect().contains(m_dragPoint))
+            selectAt(m_dragPoint, m_options.contains(TGridOption::goRangeSelect));
+        else
+            m_dragScroll->stop();
+    });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
         if (!m_updatingScrollBars)
             moveTopLeft(m_leftCol, value);
@@ -517,6 +525,18 @@ void TDrawGrid::updateScrollBars()
     hbar->setPageStep(std::max<qint32>(1, h.fullyVisible()));
     hbar->setValue(m_leftCol);
     m_updatingScrollBars = false;
+
+    // Qt shows or hides a scroll bar only when the event loop runs again;
+    // lay out now, so that the client size is right at once.
+    if (!isVisible())
+        return;
+    auto wanted = [](const QScrollBar *bar, Qt::ScrollBarPolicy policy) {
+        return policy == Qt::ScrollBarAlwaysOn || (policy == Qt::ScrollBarAsNeeded && bar->maximum() > bar->minimum());
+    };
+    if (vbar->isVisibleTo(this) != wanted(vbar, verticalScrollBarPolicy()))
+        setVerticalScrollBarPolicy(verticalScrollBarPolicy());
+    else if (hbar->isVisibleTo(this) != wanted(hbar, horizontalScrollBarPolicy()))
+        setHorizontalScrollBarPolicy(horizontalScrollBarPolicy());
 }
 
 void TDrawGrid::scrollContentsBy(int, int)
@@ -696,8 +716,6 @@ void TDrawGrid::paintGrid(QPainter &painter, const QRect &client, const QRect &d
 
     QPainter *previous = m_canvas.painter();
     m_canvas.setPainter(&painter);
-    const bool wasPainting = m_painting;
-    m_painting = true;
     const bool focused = hasFocus();
     // Fixed cells first, then the scrolling ones, each row by row.
     for (int pass = 0; pass < 2; ++pass) {
@@ -713,7 +731,6 @@ void TDrawGrid::paintGrid(QPainter &painter, const QRect &client, const QRect &d
             }
         }
     }
-    m_painting = wasPainting;
     m_canvas.setPainter(previous);
     painter.restore();
     if (!m_paintError.isEmpty()) {
@@ -970,7 +987,10 @@ void TDrawGrid::mouseMoveEvent(QMouseEvent *event)
         return;
     }
     if (m_selecting && (event->buttons() & Qt::LeftButton)) {
+        m_dragPoint = p;
         selectAt(p, m_options.contains(TGridOption::goRangeSelect));
+        if (!viewport()->rect().contains(p) && !m_dragScroll->isActive())
+            m_dragScroll->start();
         return;
     }
     qint32 index = 0;
@@ -993,6 +1013,7 @@ void TDrawGrid::mouseReleaseEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton) {
         m_sizing = Sizing::None;
         m_selecting = false;
+        m_dragScroll->stop();
     }
     QAbstractScrollArea::mouseReleaseEvent(event);
 }

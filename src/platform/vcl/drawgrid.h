@@ -12,6 +12,9 @@
 #include <QVector>
 
 #include <functional>
+
+class QPainter;
+class QTimer;
 #include <initializer_list>
 
 // A range of cells, both ends included.
@@ -259,10 +262,12 @@ private:
     QString m_hint;
     QString m_paintError;
 
-    bool m_painting = false;
     bool m_updatingScrollBars = false;
     bool m_selecting = false;
     Sizing m_sizing = Sizing::None;
     qint32 m_sizingIndex = 0;
     int m_sizingStart = 0;
+    // While a drag selection is held beyond an edge, it goes on scrolling.
+    QTimer *m_dragScroll = nullptr;
+    QPoint m_dragPoint;
 };

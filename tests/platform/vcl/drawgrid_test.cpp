@@ -1,5 +1,6 @@
 #include "platform/vcl/application.h"
 #include "platform/vcl/drawgrid.h"
+#include "platform/vcl/form.h"
 #include "qtprint.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <map>
 #include <utility>
@@ -326,9 +328,18 @@ TEST_F(DrawGridOnScreen, TakesFocusAndShowsBothScrollBarsWithThumbTracking)
     EXPECT_TRUE(grid.verticalScrollBar()->hasTracking());
     EXPECT_EQ(grid.verticalScrollBar()->minimum(), 1);
     EXPECT_EQ(grid.verticalScrollBar()->maximum(), 1000 - grid.VisibleRowCount());
-    grid.SetColWidths(2, 900);
-    QCoreApplication::processEvents();
+    const int heightWithoutBar = grid.ClientHeight();
+    grid.SetColWidths(2, 900);   // shows the bar at once
     EXPECT_TRUE(grid.horizontalScrollBar()->isVisible());
+    EXPECT_EQ(grid.ClientHeight(), heightWithoutBar - grid.horizontalScrollBar()->height());
+    grid.SetColWidths(2, 100);
+    EXPECT_FALSE(grid.horizontalScrollBar()->isVisible());
+    grid.SetRowCount(3);
+    EXPECT_FALSE(grid.verticalScrollBar()->isVisible());
+    EXPECT_EQ(grid.ClientWidth(), 440);
+    grid.SetRowCount(1000);
+    EXPECT_TRUE(grid.verticalScrollBar()->isVisible());
+    grid.SetColWidths(2, 900);
     EXPECT_GT(grid.ClientWidth(), 0);
     EXPECT_EQ(grid.ClientWidth(), view()->width());
 }
@@ -417,6 +428,22 @@ TEST_F(DrawGridOnScreen, MouseSelectsACellAndDragsARange)
     EXPECT_EQ(grid.Row(), 7);
 }
 
+TEST_F(DrawGridOnScreen, ADragHeldBelowTheGridGoesOnScrolling)
+{
+    QTest::mousePress(view(), Qt::LeftButton, {}, grid.CellRect(1, 2).center());
+    const QPoint below(50, view()->height() + 20);
+    QTest::mouseMove(view(), below);
+    const qint32 first = grid.Row();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return grid.Row() >= first + 3; }));
+    QTest::mouseRelease(view(), Qt::LeftButton, {}, below);
+    const qint32 released = grid.Row();
+    QTest::qWait(200);
+    EXPECT_EQ(grid.Row(), released);   // stops with the button
+    EXPECT_EQ(grid.Selection().Top, 2);
+    EXPECT_EQ(grid.Selection().Bottom, released);
+    EXPECT_GT(grid.TopRow(), 1);
+}
+
 TEST_F(DrawGridOnScreen, DraggingBordersResizesColumnsAndRows)
 {
     // The line right of column 1 lies at x = 20 + 141 = 161, in the header.
@@ -499,6 +526,36 @@ TEST_F(DrawGridOnScreen, ScrollingMovesTopRowByWholeRows)
     grid.SetTopRow(3);
     EXPECT_EQ(grid.verticalScrollBar()->value(), 3);
     EXPECT_EQ(grid.Row(), 1);   // scrolling leaves the current row alone
+
+    const QPoint at = grid.CellRect(1, 5).center();
+    QWheelEvent wheel(at, view()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(view(), &wheel);
+    EXPECT_EQ(grid.TopRow(), 3 + QApplication::wheelScrollLines());
+}
+
+TEST(DrawGridInForm, ThePreviewingFormSeesTheGridsKeysFirst)
+{
+    TForm form;
+    auto *grid = new TDrawGrid(&form);
+    grid->resize(300, 200);
+    QStringList log;
+    form.KeyPreview = true;
+    form.OnKeyDown = [&](QObject *, quint16 &key, TShiftState) {
+        log << QStringLiteral("form %1").arg(key);
+        if (key == VK_NEXT)
+            key = 0;
+    };
+    grid->OnKeyDown = [&](QObject *, quint16 &key, TShiftState) { log << QStringLiteral("grid %1").arg(key); };
+    form.show();
+    QApplication::setActiveWindow(&form);
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_F1);
+    QTest::keyClick(grid, Qt::Key_PageDown);
+    QTest::keyClick(grid, Qt::Key_Down);
+    EXPECT_EQ(log, QStringList({QStringLiteral("form 112"), QStringLiteral("grid 112"), QStringLiteral("form 34"),
+                                QStringLiteral("form 40"), QStringLiteral("grid 40")}));
+    EXPECT_EQ(grid->Row(), 2);   // Page Down never reached the grid
 }
 
 } // namespace
