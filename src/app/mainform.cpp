@@ -2,6 +2,7 @@
 
 #include "catalogue/rotatedtext.h"
 #include "catalogue/samplefontsettings.h"
+#include "info/aboutbox.h"
 #include "platform/gdi/canvas.h"
 #include "platform/gdi/drawtext.h"
 #include "platform/gdi/fonthandle.h"
@@ -19,6 +20,9 @@
 #include "platform/vcl/label.h"
 #include "platform/vcl/memo.h"
 #include "platform/vcl/panel.h"
+#include "platform/vcl/printdialog.h"
+#include "platform/vcl/printer.h"
+#include "printing/printcommand.h"
 #include "platform/vcl/screen.h"
 #include "platform/vcl/speedbutton.h"
 #include "platform/vcl/spinedit.h"
@@ -266,6 +270,11 @@ void TMainForm::createControls()
     QWidget::setTabOrder(ClipPrecBox, PitchBox);
     QWidget::setTabOrder(PitchBox, FamilyBox);
     MorePanel->raise();
+
+    // All or the selection; a PDF file is offered beside the printers.
+    PrintDialog = new TPrintDialog(this);
+    PrintDialog->Options = TPrintDialogOption::poSelection | TPrintDialogOption::poWarning |
+                           TPrintDialogOption::poPrintToFile;
 }
 
 void TMainForm::createFormStorage()
@@ -302,6 +311,8 @@ void TMainForm::connectHandlers()
     DefaultBtn->OnClick = [this](QObject *sender) { DefaultBtnClick(sender); };
     HelpBtn->OnClick = [this](QObject *sender) { HelpBtnClick(sender); };
     ExitBtn->OnClick = [this](QObject *sender) { ExitBtnClick(sender); };
+    PrintBtn->OnClick = [this](QObject *sender) { PrintBtnClick(sender); };
+    InfoBtn->OnClick = [this](QObject *sender) { InfoBtnClick(sender); };
     for (TSpinEdit *edit : {SizeEdit, AngleEdit, BoldEdit, OrientEdit})
         edit->OnChange = [this](QObject *sender) { SizeEditChange(sender); };
     for (TComboBox *box : {CharsetBox, QualityBox, OutPrecBox, ClipPrecBox, PitchBox, FamilyBox})
@@ -575,6 +586,16 @@ void TMainForm::HelpBtnClick(QObject *)
 void TMainForm::ExitBtnClick(QObject *)
 {
     Close();
+}
+
+void TMainForm::PrintBtnClick(QObject *)
+{
+    PrintGrid(*MainGrid, *PrintDialog, *Printer(), Application() ? Application()->Title() : ApplicationTitle(), this);
+}
+
+void TMainForm::InfoBtnClick(QObject *)
+{
+    ShowAboutBox(this);
 }
 
 void TMainForm::FormKeyDown(QObject *, quint16 &key, TShiftState)

@@ -15,6 +15,7 @@ class WidgetPlacementSource;
 class TLabel;
 class TMemo;
 class TPanel;
+class TPrintDialog;
 class TSpeedButton;
 class TSpinEdit;
 
@@ -58,6 +59,7 @@ public:
     TComboBox *ClipPrecBox = nullptr;
     TComboBox *PitchBox = nullptr;
     TComboBox *FamilyBox = nullptr;
+    TPrintDialog *PrintDialog = nullptr;
     std::unique_ptr<TFormStorage> FormStorage;
 
     // Start-up and layout.
@@ -81,6 +83,8 @@ public:
     void DefaultBtnClick(QObject *sender);
     void HelpBtnClick(QObject *sender);
     void ExitBtnClick(QObject *sender);
+    void PrintBtnClick(QObject *sender);
+    void InfoBtnClick(QObject *sender);
     void FormKeyDown(QObject *sender, quint16 &key, TShiftState shift);
     void MainGridKeyDown(QObject *sender, quint16 &key, TShiftState shift);
     void SampleMemoKeyDown(QObject *sender, quint16 &key, TShiftState shift);

@@ -1,33 +1,20 @@
 #include "catalogue/rotatedtext.h"
 
 #include "platform/gdi/drawtext.h"
+#include "platform/system/rounding.h"
 
 #include <QRect>
 #include <algorithm>
-#include <cfenv>
 #include <cmath>
 #include <numbers>
-
-int RoundHalfEven(double value)
-{
-    // nearbyint rounds in the current mode; the default mode rounds halves
-    // to even. Make sure of it without leaving a changed mode behind.
-    const int mode = std::fegetround();
-    if (mode != FE_TONEAREST)
-        std::fesetround(FE_TONEAREST);
-    const double rounded = std::nearbyint(value);
-    if (mode != FE_TONEAREST)
-        std::fesetround(mode);
-    return static_cast<int>(rounded);
-}
 
 RotatedBox RotatedExtent(int w, int h, int angle)
 {
     const double a = angle * std::numbers::pi / 1800.0;
-    const int p2x = RoundHalfEven(std::cos(a) * w);
-    const int p2y = RoundHalfEven(std::sin(-a) * w);
-    const int p4x = RoundHalfEven(std::sin(a) * h);
-    const int p4y = RoundHalfEven(std::cos(-a) * h);
+    const int p2x = int(RoundHalfEven(std::cos(a) * w));
+    const int p2y = int(RoundHalfEven(std::sin(-a) * w));
+    const int p4x = int(RoundHalfEven(std::sin(a) * h));
+    const int p4y = int(RoundHalfEven(std::cos(-a) * h));
     const int p3x = p2x + p4x;
     const int p3y = p2y + p4y;
     const int left = std::min({0, p2x, p3x, p4x});

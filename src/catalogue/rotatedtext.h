@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/system/rounding.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -18,8 +20,6 @@ struct RotatedBox
     friend bool operator==(const RotatedBox &, const RotatedBox &) = default;
 };
 
-// Nearest integer, halves to the even neighbour.
-int RoundHalfEven(double value);
 
 // The corners of the turned block are rounded one by one; the far corner is
 // the sum of the two rounded ones.

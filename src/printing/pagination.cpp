@@ -46,17 +46,6 @@ PrintRange ClampPrintRange(const GridLayout &grid, const PrintRange &range)
     return r;
 }
 
-double RoundHalfEven(double value)
-{
-    const double lower = std::floor(value);
-    const double fraction = value - lower;
-    if (fraction > 0.5)
-        return lower + 1;
-    if (fraction < 0.5)
-        return lower;
-    return std::fmod(lower, 2.0) == 0 ? lower : lower + 1;
-}
-
 qint16 PageUnits(int devicePixels, int pixelsPerInch, int deviceDpi)
 {
     if (deviceDpi <= 0)

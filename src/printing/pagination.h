@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/system/rounding.h"
+
 #include <QtGlobal>
 
 #include <vector>
@@ -50,7 +52,6 @@ PrintRange ClampPrintRange(const GridLayout &grid, const PrintRange &range);
 // Device pixels to grid pixels: pixels x (pixelsPerInch / deviceDpi), rounded
 // to the nearest integer, a half to the even neighbour.
 qint16 PageUnits(int devicePixels, int pixelsPerInch, int deviceDpi);
-double RoundHalfEven(double value);
 
 // The page that starts at firstRow. Rows never split: the page ends before the
 // first row that does not fit whole; a row that fills the page exactly stays.
