@@ -86,6 +86,49 @@ std::optional<QByteArray> ReadFileBytes(const QString &fileName)
     return bytes;
 }
 
+// Where the last section looked up stands in its file. The storage and the
+// window read their keys section by section, so in a large hand-edited file
+// the section is searched once, not once per key. Any change of the file
+// (our writes replace it, giving a new inode) makes the entry stale.
+struct SectionCache
+{
+    QString fileName;
+    QString section;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = -1;
+    timespec modified{};
+    timespec changed{};
+    qsizetype offset = -1;
+
+    bool matches(const QString &name, const QString &sec, const struct stat &st) const
+    {
+        return size == st.st_size && inode == st.st_ino && device == st.st_dev
+            && modified.tv_sec == st.st_mtim.tv_sec && modified.tv_nsec == st.st_mtim.tv_nsec
+            && changed.tv_sec == st.st_ctim.tv_sec && changed.tv_nsec == st.st_ctim.tv_nsec && fileName == name
+            && section == sec;
+    }
+};
+
+qsizetype SectionOffset(const QByteArray &data, const QString &fileName, const QString &section, int fd)
+{
+    thread_local SectionCache cache;
+    struct stat st = {};
+    if (::fstat(fd, &st) != 0)
+        return ProfileFindSection(data, section);
+    if (!cache.matches(fileName, section, st)) {
+        cache.fileName = fileName;
+        cache.section = section;
+        cache.device = st.st_dev;
+        cache.inode = st.st_ino;
+        cache.size = st.st_size;
+        cache.modified = st.st_mtim;
+        cache.changed = st.st_ctim;
+        cache.offset = ProfileFindSection(data, section);
+    }
+    return cache.offset;
+}
+
 } // namespace
 
 QString GetPrivateProfileString(const QString &section, const QString &key, const QString &defaultValue,
@@ -102,7 +145,8 @@ QString GetPrivateProfileString(const QString &section, const QString &key, cons
     if (size > 0) {
         if (uchar *mapped = file.map(0, size)) {
             const QByteArray view = QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), qsizetype(size));
-            QString value = ProfileReadString(view, section, key, defaultValue);
+            const qsizetype offset = SectionOffset(view, fileName, section, file.handle());
+            QString value = ProfileReadStringAt(view, offset, key, defaultValue);
             file.unmap(mapped);
             return value;
         }

@@ -474,6 +474,26 @@ TEST_F(FormStorageTest, FailedWriteStopsTheSaveAndKeepsEarlierKeys)
     EXPECT_FALSE(form.storage.Saved());
 }
 
+TEST_F(FormStorageTest, HugeFileIsRestoredInBoundedTime)
+{
+    // 50 MB of junk lines, one of a megabyte, before the real keys.
+    {
+        QFile file(fileName());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(1 << 20, '\0') + "\n");
+        QByteArray block;
+        for (int i = 0; i < 4096; ++i)
+            block += "junk line " + QByteArray::number(i) + " without a key\r\n";
+        while (file.size() < 50 * 1024 * 1024)
+            file.write(block);
+        file.write("[TMainForm]\r\nSizeEdit_Value=33\r\n[SampleMemo_Lines]\r\nCount=32767\r\nItem0=x\r\n");
+    }
+    Form form(fileName());
+    form.show();
+    EXPECT_EQ(form.controls.size, 33);
+    EXPECT_EQ(form.controls.sample.size(), 255);
+}
+
 TEST_F(FormStorageTest, SectionIsTheClassNameUnlessGiven)
 {
     Form form(fileName());
