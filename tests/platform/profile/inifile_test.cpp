@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <functional>
+#include <sys/wait.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -110,18 +112,52 @@ void ExpectWriteFails(TIniFile &ini)
     }
 }
 
+// Runs `check` as an unprivileged user: in a child process when we are root,
+// for whom no folder is read-only. The result is the check's exit code.
+int RunUnprivileged(const std::function<int()> &check)
+{
+    if (geteuid() != 0)
+        return check();
+    const pid_t child = fork();
+    if (child == 0) {
+        if (setgid(65534) != 0 || setuid(65534) != 0)
+            _exit(99);
+        _exit(check());
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
 TEST_F(IniFileTest, ReadOnlyFolderKeepsTheOldFile)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root writes into read-only folders";
     const QString name = path(QStringLiteral("kvfont16.ini"));
     WriteAll(name, "[S]\r\nk=old\r\n");
-    ASSERT_TRUE(QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::ExeOwner));
-    TIniFile ini(name);
-    ExpectWriteFails(ini);
-    EXPECT_THROW(ini.EraseSection(S("S")), EIniFileException);
+    const auto readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(name, readable | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
+    ASSERT_TRUE(QFile::setPermissions(m_dir.path(), readable | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther));
+    const QString expected = S("Kann nicht nach ") + name + S(" schreiben");
+    const int result = RunUnprivileged([&] {
+        TIniFile ini(name);
+        try {
+            ini.WriteString(S("S"), S("k"), S("new"));
+            return 1;
+        } catch (const EIniFileException &e) {
+            if (e.Message() != expected)
+                return 2;
+        }
+        try {
+            ini.EraseSection(S("S"));
+            return 3;
+        } catch (const EIniFileException &) {
+        }
+        return ini.ReadString(S("S"), S("k"), QString()) == S("old") ? 0 : 4;
+    });
     QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(result, 0);
     EXPECT_EQ(ReadAll(name), QByteArray("[S]\r\nk=old\r\n"));
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{S("kvfont16.ini")});
 }
 
 TEST_F(IniFileTest, FolderThatIsAFileFails)
