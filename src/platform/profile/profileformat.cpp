@@ -351,7 +351,7 @@ QByteArray ProfileWriteString(const QByteArray &data, const QString &section, co
     QByteArray source = data;
     bool utf8 = IsUtf8(source);
     const QString lineText = value.isNull() ? QString() : keyName + QLatin1Char('=') + CleanValue(value);
-    if (!utf8 && !(Cp1252CanEncode(sectionName) && Cp1252CanEncode(lineText))) {
+    if (!utf8 && !value.isNull() && !(Cp1252CanEncode(sectionName) && Cp1252CanEncode(lineText))) {
         // Once for the whole file: 1252 decodes losslessly, so nothing is altered.
         source = QByteArray(kBom, kBomSize) + Cp1252ToString(data.constData(), data.size()).toUtf8();
         utf8 = true;
