@@ -92,6 +92,18 @@ TEST_F(IniFileTest, WriteKeepsPermissionsAndLeavesNoTemporaryFile)
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{S("kvfont16.ini")});
 }
 
+TEST_F(IniFileTest, LinkedFileIsWrittenThroughTheLink)
+{
+    const QString target = path(QStringLiteral("real.ini"));
+    const QString link = path(QStringLiteral("kvfont16.ini"));
+    WriteAll(target, "[S]\r\nk=1\r\n");
+    ASSERT_TRUE(QFile::link(target, link));
+    TIniFile ini(link);
+    ini.WriteString(S("S"), S("k"), S("2"));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(ReadAll(target), QByteArray("[S]\r\nk=2\r\n"));
+}
+
 TEST_F(IniFileTest, MessageNamesTheFile)
 {
     const QString name = path(S("Schriftgr\xC3\xB6\xC3\x9F" "e.ini"));

@@ -68,6 +68,25 @@ TEST(WidgetPlacementSource, RestoresSizePositionAndState)
     QTRY_COMPARE(window.windowState(), Qt::WindowNoState);
 }
 
+TEST(WidgetPlacementSource, SavedFrameComesBackTheSameSize)
+{
+    // Each start restores what the last one saved: the window must not grow
+    // by its frame from start to start.
+    QWidget first;
+    first.setGeometry(150, 160, 320, 240);
+    first.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&first));
+    const WindowPlacement saved = WidgetPlacementSource(&first).placement();
+
+    QWidget second;
+    WidgetPlacementSource source(&second);
+    source.setPlacement(saved);
+    second.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&second));
+    QTRY_COMPARE(second.frameGeometry(), first.frameGeometry());
+    EXPECT_EQ(Values(source.placement()), Values(saved));
+}
+
 TEST(WidgetPlacementSource, ScreenFigures)
 {
     QWidget window;
