@@ -1,20 +1,33 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs each for a bounded time,
-# starting from its seed corpus in fuzz/corpus/<target>/.
-#   scripts/fuzz.sh [build-dir] [seconds per target]
+# starting from its seed corpus in fuzz/corpus/<target>/ if there is one.
+#   scripts/fuzz.sh [build-dir]
+# KV_FUZZ_SECONDS sets the time per target (30 by default). New inputs go to
+# a scratch folder, so the seed corpus only changes by hand; crashing inputs
+# are kept in the build folder as crash-* files.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build-fuzz}
-seconds=${2:-${KV_FUZZ_SECONDS:-60}}
-CC=${CC:-clang-14} CXX=${CXX:-clang++-14} cmake -S "$root" -B "$build" -G Ninja \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_BUILD_FUZZ=ON -DKV_BUILD_TESTS=OFF -DKV_BUILD_BENCH=OFF >/dev/null
+seconds=${KV_FUZZ_SECONDS:-30}
+
+CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DKV_BUILD_FUZZ=ON -DKV_BUILD_TESTS=OFF -DKV_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build" --parallel "${KV_JOBS:-$(nproc)}"
+
+status=0
 for source in "$root"/fuzz/*_fuzz.cpp; do
+    [[ -e "$source" ]] || continue
     name=$(basename "$source" .cpp)
-    work="$build/corpus/$name"
-    mkdir -p "$work"
-    seeds=()
-    [[ -d "$root/fuzz/corpus/$name" ]] && seeds=("$root/fuzz/corpus/$name")
-    echo "== $name (${seconds}s)"
-    "$build/fuzz/$name" -max_total_time="$seconds" -print_final_stats=1 "$work" "${seeds[@]}"
+    scratch=$(mktemp -d)
+    corpus=("$scratch")
+    if [[ -d "$root/fuzz/corpus/$name" ]]; then
+        corpus+=("$root/fuzz/corpus/$name")
+    fi
+    echo "== $name (${seconds} s)"
+    if ! "$build/fuzz/$name" -max_total_time="$seconds" -rss_limit_mb=2048 \
+        -artifact_prefix="$build/fuzz/$name-" "${corpus[@]}"; then
+        status=1
+    fi
+    rm -rf "$scratch"
 done
+exit "$status"

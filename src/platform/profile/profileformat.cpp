@@ -1,6 +1,8 @@
 #include "platform/profile/profileformat.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -61,7 +63,12 @@ class LineScanner
 {
 public:
     explicit LineScanner(const QByteArray &data)
-        : m_data(data.constData()), m_size(data.size()), m_pos(IsUtf8(data) ? kBomSize : 0)
+        : LineScanner(data, IsUtf8(data) ? kBomSize : 0)
+    {
+    }
+    // Lines from `start`, which must be the start of a line.
+    LineScanner(const QByteArray &data, qsizetype start)
+        : m_data(data.constData()), m_size(data.size()), m_pos(start)
     {
     }
 
@@ -70,9 +77,7 @@ public:
         if (m_pos >= m_size)
             return false;
         line.begin = m_pos;
-        qsizetype i = m_pos;
-        while (i < m_size && m_data[i] != '\r' && m_data[i] != '\n')
-            ++i;
+        qsizetype i = std::min(nextOf('\n', m_nextLf), nextOf('\r', m_nextCr));
         line.end = i;
         if (i < m_size) {
             if (m_data[i] == '\r' && i + 1 < m_size && m_data[i + 1] == '\n')
@@ -86,10 +91,33 @@ public:
     }
 
 private:
+    // The next `c` at or after the current position. The last find is kept,
+    // so a file with only one kind of line end is still searched once.
+    qsizetype nextOf(char c, qsizetype &cache) const
+    {
+        if (cache < m_pos) {
+            const void *found = std::memchr(m_data + m_pos, c, std::size_t(m_size - m_pos));
+            cache = found ? static_cast<const char *>(found) - m_data : m_size;
+        }
+        return cache;
+    }
+
     const char *m_data;
     qsizetype m_size;
     qsizetype m_pos;
+    mutable qsizetype m_nextLf = -1;
+    mutable qsizetype m_nextCr = -1;
 };
+
+// Whether the line starts, after blanks, with "[": only headers matter
+// outside the section that is looked for.
+bool IsHeader(const char *d, const Line &line)
+{
+    qsizetype i = line.begin;
+    while (i < line.end && IsBlank(d[i]))
+        ++i;
+    return i < line.end && d[i] == '[';
+}
 
 void Trim(const char *d, qsizetype &begin, qsizetype &end)
 {
@@ -153,6 +181,23 @@ bool NameMatches(const QByteArray &data, bool utf8, qsizetype begin, qsizetype e
     const qsizetype maxBytes = utf8 ? qsizetype(kProfileNameLength) * 3 : kProfileNameLength;
     if (end - begin > maxBytes)
         return false;
+    // Plain ASCII on both sides, the usual case, needs no decoding.
+    const char *d = data.constData();
+    bool ascii = true;
+    for (qsizetype i = begin; i < end && ascii; ++i)
+        ascii = static_cast<unsigned char>(d[i]) < 0x80;
+    for (qsizetype i = 0; i < name.size() && ascii; ++i)
+        ascii = name.at(i).unicode() < 0x80;
+    if (ascii) {
+        if (end - begin != name.size())
+            return false;
+        for (qsizetype i = 0; i < name.size(); ++i) {
+            if (QChar::toLower(char16_t(static_cast<unsigned char>(d[begin + i])))
+                != QChar::toLower(name.at(i).unicode()))
+                return false;
+        }
+        return true;
+    }
     return Decode(data, utf8, begin, end).compare(name, Qt::CaseInsensitive) == 0;
 }
 
@@ -240,26 +285,39 @@ QString ProfileCutText(const QString &text, qsizetype length)
     return text.left(cut);
 }
 
-QString ProfileReadString(const QByteArray &data, const QString &section, const QString &key,
-                          const QString &defaultValue)
+qsizetype ProfileFindSection(const QByteArray &data, const QString &section)
 {
     const QString sectionName = CleanName(section);
-    const QString keyName = CleanName(key);
     const bool utf8 = IsUtf8(data);
     const char *d = data.constData();
     LineScanner scanner(data);
     Line line;
-    bool inSection = false;
+    while (scanner.next(line)) {
+        if (!IsHeader(d, line))
+            continue;
+        const ParsedLine parsed = Parse(data, line);
+        if (NameMatches(data, utf8, parsed.nameBegin, parsed.nameEnd, sectionName))
+            return line.begin;
+    }
+    return -1;
+}
+
+QString ProfileReadStringAt(const QByteArray &data, qsizetype sectionOffset, const QString &key,
+                            const QString &defaultValue)
+{
+    if (sectionOffset < 0 || sectionOffset >= data.size())
+        return ProfileCutText(defaultValue, kProfileValueLength);
+    const QString keyName = CleanName(key);
+    const bool utf8 = IsUtf8(data);
+    const char *d = data.constData();
+    LineScanner scanner(data, sectionOffset);
+    Line line;
+    scanner.next(line); // the header
     while (scanner.next(line)) {
         const ParsedLine parsed = Parse(data, line);
-        if (parsed.kind == LineKind::Section) {
-            if (inSection)
-                break; // only the first matching section counts
-            inSection = NameMatches(data, utf8, parsed.nameBegin, parsed.nameEnd, sectionName);
-            continue;
-        }
-        if (!inSection || parsed.kind != LineKind::Key
-            || !NameMatches(data, utf8, parsed.nameBegin, parsed.nameEnd, keyName))
+        if (parsed.kind == LineKind::Section)
+            break; // only the first matching section counts
+        if (parsed.kind != LineKind::Key || !NameMatches(data, utf8, parsed.nameBegin, parsed.nameEnd, keyName))
             continue;
         qsizetype begin = parsed.valueBegin;
         qsizetype end = parsed.valueEnd;
@@ -276,6 +334,12 @@ QString ProfileReadString(const QByteArray &data, const QString &section, const 
     return ProfileCutText(defaultValue, kProfileValueLength);
 }
 
+QString ProfileReadString(const QByteArray &data, const QString &section, const QString &key,
+                          const QString &defaultValue)
+{
+    return ProfileReadStringAt(data, ProfileFindSection(data, section), key, defaultValue);
+}
+
 QByteArray ProfileWriteString(const QByteArray &data, const QString &section, const QString &key,
                               const QString &value)
 {
@@ -287,7 +351,7 @@ QByteArray ProfileWriteString(const QByteArray &data, const QString &section, co
     QByteArray source = data;
     bool utf8 = IsUtf8(source);
     const QString lineText = value.isNull() ? QString() : keyName + QLatin1Char('=') + CleanValue(value);
-    if (!utf8 && !(Cp1252CanEncode(sectionName) && Cp1252CanEncode(lineText))) {
+    if (!utf8 && !value.isNull() && !(Cp1252CanEncode(sectionName) && Cp1252CanEncode(lineText))) {
         // Once for the whole file: 1252 decodes losslessly, so nothing is altered.
         source = QByteArray(kBom, kBomSize) + Cp1252ToString(data.constData(), data.size()).toUtf8();
         utf8 = true;

@@ -43,6 +43,13 @@ QString ProfileReadString(const QByteArray &data, const QString &section, const 
 QByteArray ProfileWriteString(const QByteArray &data, const QString &section, const QString &key,
                               const QString &value);
 
+// The same in two steps, so that a caller reading many keys of one section
+// finds the section once: the offset of the first matching section's header
+// line (-1 when there is none), and the key read from the section there.
+qsizetype ProfileFindSection(const QByteArray &data, const QString &section);
+QString ProfileReadStringAt(const QByteArray &data, qsizetype sectionOffset, const QString &key,
+                            const QString &defaultValue);
+
 // Decimal or "$" hexadecimal integer after optional blanks and an optional
 // sign; empty, malformed or outside the 32-bit range gives nothing.
 std::optional<qint32> ProfileStrToInt(QStringView text);

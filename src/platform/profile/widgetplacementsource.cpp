@@ -121,6 +121,7 @@ bool WidgetPlacementSource::eventFilter(QObject *watched, QEvent *event)
             if (m_window->windowState() != Qt::WindowNoState)
                 m_pendingFrame.reset();
             break;
+        case QEvent::Show:
         case QEvent::Move:
         case QEvent::Resize:
             if (m_window->isVisible() && !frameMargins().isNull()) {

@@ -1,0 +1,511 @@
+#include "platform/profile/formstorage.h"
+#include "platform/profile/inifile.h"
+#include "platform/profile/inifileexception.h"
+#include "platform/profile/samplesettings.h"
+
+#include "fakewindow.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <optional>
+#include <stdexcept>
+#include <sys/resource.h>
+
+namespace {
+
+QString S(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+// The main window's controls as far as the settings file sees them.
+struct Controls
+{
+    int angle = 0;
+    int bold = 400;
+    bool cursiv = false;
+    int orient = 0;
+    int size = 12;
+    bool strikeOut = false;
+    bool trueType = true;
+    bool underline = false;
+    QString sample = S("Dies ist ein Beispiel !");
+    int choices[6] = {1, 0, 1, 0, 0, 1};
+};
+
+const QStringList kLists[6] = {
+    {S("ANSI_CHARSET"), S("DEFAULT_CHARSET"), S("SYMBOL_CHARSET"), S("SHIFTJIS_CHARSET"), S("HANGEUL_CHARSET"),
+     S("CHINESEBIG5_CHARSET"), S("OEM_CHARSET")},
+    {S("DEFAULT_QUALITY"), S("DRAFT_QUALITY"), S("PROOF_QUALITY")},
+    {S("OUT_CHARACTER_PRECIS"), S("OUT_DEFAULT_PRECIS"), S("OUT_DEVICE_PRECIS"), S("OUT_RASTER_PRECIS"),
+     S("OUT_STRING_PRECIS"), S("OUT_STROKE_PRECIS"), S("OUT_TT_ONLY_PRECIS"), S("OUT_TT_PRECIS")},
+    {S("CLIP_DEFAULT_PRECIS"), S("CLIP_CHARACTER_PRECIS"), S("CLIP_STROKE_PRECIS"), S("CLIP_MASK"),
+     S("CLIP_EMBEDDED"), S("CLIP_LH_ANGLES"), S("CLIP_TT_ALWAYS")},
+    {S("DEFAULT_PITCH"), S("FIXED_PITCH"), S("VARIABLE_PITCH")},
+    {S("FF_DECORATIVE"), S("FF_DONTCARE"), S("FF_MODERN"), S("FF_ROMAN"), S("FF_SCRIPT"), S("FF_SWISS")}};
+const char *const kListKeys[6] = {"CharSet", "Quality", "OutputPrecision", "ClipPrecision", "Pitch", "Family"};
+const int kListDefaults[6] = {1, 0, 1, 0, 0, 1};
+
+std::vector<StoredProperty> PropsOf(Controls &c)
+{
+    return {
+        StoredProperty::Integer(S("AngleEdit.Value"), [&c] { return c.angle; }, [&c](int v) { c.angle = v; }),
+        StoredProperty::Integer(S("BoldEdit.Value"), [&c] { return c.bold; }, [&c](int v) { c.bold = v; }),
+        StoredProperty::Boolean(S("CursivBtn.Down"), [&c] { return c.cursiv; }, [&c](bool v) { c.cursiv = v; }),
+        StoredProperty::Integer(S("OrientEdit.Value"), [&c] { return c.orient; }, [&c](int v) { c.orient = v; }),
+        StoredProperty::Integer(S("SizeEdit.Value"), [&c] { return c.size; }, [&c](int v) { c.size = v; }),
+        StoredProperty::Boolean(S("StrikeOutBtn.Down"), [&c] { return c.strikeOut; }, [&c](bool v) { c.strikeOut = v; }),
+        StoredProperty::Boolean(S("TrueTypeBtn.Down"), [&c] { return c.trueType; }, [&c](bool v) { c.trueType = v; }),
+        StoredProperty::Boolean(S("UnderlineBtn.Down"), [&c] { return c.underline; }, [&c](bool v) { c.underline = v; }),
+    };
+}
+
+QStringList MemoLines(const QString &text)
+{
+    QString t = text;
+    t.replace(S("\r\n"), S("\n"));
+    return t.split(QLatin1Char('\n'));
+}
+
+// A main window: its storage set up as the window layout and FormCreate set it.
+class Form
+{
+public:
+    explicit Form(const QString &fileName)
+        : storage(window)
+    {
+        storage.SetIniFileName(fileName);
+        storage.SetStoredProps(PropsOf(controls));
+        storage.SetOnSavePlacement([this](TFormStorage *sender) {
+            TIniFile ini(sender->IniFileName());
+            const QString text255 = controls.sample.left(255);
+            SaveSampleText(ini, MemoLines(controls.sample), text255);
+            for (int i = 0; i < 6; ++i)
+                SaveListChoice(ini, S(kListKeys[i]), kLists[i].at(controls.choices[i]));
+        });
+        storage.SetOnRestorePlacement([this](TFormStorage *sender) {
+            const TIniFile ini(sender->IniFileName());
+            controls.sample = RestoreSampleText(ini);
+            for (int i = 0; i < 6; ++i)
+                controls.choices[i] = RestoreListChoice(ini, S(kListKeys[i]), kLists[i],
+                                                        kLists[i].at(kListDefaults[i]), kListDefaults[i]);
+        });
+        storage.SetOnError([this](const std::exception &e) { errors.append(QString::fromUtf8(e.what())); });
+    }
+
+    // FormShow's part: the storage becomes active and restores.
+    void show()
+    {
+        storage.FormShowing(); // inactive at the first showing
+        window.visible = true;
+        storage.SetActive(true);
+        storage.RestoreSettings();
+    }
+
+    FakeWindow window;
+    Controls controls;
+    TFormStorage storage;
+    QStringList errors;
+};
+
+class FormStorageTest : public ::testing::Test
+{
+protected:
+    QString fileName() const { return m_dir.filePath(QStringLiteral("kvfont16.ini")); }
+    QByteArray bytes() const
+    {
+        QFile file(fileName());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    QStringList lines() const
+    {
+        QStringList l = QString::fromLatin1(bytes()).split(S("\r\n"));
+        EXPECT_EQ(l.last(), QString()); // every line ends in CR LF
+        l.removeLast();
+        return l;
+    }
+    void writeFile(const QByteArray &contents) const
+    {
+        QFile file(fileName());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(contents);
+    }
+    // Restores `contents` into a freshly shown form.
+    std::unique_ptr<Form> restored(const QByteArray &contents, FakeWindow setup = {}) const
+    {
+        writeFile(contents);
+        auto form = std::make_unique<Form>(fileName());
+        const WindowPlacement created = form->window.current;
+        form->window = setup;
+        form->window.current = created;
+        form->show();
+        return form;
+    }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(FormStorageTest, FirstSaveWritesTheKnownLayout)
+{
+    Form form(fileName());
+    form.show();
+    form.controls.sample = S("Dies ist ein Beispiel !");
+    form.storage.FormCloseRequested(true);
+    const QStringList expected = {
+        S("[TMainForm]"), S("Flags=0"), S("ShowCmd=1"), S("PixelsPerInch=96"),
+        S("MinMaxPos(1024x768)=-1,-1,-1,-1"), S("MinMaxPos=-1,-1,-1,-1"), S("NormPos(1024x768)=100,50,600,450"),
+        S("NormPos=100,50,600,450"), S("Visible=0"), S("AngleEdit_Value=0"), S("BoldEdit_Value=400"),
+        S("CursivBtn_Down=False"), S("OrientEdit_Value=0"), S("SizeEdit_Value=12"), S("StrikeOutBtn_Down=False"),
+        S("TrueTypeBtn_Down=True"), S("UnderlineBtn_Down=False"), S("[SampleMemo_Lines]"), S("Count=1"),
+        S("Item0=Dies ist ein Beispiel !"), S("[ExtFontProp]"), S("CharSet=DEFAULT_CHARSET"),
+        S("Quality=DEFAULT_QUALITY"), S("OutputPrecision=OUT_DEFAULT_PRECIS"),
+        S("ClipPrecision=CLIP_DEFAULT_PRECIS"), S("Pitch=DEFAULT_PITCH"), S("Family=FF_DONTCARE")};
+    EXPECT_EQ(lines(), expected);
+    EXPECT_TRUE(form.errors.isEmpty());
+    EXPECT_TRUE(form.storage.Saved());
+}
+
+TEST_F(FormStorageTest, MissingFileRestoresDefaults)
+{
+    Form form(fileName());
+    form.controls.size = 20;
+    form.show();
+    EXPECT_FALSE(QFile::exists(fileName()));
+    EXPECT_EQ(form.window.setCount, 0);
+    EXPECT_EQ(form.window.state, StoredWindowState::Normal);
+    EXPECT_EQ(form.controls.size, 20);
+    EXPECT_EQ(form.controls.sample, S("Dies ist ein Beispiel-Text!"));
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(form.controls.choices[i], kListDefaults[i]);
+}
+
+TEST_F(FormStorageTest, SecondSaveReplacesInPlaceAndRewritesTheSampleAtTheEnd)
+{
+    {
+        Form form(fileName());
+        form.show();
+        form.controls.sample = S("a\n\nb");
+        form.storage.FormCloseRequested(true);
+    }
+    Form form(fileName());
+    form.show();
+    EXPECT_EQ(form.controls.sample, S("a\r\n\r\nb"));
+    form.controls.sample = S("eins");
+    form.controls.size = 30;
+    form.controls.choices[0] = 6;
+    form.storage.FormCloseRequested(true);
+    const QStringList l = lines();
+    ASSERT_EQ(l.size(), 27);
+    EXPECT_EQ(l.at(13), S("SizeEdit_Value=30"));
+    EXPECT_EQ(l.at(17), S("[ExtFontProp]"));
+    EXPECT_EQ(l.at(18), S("CharSet=OEM_CHARSET"));
+    EXPECT_EQ(l.mid(24), (QStringList{S("[SampleMemo_Lines]"), S("Count=1"), S("Item0=eins")}));
+
+    // Under another screen size the marked keys join the end of the section.
+    form.window.screen = QSize(1280, 1024);
+    form.storage.RestoreSettings();
+    form.storage.FormCloseRequested(true);
+    const QStringList third = lines();
+    ASSERT_EQ(third.size(), 29);
+    EXPECT_EQ(third.at(16), S("UnderlineBtn_Down=False"));
+    EXPECT_EQ(third.at(17), S("MinMaxPos(1280x1024)=-1,-1,-1,-1"));
+    EXPECT_EQ(third.at(18), S("NormPos(1280x1024)=100,50,600,450"));
+    EXPECT_EQ(third.at(19), S("[ExtFontProp]"));
+}
+
+TEST_F(FormStorageTest, PositionUnderTheScreenSizeComesFirst)
+{
+    const QByteArray file = "[TMainForm]\r\nPixelsPerInch=96\r\nMinMaxPos(1024x768)=1,2,3,4\r\nMinMaxPos=5,6,7,8\r\n"
+                            "NormPos(1024x768)=10,10,510,410\r\nNormPos=20,20,620,420\r\n";
+    const auto same = restored(file);
+    ASSERT_EQ(same->window.setCount, 1);
+    const WindowPlacement a = same->window.lastSet;
+    EXPECT_EQ((std::vector<int>{a.minX, a.minY, a.maxX, a.maxY, a.left, a.top, a.right, a.bottom}),
+              (std::vector<int>{1, 2, 3, 4, 10, 10, 510, 410}));
+
+    FakeWindow other;
+    other.screen = QSize(800, 600);
+    const auto moved = restored(file, other);
+    ASSERT_EQ(moved->window.setCount, 1);
+    const WindowPlacement b = moved->window.lastSet;
+    EXPECT_EQ((std::vector<int>{b.minX, b.minY, b.maxX, b.maxY, b.left, b.top, b.right, b.bottom}),
+              (std::vector<int>{5, 6, 7, 8, 20, 20, 620, 420}));
+
+    // An empty marked key counts as missing.
+    const auto empty = restored("[TMainForm]\r\nNormPos(1024x768)=\r\nNormPos=30,30,330,330\r\n");
+    EXPECT_EQ(empty->window.lastSet.left, 30);
+}
+
+TEST_F(FormStorageTest, PositionWordsAndTheirDefaults)
+{
+    // Created at 100,50 with 500 x 400.
+    const struct
+    {
+        const char *keys;
+        int setCount;
+        std::vector<int> expected; // min x, y, max x, y, left, top, right, bottom
+    } cases[] = {
+        {"NormPos= 5 ,, 6,abc", 1, {-1, -1, -1, -1, 5, 6, 600, 450}},
+        {"NormPos=1", 1, {-1, -1, -1, -1, 1, 50, 600, 450}},
+        {"MinMaxPos=1,2", 1, {1, 2, 0, 0, 100, 50, 600, 450}},
+        {"MinMaxPos=x,$10, 0x10", 1, {0, 16, 0, 0, 100, 50, 600, 450}},
+        {"NormPos=500,0,100,100", 0, {}},
+        {"NormPos=,,,", 1, {-1, -1, -1, -1, 100, 50, 600, 450}},
+    };
+    for (const auto &c : cases) {
+        const auto form = restored(QByteArray("[TMainForm]\r\n") + c.keys + "\r\n");
+        ASSERT_EQ(form->window.setCount, c.setCount) << c.keys;
+        if (c.setCount == 0)
+            continue;
+        const WindowPlacement p = form->window.lastSet;
+        EXPECT_EQ((std::vector<int>{p.minX, p.minY, p.maxX, p.maxY, p.left, p.top, p.right, p.bottom}), c.expected)
+            << c.keys;
+    }
+}
+
+TEST_F(FormStorageTest, FlagsAndVisibilityOfTheRecord)
+{
+    const auto form = restored("[TMainForm]\r\nFlags=2\r\nNormPos=1,2,3,4\r\n");
+    EXPECT_EQ(form->window.lastSet.flags, 2);
+    EXPECT_EQ(form->window.lastSet.showCmd, 1); // visible: the show command stays
+
+    writeFile("[TMainForm]\r\nFlags=abc\r\nNormPos=1,2,3,4\r\n");
+    Form hidden(fileName());
+    hidden.window.current.flags = 1;
+    hidden.storage.SetActive(true);
+    hidden.storage.RestoreSettings(); // before the window is visible
+    EXPECT_EQ(hidden.window.lastSet.flags, 1);
+    EXPECT_EQ(hidden.window.lastSet.showCmd, 0);
+}
+
+TEST_F(FormStorageTest, OtherPixelsPerInchKeepsPositionButAppliesState)
+{
+    const auto form = restored("[TMainForm]\r\nShowCmd=3\r\nPixelsPerInch=120\r\nNormPos=1,2,300,400\r\n"
+                               "MinMaxPos=1,2,3,4\r\n");
+    EXPECT_EQ(form->window.setCount, 0);
+    EXPECT_EQ(form->window.state, StoredWindowState::Maximized);
+    const auto bad = restored("[TMainForm]\r\nPixelsPerInch=abc\r\nNormPos=1,2,300,400\r\n");
+    EXPECT_EQ(bad->window.setCount, 1); // not a number: the current value
+}
+
+TEST_F(FormStorageTest, ShowCmdGivesTheState)
+{
+    using St = StoredWindowState;
+    const struct
+    {
+        const char *value;
+        St state;
+    } cases[] = {{"0", St::Normal},     {"1", St::Normal},    {"2", St::Minimized}, {"3", St::Maximized},
+                 {"4", St::Normal},     {"5", St::Normal},    {"6", St::Minimized}, {"7", St::Minimized},
+                 {"8", St::Normal},     {"9", St::Normal},    {"10", St::Normal},   {"-2", St::Normal},
+                 {"abc", St::Normal},   {"0x3", St::Maximized}, {"$2", St::Minimized}};
+    for (const auto &c : cases) {
+        FakeWindow window;
+        window.state = St::Maximized; // to see that normal is set, too
+        const auto form = restored(QByteArray("[TMainForm]\r\nShowCmd=") + c.value + "\r\n", window);
+        EXPECT_EQ(form->window.state, c.state) << c.value;
+        EXPECT_EQ(form->window.stateCount, 1);
+    }
+}
+
+TEST_F(FormStorageTest, ClosingWhileMinimisedRestoresMinimised)
+{
+    {
+        Form form(fileName());
+        form.show();
+        form.window.appMinimised = true;
+        form.storage.FormCloseRequested(true);
+        EXPECT_TRUE(lines().contains(S("ShowCmd=2")));
+    }
+    {
+        // Only the application's main window takes the application's state.
+        Form form(fileName());
+        form.show();
+        form.window.appMinimised = true;
+        form.window.mainWindow = false;
+        form.storage.FormCloseRequested(true);
+        EXPECT_TRUE(lines().contains(S("ShowCmd=1")));
+    }
+    writeFile("[TMainForm]\r\nShowCmd=2\r\n");
+    Form form(fileName());
+    form.show();
+    EXPECT_EQ(form.window.state, StoredWindowState::Minimized);
+}
+
+TEST_F(FormStorageTest, StoredPropertiesFromHandEditedValues)
+{
+    // Start-up values: size 12, cursive up, underline up, bold 400.
+    const auto form = restored("[TMainForm]\r\nSizeEdit_Value=abc\r\nCursivBtn_Down=TRUE\r\n"
+                               "UnderlineBtn_Down=1\r\nBoldEdit_Value=$10\r\nAngleEdit_Value=0x10\r\n"
+                               "OrientEdit_Value=  -900  \r\nTrueTypeBtn_Down=fAlSe\r\nStrikeOutBtn_Down=\r\n");
+    EXPECT_EQ(form->controls.size, 0);
+    EXPECT_TRUE(form->controls.cursiv);
+    EXPECT_FALSE(form->controls.underline);
+    EXPECT_EQ(form->controls.bold, 16);
+    EXPECT_EQ(form->controls.angle, 0);
+    EXPECT_EQ(form->controls.orient, -900);
+    EXPECT_FALSE(form->controls.trueType);
+    EXPECT_FALSE(form->controls.strikeOut);
+
+    const auto untouched = restored("[TMainForm]\r\nSizeEdit_Value=99999999999\r\n");
+    EXPECT_EQ(untouched->controls.size, 0);  // out of range
+    EXPECT_EQ(untouched->controls.bold, 400); // missing keeps the start-up value
+    EXPECT_TRUE(untouched->controls.trueType);
+}
+
+TEST_F(FormStorageTest, PropertyThatRefusesEndsOnlyThatStep)
+{
+    writeFile("[TMainForm]\r\nAngleEdit_Value=5\r\nBoldEdit_Value=700\r\nSizeEdit_Value=30\r\n"
+              "[SampleMemo_Lines]\r\nCount=1\r\nItem0=x\r\n");
+    Form form(fileName());
+    auto props = PropsOf(form.controls);
+    props[1].setInteger = [](int) { throw std::range_error("refused"); };
+    form.storage.SetStoredProps(props);
+    form.show();
+    EXPECT_EQ(form.controls.angle, 5);
+    EXPECT_EQ(form.controls.size, 12); // after the refusing one: not read
+    EXPECT_EQ(form.controls.sample, S("x")); // the own keys are still read
+    EXPECT_TRUE(form.errors.isEmpty());
+}
+
+TEST_F(FormStorageTest, InactiveStorageNeitherRestoresNorSaves)
+{
+    writeFile("[TMainForm]\r\nSizeEdit_Value=30\r\n");
+    Form form(fileName());
+    form.storage.FormShowing();
+    EXPECT_EQ(form.controls.size, 12);
+    EXPECT_FALSE(form.storage.Restored());
+    form.storage.FormCloseRequested(true);
+    form.storage.FormDestroying();
+    EXPECT_EQ(bytes(), QByteArray("[TMainForm]\r\nSizeEdit_Value=30\r\n"));
+
+    // Active but not restored: a save does nothing.
+    form.storage.SetActive(true);
+    form.storage.SaveSettings();
+    EXPECT_FALSE(form.storage.Saved());
+    EXPECT_EQ(bytes(), QByteArray("[TMainForm]\r\nSizeEdit_Value=30\r\n"));
+
+    // Active: the show event restores.
+    form.storage.FormShowing();
+    EXPECT_TRUE(form.storage.Restored());
+    EXPECT_EQ(form.controls.size, 30);
+}
+
+TEST_F(FormStorageTest, VisibleTellsCloseFromDestroy)
+{
+    {
+        Form form(fileName());
+        form.show();
+        form.storage.FormCloseRequested(false); // the close was refused
+        EXPECT_FALSE(QFile::exists(fileName()));
+        form.storage.FormCloseRequested(true);
+        EXPECT_TRUE(lines().contains(S("Visible=0")));
+        // Saved since the restore: destroying saves nothing more.
+        form.controls.size = 77;
+        form.storage.FormDestroying();
+        EXPECT_TRUE(lines().contains(S("SizeEdit_Value=12")));
+        // A restore clears saved.
+        form.storage.RestoreSettings();
+        EXPECT_FALSE(form.storage.Saved());
+    }
+    QFile::remove(fileName());
+    Form form(fileName());
+    form.show();
+    bool destroyingSeen = false;
+    form.storage.SetOnSavePlacement([&](TFormStorage *sender) { destroyingSeen = sender->Destroying(); });
+    form.storage.FormDestroying();
+    EXPECT_TRUE(destroyingSeen);
+    EXPECT_FALSE(form.storage.Destroying());
+    EXPECT_TRUE(lines().contains(S("Visible=1")));
+}
+
+// Writes larger than the file's present size fail (a full disk), for root too.
+class DiskFull
+{
+public:
+    explicit DiskFull(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~DiskFull()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_handler);
+    }
+    DiskFull(const DiskFull &) = delete;
+    DiskFull &operator=(const DiskFull &) = delete;
+
+private:
+    rlimit m_old{};
+    void (*m_handler)(int) = nullptr;
+};
+
+TEST_F(FormStorageTest, FailedWriteStopsTheSaveAndKeepsEarlierKeys)
+{
+    Form form(fileName());
+    form.show();
+    std::optional<DiskFull> full;
+    auto props = PropsOf(form.controls);
+    const auto boldGetter = props[1].getInteger;
+    props[1].getInteger = [&, boldGetter] {
+        full.emplace(rlim_t(QFileInfo(fileName()).size()));
+        return boldGetter();
+    };
+    form.storage.SetStoredProps(props);
+    bool ownKeysWritten = false;
+    form.storage.SetOnSavePlacement([&](TFormStorage *) { ownKeysWritten = true; });
+
+    form.storage.FormCloseRequested(true); // does not throw: the window still closes
+    full.reset();
+
+    EXPECT_EQ(form.errors, QStringList{S("Kann nicht nach ") + fileName() + S(" schreiben")});
+    const QStringList l = lines();
+    ASSERT_FALSE(l.isEmpty());
+    EXPECT_EQ(l.last(), S("AngleEdit_Value=0"));
+    EXPECT_FALSE(ownKeysWritten);
+    EXPECT_FALSE(form.storage.Saved());
+}
+
+TEST_F(FormStorageTest, HugeFileIsRestoredInBoundedTime)
+{
+    // 50 MB of junk lines, one of a megabyte, before the real keys.
+    {
+        QFile file(fileName());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(1 << 20, '\0') + "\n");
+        QByteArray block;
+        for (int i = 0; i < 4096; ++i)
+            block += "junk line " + QByteArray::number(i) + " without a key\r\n";
+        while (file.size() < 50 * 1024 * 1024)
+            file.write(block);
+        file.write("[TMainForm]\r\nSizeEdit_Value=33\r\n[SampleMemo_Lines]\r\nCount=32767\r\nItem0=x\r\n");
+    }
+    Form form(fileName());
+    form.show();
+    EXPECT_EQ(form.controls.size, 33);
+    EXPECT_EQ(form.controls.sample.size(), 255);
+}
+
+TEST_F(FormStorageTest, SectionIsTheClassNameUnlessGiven)
+{
+    Form form(fileName());
+    EXPECT_EQ(form.storage.SectionName(), S("TMainForm"));
+    EXPECT_EQ(form.storage.StoredPropNames(),
+              (QStringList{S("AngleEdit.Value"), S("BoldEdit.Value"), S("CursivBtn.Down"), S("OrientEdit.Value"),
+                           S("SizeEdit.Value"), S("StrikeOutBtn.Down"), S("TrueTypeBtn.Down"),
+                           S("UnderlineBtn.Down")}));
+    form.storage.SetIniSection(S("Other"));
+    form.show();
+    form.storage.FormCloseRequested(true);
+    EXPECT_EQ(lines().first(), S("[Other]"));
+}
+
+} // namespace
