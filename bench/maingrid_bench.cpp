@@ -162,20 +162,23 @@ int main(int argc, char **argv)
     // 1. Rebuilds. Qt's font resolution takes milliseconds per family: the
     // naive path runs a few passes only.
     const int naivePasses = std::min(passes, 5);
+    double oursResident = 0;
     for (const int angle : {0, 450}) {
         form->AngleEdit->SetValue(angle);
         std::vector<double> ours;
         std::vector<double> naive;
         int sink = 0;
+        // Another size each pass, as after a change of the height.
         for (int i = 0; i < passes; ++i) {
-            const int size = 11 + i; // another size each pass, as after a change of the height
             timer.restart();
-            form->SizeEdit->SetValue(size); // runs UpdateRowHeights
+            form->SizeEdit->SetValue(11 + i); // runs UpdateRowHeights
             ours.push_back(msSince(timer));
-            if (i >= naivePasses)
-                continue;
+        }
+        if (angle == 0)
+            oursResident = residentMiB();
+        for (int i = 0; i < naivePasses; ++i) {
             timer.restart();
-            sink += naiveRowHeights(*form, size, angle);
+            sink += naiveRowHeights(*form, 11 + i, angle);
             naive.push_back(msSince(timer));
         }
         const double o = median(ours);
@@ -231,7 +234,9 @@ int main(int argc, char **argv)
                     grid->ClientWidth(), grid->ClientHeight(), angle, visibleSampleRows(grid), o, n,
                     o > 0 ? n / o : 0.0);
     }
-    std::printf("resident memory at the end: %.1f MiB\n", residentMiB());
+    std::printf("resident memory: %.1f MiB after our rebuilds at angle 0 (before any QFont of a family), %.1f MiB at "
+                "the end\n",
+                oursResident, residentMiB());
     form.reset();
     return 0;
 }
