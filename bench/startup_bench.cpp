@@ -7,9 +7,11 @@
 // Each figure is the best of several runs in one process.
 #include "app/mainform.h"
 #include "platform/vcl/application.h"
+#include "platform/vcl/drawgrid.h"
 #include "support/fontfixture.h"
 
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QFile>
 #include <QTest>
 
@@ -54,6 +56,27 @@ double sinceProcessStart()
     const double now = uptime.readAll().split(' ').first().toDouble();
     return now - startTicks / double(sysconf(_SC_CLK_TCK));
 }
+
+// Notes the end of the first paint of a widget: the filter sees the paint
+// event before the widget does, so the time is taken by a queued call that
+// runs after it.
+class FirstPaint final : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !m_seen) {
+            m_seen = true;
+            QMetaObject::invokeMethod(this, [this] { m_done = sinceProcessStart(); }, Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+    double done() const { return m_done; }
+
+private:
+    bool m_seen = false;
+    double m_done = -1;
+};
 
 struct Figures
 {
@@ -108,12 +131,24 @@ int main(int argc, char **argv)
     app.SetTitle(QStringLiteral("Kolvex Font-Viewer"));
 
     auto form = std::make_unique<TMainForm>();
+    FirstPaint firstPaint;
+    form->MainGrid->viewport()->installEventFilter(&firstPaint);
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get()))
         std::printf("window not exposed\n");
     QCoreApplication::processEvents();
     const double ready = sinceProcessStart();
     const double rss = residentMiB();
+    // Every row was measured at the end of the first showing; the grid's
+    // first paint (which measures and draws the rows in view) follows.
+    if (!QTest::qWaitFor([&] { return firstPaint.done() >= 0; }, 5000))
+        std::printf("grid not painted\n");
+    const double painted = firstPaint.done();
+    const double paintedRss = residentMiB();
+    form->MainGrid->viewport()->removeEventFilter(&firstPaint);
+    int measured = 0;
+    for (qint32 row = 1; row < form->MainGrid->RowCount(); ++row)
+        measured += form->MainGrid->RowHeights(row) >= form->MainGrid->RowHeights(0);
 
     FcFontSet *faces = nullptr;
     {
@@ -129,6 +164,8 @@ int main(int argc, char **argv)
         FcFontSetDestroy(faces);
     std::printf("process start to ready window: %.0f ms (resident %.1f MiB, peak %.1f MiB)\n", ready * 1000.0, rss,
                 peakResidentMiB());
+    std::printf("process start to the grid's first paint done, %d of %d rows measured: %.0f ms (resident %.1f MiB)\n",
+                measured, form->MainGrid->RowCount() - 1, painted * 1000.0, paintedRss);
     std::printf("fill the list: %.2f ms, fit the columns: %.2f ms (best of 10)\n", f.fillMs, f.fitMs);
     form.reset();
     if (wantSynthetic)
