@@ -12,6 +12,7 @@
 #include "platform/vcl/printer.h"
 #include "platform/vcl/screen.h"
 #include "platform/vcl/speedbutton.h"
+#include "platform/vcl/spinedit.h"
 #include "support/fontfixture.h"
 
 #include <QDir>
@@ -209,6 +210,32 @@ TEST_F(MainFormPrint, ALongCatalogueContinuesItsRowsPageByPage)
     // The last page ends with the last family.
     const QStringList last = pdfPageWords(pdf(), int(expected.size()));
     EXPECT_TRUE(last.contains(letterName(149).section(u' ', 1))) << last.join(u' ').toStdString();
+}
+
+TEST_F(MainFormPrint, ThePrintFollowsTheRowsAsTheyAreNow)
+{
+    auto form = showMainForm();
+    // Large turned samples: taller rows, so the seven families need pages of their own.
+    form->SizeEdit->SetValue(72);
+    form->AngleEdit->SetValue(900);
+    ASSERT_GT(form->MainGrid->RowHeights(1), 300);
+    clickPrint(*form);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    const auto expected = expectedPages(*form->MainGrid, 1, 7);
+    ASSERT_GE(expected.size(), 3u);
+    expectPages(pdf(), expected);
+}
+
+TEST_F(MainFormPrint, AnEmptyCataloguePrintsItsHeaderOnly)
+{
+    FontFixture fixture;
+    fixture.apply();
+    auto form = showMainForm();
+    ASSERT_EQ(form->MainGrid->RowCount(), 1);
+    clickPrint(*form);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    ASSERT_EQ(pdfPageCount(pdf()), 1);
+    EXPECT_TRUE(pageRowNumbers(pdf(), 1).empty());
 }
 
 TEST_F(MainFormPrint, ASelectedRangePrintsOnlyItsRows)
