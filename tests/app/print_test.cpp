@@ -17,9 +17,12 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QImage>
+#include <QPalette>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -276,6 +279,45 @@ TEST_F(MainFormPrint, TheUserMayPrintAllOfASelectedRangeOrTheOneCurrentCell)
     EXPECT_TRUE(text.contains(QStringLiteral("Schriftart")));
     EXPECT_TRUE(text.contains(QStringLiteral("Liberation Sans")));
     EXPECT_FALSE(text.contains(QStringLiteral("Beispiel"))) << text.toStdString();
+}
+
+TEST_F(MainFormPrint, TheBitmapFamilysRowNumberIsRedAndNoCellLooksSelected)
+{
+    auto form = showMainForm();
+    TDrawGrid *grid = form->MainGrid;
+    grid->SetSelection(TGridRect{1, 2, 2, 5}); // highlighted on the screen
+    script.choose = TPrintRange::prAllPages;
+    clickPrint(*form);
+    ASSERT_EQ(pdfPageCount(pdf()), 1);
+    // At 96 dots per inch one image pixel is one grid pixel.
+    ASSERT_EQ(Screen()->PixelsPerInch(), 96);
+    ASSERT_EQ(QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"),
+                                                            QStringLiteral("96"), QStringLiteral("-singlefile"),
+                                                            pdf(), pdf(QStringLiteral("page"))}),
+              0);
+    QImage page(pdf(QStringLiteral("page.png")));
+    ASSERT_FALSE(page.isNull());
+    page = page.convertToFormat(QImage::Format_RGB32);
+
+    // Row 4 ("Kolvex Bitmap") spans these lines of the page.
+    int top = grid->RowHeights(0) + grid->GridLineWidth();
+    for (int r = 1; r < 4; ++r)
+        top += grid->RowHeights(r) + grid->GridLineWidth();
+    const int bottom = top + grid->RowHeights(4);
+    const QColor highlight = grid->palette().color(QPalette::Highlight);
+    int redInRow4 = 0, redElsewhere = 0, highlighted = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor c = page.pixelColor(x, y);
+            if (c.red() > 180 && c.green() < 90 && c.blue() < 90)
+                ++(y >= top - 1 && y <= bottom + 1 && x < grid->ColWidths(0) + 2 ? redInRow4 : redElsewhere);
+            if (qAbs(c.red() - highlight.red()) < 8 && qAbs(c.green() - highlight.green()) < 8 &&
+                qAbs(c.blue() - highlight.blue()) < 8)
+                ++highlighted;
+        }
+    EXPECT_GT(redInRow4, 5);
+    EXPECT_EQ(redElsewhere, 0);
+    EXPECT_EQ(highlighted, 0);
 }
 
 TEST_F(MainFormPrint, ThreeCopiesAreThreeNumberedFiles)
