@@ -195,6 +195,7 @@ TEST_F(MainFormPrint, TheDefaultCatalogueOnOnePage)
     EXPECT_EQ(Printer()->Title(), Title);
     EXPECT_EQ(Printer()->Copies(), 1);
     EXPECT_FALSE(Printer()->Printing());
+    EXPECT_FALSE(form->PrintBtn->Down());
 }
 
 TEST_F(MainFormPrint, ALongCatalogueContinuesItsRowsPageByPage)
@@ -205,7 +206,10 @@ TEST_F(MainFormPrint, ALongCatalogueContinuesItsRowsPageByPage)
     fixture.apply();
     auto form = showMainForm();
     ASSERT_EQ(form->MainGrid->RowCount(), 151);
+    // Scrolled down on the screen; the print still starts at the first family.
+    form->MainGrid->SetTopRow(60);
     clickPrint(*form);
+    EXPECT_EQ(form->MainGrid->TopRow(), 60);
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
     const auto expected = expectedPages(*form->MainGrid, 1, 150);
     ASSERT_GE(expected.size(), 2u);
@@ -245,7 +249,11 @@ TEST_F(MainFormPrint, ASelectedRangePrintsOnlyItsRows)
 {
     auto form = showMainForm();
     form->MainGrid->SetSelection(TGridRect{1, 3, 2, 5});
+    const int firstHeight = form->MainGrid->RowHeights(1);
     clickPrint(*form);
+    // The screen's grid is as it was.
+    EXPECT_EQ(form->MainGrid->Selection(), (TGridRect{1, 3, 2, 5}));
+    EXPECT_EQ(form->MainGrid->RowHeights(1), firstHeight);
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
     ASSERT_EQ(script.preselected, std::vector<TPrintRange>{TPrintRange::prSelection});
     expectPages(pdf(), {{3, 4, 5}});
