@@ -1,5 +1,4 @@
 #include "app/mainform.h"
-
 #include "platform/gdi/fonthandle.h"
 #include "platform/system/helpengine.h"
 #include "platform/system/helpwindow.h"
@@ -21,9 +20,7 @@
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace {
@@ -67,8 +64,8 @@ protected:
         m_paints = std::make_unique<PaintCounter>(m_form->MainGrid->viewport());
         // Wrap the cell drawing to see which sample text a repaint draws.
         auto draw = m_form->MainGrid->OnDrawCell;
-        m_form->MainGrid->OnDrawCell = [this, draw](QObject *sender, qint32 col, qint32 row, const QRect &rect,
-                                                    TGridDrawState state) {
+        m_form->MainGrid->OnDrawCell = [this, draw](QObject *sender, qint32 col, qint32 row,
+                                                    const QRect &rect, TGridDrawState state) {
             if (col == 2 && row > 0)
                 m_drawnSamples << m_form->SampleText();
             draw(sender, col, row, rect, state);
@@ -130,10 +127,18 @@ protected:
         return now == m_heights;
     }
     bool reenumerated() const { return m_form->CntLabel->Caption() != QStringLiteral("stale"); }
-    bool repainted() { return QTest::qWaitFor([this] { return m_paints->count > 0; }, 2000); }
+    bool repainted()
+    {
+        return QTest::qWaitFor([this] { return m_paints->count > 0; }, 2000);
+    }
 
     // The grid effect of one action, checked whole.
-    enum class Effect { Repaint, Rebuild, Reenumeration };
+    enum class Effect
+    {
+        Repaint,
+        Rebuild,
+        Reenumeration
+    };
     void expectEffect(Effect effect, const char *what)
     {
         SCOPED_TRACE(what);
@@ -180,7 +185,8 @@ TEST_F(Commands, StyleButtonsRepaintOnlyAndEachTogglesItsOwnAttribute)
         TSpeedButton *button;
         const char *name;
     };
-    const Case cases[] = {{form.CursivBtn, "CursivBtn"}, {form.UnderlineBtn, "UnderlineBtn"},
+    const Case cases[] = {{form.CursivBtn, "CursivBtn"},
+                          {form.UnderlineBtn, "UnderlineBtn"},
                           {form.StrikeOutBtn, "StrikeOutBtn"}};
     for (const Case &c : cases) {
         for (const bool down : {true, false}) {
@@ -200,9 +206,10 @@ TEST_F(Commands, StyleButtonsRepaintOnlyAndEachTogglesItsOwnAttribute)
 TEST_F(Commands, SpinEditsRebuildOnArrowsAndTyping)
 {
     TMainForm &form = *m_form;
-    const std::pair<TSpinEdit *, const char *> edits[] = {
-        {form.SizeEdit, "SizeEdit"}, {form.AngleEdit, "AngleEdit"}, {form.BoldEdit, "BoldEdit"},
-        {form.OrientEdit, "OrientEdit"}};
+    const std::pair<TSpinEdit *, const char *> edits[] = {{form.SizeEdit, "SizeEdit"},
+                                                          {form.AngleEdit, "AngleEdit"},
+                                                          {form.BoldEdit, "BoldEdit"},
+                                                          {form.OrientEdit, "OrientEdit"}};
     for (const auto &[edit, name] : edits) {
         const qint32 before = edit->Value();
         mark();
@@ -285,8 +292,8 @@ TEST_F(Commands, DefaultResetsEveryValueInOrder)
 {
     TMainForm &form = *m_form;
     form.SampleMemo->SetText(QStringLiteral("eins\r\nzwei\r\ndrei"));
-    for (TComboBox *box : {form.CharsetBox, form.QualityBox, form.OutPrecBox, form.ClipPrecBox, form.PitchBox,
-                           form.FamilyBox})
+    for (TComboBox *box :
+         {form.CharsetBox, form.QualityBox, form.OutPrecBox, form.ClipPrecBox, form.PitchBox, form.FamilyBox})
         box->SetItemIndex(2);
     for (TSpeedButton *button : {form.CursivBtn, form.UnderlineBtn, form.StrikeOutBtn})
         click(button);
@@ -307,8 +314,10 @@ TEST_F(Commands, DefaultResetsEveryValueInOrder)
         bool styled, otherDown;
     };
     std::vector<Seen> seen;
-    const std::pair<TSpinEdit *, const char *> edits[] = {
-        {form.BoldEdit, "Bold"}, {form.SizeEdit, "Size"}, {form.AngleEdit, "Angle"}, {form.OrientEdit, "Orient"}};
+    const std::pair<TSpinEdit *, const char *> edits[] = {{form.BoldEdit, "Bold"},
+                                                          {form.SizeEdit, "Size"},
+                                                          {form.AngleEdit, "Angle"},
+                                                          {form.OrientEdit, "Orient"}};
     for (const auto &[edit, name] : edits) {
         auto change = edit->OnChange;
         edit->OnChange = [&, change, label = QString::fromLatin1(name)](QObject *sender) {
@@ -325,7 +334,8 @@ TEST_F(Commands, DefaultResetsEveryValueInOrder)
     expectEffect(Effect::Reenumeration, "one filter button up");
 
     ASSERT_EQ(seen.size(), 4u);
-    const qint32 expected[4][4] = {{400, 20, 450, 900}, {400, 12, 450, 900}, {400, 12, 0, 900}, {400, 12, 0, 0}};
+    const qint32 expected[4][4] = {
+        {400, 20, 450, 900}, {400, 12, 450, 900}, {400, 12, 0, 900}, {400, 12, 0, 0}};
     const char *const order[] = {"Bold", "Size", "Angle", "Orient"};
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(order[i]);
@@ -342,9 +352,9 @@ TEST_F(Commands, DefaultResetsEveryValueInOrder)
     }
     EXPECT_EQ(form.SampleMemo->Lines(), QStringList{QStringLiteral("Dies ist ein Beispiel !")});
     const std::pair<TComboBox *, const char *> boxes[] = {
-        {form.CharsetBox, "DEFAULT_CHARSET"},   {form.QualityBox, "DEFAULT_QUALITY"},
+        {form.CharsetBox, "DEFAULT_CHARSET"},    {form.QualityBox, "DEFAULT_QUALITY"},
         {form.OutPrecBox, "OUT_DEFAULT_PRECIS"}, {form.ClipPrecBox, "CLIP_DEFAULT_PRECIS"},
-        {form.PitchBox, "DEFAULT_PITCH"},       {form.FamilyBox, "FF_DONTCARE"}};
+        {form.PitchBox, "DEFAULT_PITCH"},        {form.FamilyBox, "FF_DONTCARE"}};
     for (const auto &[box, text] : boxes)
         EXPECT_EQ(box->Text(), QString::fromLatin1(text));
     EXPECT_TRUE(form.TrueTypeBtn->Down());
@@ -362,7 +372,9 @@ TEST_F(Commands, DefaultReenumeratesOnlyWhenAFilterButtonWasUp)
         const char *name;
         bool trueType, other;
     };
-    const Case cases[] = {{"TrueType up", false, true}, {"others up", true, false}, {"both up", false, false},
+    const Case cases[] = {{"TrueType up", false, true},
+                          {"others up", true, false},
+                          {"both up", false, false},
                           {"both down", true, true}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -565,7 +577,8 @@ TEST_F(Commands, F1WithAnyModifierOpensTheHelpAndStillReachesTheControl)
                                                Qt::AltModifier};
     int expected = 0;
     for (const Qt::KeyboardModifiers modifier : modifiers) {
-        for (QWidget *target : {static_cast<QWidget *>(form.MainGrid), static_cast<QWidget *>(form.SampleMemo)}) {
+        for (QWidget *target :
+             {static_cast<QWidget *>(form.MainGrid), static_cast<QWidget *>(form.SampleMemo)}) {
             SCOPED_TRACE(target == form.MainGrid ? "grid" : "sample");
             gridKeys.clear();
             form.SampleMemo->Tag = -1;
@@ -573,7 +586,8 @@ TEST_F(Commands, F1WithAnyModifierOpensTheHelpAndStillReachesTheControl)
             QTest::keyClick(target, Qt::Key_F1, modifier);
             ++expected;
             ASSERT_EQ(m_helpMessages.size(), expected) << int(modifier);
-            EXPECT_TRUE(m_helpMessages.last().contains(QStringLiteral("kolvfont"))) << m_helpMessages.last().toStdString();
+            EXPECT_TRUE(m_helpMessages.last().contains(QStringLiteral("kolvfont")))
+                << m_helpMessages.last().toStdString();
             if (target == form.MainGrid)
                 EXPECT_EQ(gridKeys, QList<quint16>{VK_F1});
             else

@@ -1,5 +1,4 @@
 #include "app/mainform.h"
-
 #include "platform/profile/profileformat.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/combobox.h"
@@ -19,12 +18,9 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <gtest/gtest.h>
-
-#include <unistd.h>
-
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -48,8 +44,8 @@ protected:
     // The settings file of a start in the current directory.
     static QString iniPath()
     {
-        return QDir::currentPath() + QLatin1Char('/') + QFileInfo(QCoreApplication::applicationFilePath()).baseName() +
-               QStringLiteral(".ini");
+        return QDir::currentPath() + QLatin1Char('/') +
+               QFileInfo(QCoreApplication::applicationFilePath()).baseName() + QStringLiteral(".ini");
     }
 
     QTemporaryDir m_dir;
@@ -99,7 +95,8 @@ QStringList readLines(const QString &path)
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     for (const QString &line : lines)
-        EXPECT_FALSE(line.contains(QLatin1Char('\n')) || line.contains(QLatin1Char('\r'))) << line.toStdString();
+        EXPECT_FALSE(line.contains(QLatin1Char('\n')) || line.contains(QLatin1Char('\r')))
+            << line.toStdString();
     return lines;
 }
 
@@ -157,8 +154,8 @@ const QStringList kBoxDefaults = {QStringLiteral("DEFAULT_CHARSET"),    QStringL
 QStringList boxTexts(const TMainForm &form)
 {
     QStringList out;
-    for (const TComboBox *box : {form.CharsetBox, form.QualityBox, form.OutPrecBox, form.ClipPrecBox, form.PitchBox,
-                                 form.FamilyBox})
+    for (const TComboBox *box :
+         {form.CharsetBox, form.QualityBox, form.OutPrecBox, form.ClipPrecBox, form.PitchBox, form.FamilyBox})
         out << box->Text();
     return out;
 }
@@ -182,7 +179,8 @@ TEST_F(Settings, FirstStartWithoutAFileGivesTheDefaults)
     EXPECT_EQ(form->BoldEdit->Value(), 400);
     EXPECT_EQ(form->AngleEdit->Value(), 0);
     EXPECT_EQ(form->OrientEdit->Value(), 0);
-    for (const TSpeedButton *button : {form->CursivBtn, form->UnderlineBtn, form->StrikeOutBtn, form->MoreBtn})
+    for (const TSpeedButton *button :
+         {form->CursivBtn, form->UnderlineBtn, form->StrikeOutBtn, form->MoreBtn})
         EXPECT_FALSE(button->Down());
     EXPECT_TRUE(form->TrueTypeBtn->Down());
     EXPECT_TRUE(form->OtherBtn->Down());
@@ -204,7 +202,8 @@ TEST_F(Settings, FirstSaveAtTheDefaultsLaysTheFileOut)
         QStringLiteral("\\[TMainForm\\]"),
         QStringLiteral("Flags=\\d+"),
         QStringLiteral("ShowCmd=1"),
-        QStringLiteral("PixelsPerInch=%1").arg(QGuiApplication::primaryScreen()->logicalDotsPerInchY(), 0, 'f', 0),
+        QStringLiteral("PixelsPerInch=%1")
+            .arg(QGuiApplication::primaryScreen()->logicalDotsPerInchY(), 0, 'f', 0),
         QStringLiteral("MinMaxPos") + size + QLatin1Char('=') + pos,
         QStringLiteral("MinMaxPos=") + pos,
         QStringLiteral("NormPos") + size + QLatin1Char('=') + pos,
@@ -233,11 +232,16 @@ TEST_F(Settings, FirstSaveAtTheDefaultsLaysTheFileOut)
     nonBlank.removeAll(QString());
     ASSERT_EQ(nonBlank.size(), expected.size()) << lines.join(QLatin1Char('\n')).toStdString();
     for (qsizetype i = 0; i < expected.size(); ++i)
-        EXPECT_TRUE(QRegularExpression(QLatin1Char('^') + expected[i] + QLatin1Char('$')).match(nonBlank[i]).hasMatch())
+        EXPECT_TRUE(QRegularExpression(QLatin1Char('^') + expected[i] + QLatin1Char('$'))
+                        .match(nonBlank[i])
+                        .hasMatch())
             << nonBlank[i].toStdString() << " !~ " << expected[i].toStdString();
     // The normal rectangle is the window's frame on the screen.
-    const QStringList norm = sectionLines(lines, QStringLiteral("TMainForm")).filter(QStringLiteral("NormPos=")).first()
-                                 .section(QLatin1Char('='), 1).split(QLatin1Char(','));
+    const QStringList norm = sectionLines(lines, QStringLiteral("TMainForm"))
+                                 .filter(QStringLiteral("NormPos="))
+                                 .first()
+                                 .section(QLatin1Char('='), 1)
+                                 .split(QLatin1Char(','));
     EXPECT_GE(norm[2].toInt() - norm[0].toInt(), 585);
     EXPECT_GE(norm[3].toInt() - norm[1].toInt(), 336);
     EXPECT_TRUE(m_errors.isEmpty());
@@ -258,8 +262,8 @@ TEST_F(Settings, EveryValueSurvivesARestart)
         form->AngleEdit->SetValue(450);
         form->BoldEdit->SetValue(700);
         form->OrientEdit->SetValue(-900);
-        for (TSpeedButton *button : {form->CursivBtn, form->UnderlineBtn, form->StrikeOutBtn, form->TrueTypeBtn,
-                                     form->MoreBtn})
+        for (TSpeedButton *button :
+             {form->CursivBtn, form->UnderlineBtn, form->StrikeOutBtn, form->TrueTypeBtn, form->MoreBtn})
             click(button);
         ASSERT_EQ(form->fontList().Count(), 1); // the others only
         form->resize(640, 420);
@@ -268,18 +272,20 @@ TEST_F(Settings, EveryValueSurvivesARestart)
         closeForm(*form);
     }
     const QStringList lines = readLines(iniPath());
-    EXPECT_EQ(sections(lines), (QStringList{QStringLiteral("[TMainForm]"), QStringLiteral("[SampleMemo_Lines]"),
-                                            QStringLiteral("[ExtFontProp]")}));
+    EXPECT_EQ(sections(lines),
+              (QStringList{QStringLiteral("[TMainForm]"), QStringLiteral("[SampleMemo_Lines]"),
+                           QStringLiteral("[ExtFontProp]")}));
     QStringList mainKeys = keysOf(sectionLines(lines, QStringLiteral("TMainForm")));
     mainKeys.removeAll(QString());
-    EXPECT_EQ(mainKeys, (QStringList{QStringLiteral("Flags"), QStringLiteral("ShowCmd"),
-                                     QStringLiteral("PixelsPerInch"), QStringLiteral("MinMaxPos") + sizeText(),
-                                     QStringLiteral("MinMaxPos"), QStringLiteral("NormPos") + sizeText(),
-                                     QStringLiteral("NormPos"), QStringLiteral("Visible"),
-                                     QStringLiteral("AngleEdit_Value"), QStringLiteral("BoldEdit_Value"),
-                                     QStringLiteral("CursivBtn_Down"), QStringLiteral("OrientEdit_Value"),
-                                     QStringLiteral("SizeEdit_Value"), QStringLiteral("StrikeOutBtn_Down"),
-                                     QStringLiteral("TrueTypeBtn_Down"), QStringLiteral("UnderlineBtn_Down")}));
+    EXPECT_EQ(mainKeys,
+              (QStringList{QStringLiteral("Flags"), QStringLiteral("ShowCmd"),
+                           QStringLiteral("PixelsPerInch"), QStringLiteral("MinMaxPos") + sizeText(),
+                           QStringLiteral("MinMaxPos"), QStringLiteral("NormPos") + sizeText(),
+                           QStringLiteral("NormPos"), QStringLiteral("Visible"),
+                           QStringLiteral("AngleEdit_Value"), QStringLiteral("BoldEdit_Value"),
+                           QStringLiteral("CursivBtn_Down"), QStringLiteral("OrientEdit_Value"),
+                           QStringLiteral("SizeEdit_Value"), QStringLiteral("StrikeOutBtn_Down"),
+                           QStringLiteral("TrueTypeBtn_Down"), QStringLiteral("UnderlineBtn_Down")}));
     const QStringList mainLines = sectionLines(lines, QStringLiteral("TMainForm"));
     for (const char *line : {"AngleEdit_Value=450", "BoldEdit_Value=700", "CursivBtn_Down=True",
                              "OrientEdit_Value=-900", "SizeEdit_Value=24", "StrikeOutBtn_Down=True",
@@ -291,15 +297,16 @@ TEST_F(Settings, EveryValueSurvivesARestart)
                                    QStringLiteral("Item1="), QStringLiteral("Item2=Dritte Zeile")}));
     QStringList ext = sectionLines(lines, QStringLiteral("ExtFontProp"));
     ext.removeAll(QString());
-    EXPECT_EQ(ext, (QStringList{QStringLiteral("CharSet=OEM_CHARSET"), QStringLiteral("Quality=PROOF_QUALITY"),
-                                QStringLiteral("OutputPrecision=OUT_TT_PRECIS"),
-                                QStringLiteral("ClipPrecision=CLIP_EMBEDDED"), QStringLiteral("Pitch=FIXED_PITCH"),
-                                QStringLiteral("Family=FF_SWISS")}));
+    EXPECT_EQ(ext,
+              (QStringList{QStringLiteral("CharSet=OEM_CHARSET"), QStringLiteral("Quality=PROOF_QUALITY"),
+                           QStringLiteral("OutputPrecision=OUT_TT_PRECIS"),
+                           QStringLiteral("ClipPrecision=CLIP_EMBEDDED"), QStringLiteral("Pitch=FIXED_PITCH"),
+                           QStringLiteral("Family=FF_SWISS")}));
 
     {
         auto form = showMainForm();
-        EXPECT_EQ(form->SampleMemo->Lines(), (QStringList{QStringLiteral("Erste Zeile"), QString(),
-                                                          QStringLiteral("Dritte Zeile")}));
+        EXPECT_EQ(form->SampleMemo->Lines(),
+                  (QStringList{QStringLiteral("Erste Zeile"), QString(), QStringLiteral("Dritte Zeile")}));
         EXPECT_EQ(boxTexts(*form),
                   (QStringList{QStringLiteral("OEM_CHARSET"), QStringLiteral("PROOF_QUALITY"),
                                QStringLiteral("OUT_TT_PRECIS"), QStringLiteral("CLIP_EMBEDDED"),
@@ -321,8 +328,8 @@ TEST_F(Settings, EveryValueSurvivesARestart)
         // Neither the more button nor its panel is kept.
         EXPECT_FALSE(form->MoreBtn->Down());
         EXPECT_FALSE(form->MorePanel->isVisible());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return form->size() == savedSize; })) << form->width() << "x"
-                                                                                 << form->height();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form->size() == savedSize; }))
+            << form->width() << "x" << form->height();
         click(form->OtherBtn);
         EXPECT_EQ(form->fontList().Count(), 0);
 
@@ -340,7 +347,8 @@ TEST_F(Settings, EveryValueSurvivesARestart)
     QStringList mainKeys2 = keysOf(sectionLines(second, QStringLiteral("TMainForm")));
     mainKeys2.removeAll(QString());
     EXPECT_EQ(mainKeys2, mainKeys); // replaced in place
-    EXPECT_TRUE(sectionLines(second, QStringLiteral("TMainForm")).contains(QStringLiteral("TrueTypeBtn_Down=False")));
+    EXPECT_TRUE(
+        sectionLines(second, QStringLiteral("TMainForm")).contains(QStringLiteral("TrueTypeBtn_Down=False")));
     EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -404,10 +412,9 @@ TEST_F(Settings, AHandEditedFileGivesTheDocumentedResultsSilently)
     EXPECT_FALSE(form->StrikeOutBtn->Down());
     EXPECT_TRUE(form->TrueTypeBtn->Down());
     EXPECT_EQ(form->SampleMemo->Text(), QStringLiteral("  Zitat ")); // one line, quotes off
-    EXPECT_EQ(boxTexts(*form),
-              (QStringList{QStringLiteral("OEM_CHARSET"), QStringLiteral("DEFAULT_QUALITY"),
-                           QStringLiteral("OUT_DEFAULT_PRECIS"), QStringLiteral("CLIP_MASK"),
-                           QStringLiteral("DEFAULT_PITCH"), QStringLiteral("FF_DONTCARE")}));
+    EXPECT_EQ(boxTexts(*form), (QStringList{QStringLiteral("OEM_CHARSET"), QStringLiteral("DEFAULT_QUALITY"),
+                                            QStringLiteral("OUT_DEFAULT_PRECIS"), QStringLiteral("CLIP_MASK"),
+                                            QStringLiteral("DEFAULT_PITCH"), QStringLiteral("FF_DONTCARE")}));
     EXPECT_FALSE(form->isMinimized() || form->isMaximized());
     EXPECT_EQ(form->size(), QSize(585, 336)); // a NormPos without right and bottom
     EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join(QLatin1Char('\n')).toStdString();
@@ -466,9 +473,11 @@ TEST_F(Settings, AnUnwritableFileIsReportedAndTheWindowStillCloses)
             ASSERT_TRUE(QDir().mkdir(iniPath()));
         m_errors.clear();
         auto form = showMainForm();
-        EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join(QLatin1Char('\n')).toStdString(); // reading is silent
+        EXPECT_TRUE(m_errors.isEmpty())
+            << m_errors.join(QLatin1Char('\n')).toStdString(); // reading is silent
         closeForm(*form);
-        EXPECT_EQ(m_errors, QStringList{QStringLiteral("Kann nicht nach %1 schreiben").arg(form->settingsFileName())});
+        EXPECT_EQ(m_errors,
+                  QStringList{QStringLiteral("Kann nicht nach %1 schreiben").arg(form->settingsFileName())});
         EXPECT_FALSE(form->isVisible());
         // No save went through, so the destroy tries once more and says so.
         form.reset();
@@ -511,4 +520,34 @@ TEST_F(Settings, VisibleIsZeroAfterTheExitButton)
     const QStringList lines = sectionLines(readLines(iniPath()), QStringLiteral("TMainForm"));
     EXPECT_TRUE(lines.contains(QStringLiteral("Visible=0")));
     EXPECT_FALSE(lines.contains(QStringLiteral("Visible=1")));
+}
+
+TEST_F(Settings, TheWindowStateSurvivesARestart)
+{
+    struct Case
+    {
+        const char *name;
+        Qt::WindowState state;
+        const char *showCmd;
+    };
+    const Case cases[] = {{"minimised", Qt::WindowMinimized, "ShowCmd=2"},
+                          {"maximised", Qt::WindowMaximized, "ShowCmd=3"},
+                          {"normal", Qt::WindowNoState, "ShowCmd=1"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            auto form = showMainForm();
+            form->setWindowState(c.state);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return form->windowState() == c.state; }));
+            closeForm(*form);
+        }
+        EXPECT_TRUE(sectionLines(readLines(iniPath()), QStringLiteral("TMainForm"))
+                        .contains(QString::fromLatin1(c.showCmd)));
+        auto form = showMainForm();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return form->windowState() == c.state; }))
+            << int(form->windowState());
+        form->setWindowState(Qt::WindowNoState); // the next case starts from a normal window
+        closeForm(*form);
+    }
+    EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join(QLatin1Char('\n')).toStdString();
 }

@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QThread>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -28,7 +27,8 @@ void clickAt(XSession &session, const QString &window, int x, int y)
 
 void keys(XSession &session, const QStringList &names)
 {
-    session.xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("30")} + names);
+    session.xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("30")} +
+                    names);
 }
 
 void type(XSession &session, const QString &text)
@@ -77,7 +77,8 @@ TEST(Restart, TypedSampleHeightAndWindowSizeSurviveARestart)
     // No window manager runs: the program itself takes a new size.
     session.xdotool({QStringLiteral("windowsize"), QStringLiteral("--sync"), window, QStringLiteral("700"),
                      QStringLiteral("450")});
-    ASSERT_TRUE(waitForGeometry(session, window, QStringLiteral("700x450"))) << geometry(session, window).toStdString();
+    ASSERT_TRUE(waitForGeometry(session, window, QStringLiteral("700x450")))
+        << geometry(session, window).toStdString();
 
     // A new sample in the sample box (8, 8, 145 x 57), applied with Ctrl+Enter.
     clickAt(session, window, 60, 30);
@@ -93,7 +94,8 @@ TEST(Restart, TypedSampleHeightAndWindowSizeSurviveARestart)
 
     const QStringList first = iniLines(session.workingDirectory());
     ASSERT_FALSE(first.isEmpty()) << "no kvfont16.ini in the working directory";
-    EXPECT_TRUE(first.contains(QStringLiteral("SizeEdit_Value=19"))) << first.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(first.contains(QStringLiteral("SizeEdit_Value=19")))
+        << first.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(first.contains(QStringLiteral("Count=1"))); // Ctrl+Enter inserted no line
     EXPECT_TRUE(first.contains(QStringLiteral("Item0=Neuer Text 42")));
     EXPECT_TRUE(first.contains(QStringLiteral("Visible=0")));
@@ -109,11 +111,13 @@ TEST(Restart, TypedSampleHeightAndWindowSizeSurviveARestart)
     ASSERT_TRUE(session.startProgram());
     window = session.findWindow(QStringLiteral("Kolvex Font-Viewer"));
     ASSERT_FALSE(window.isEmpty());
-    EXPECT_TRUE(waitForGeometry(session, window, QStringLiteral("700x450"))) << geometry(session, window).toStdString();
+    EXPECT_TRUE(waitForGeometry(session, window, QStringLiteral("700x450")))
+        << geometry(session, window).toStdString();
     exitWithTheButton(session, window);
 
     const QStringList second = iniLines(session.workingDirectory());
-    EXPECT_TRUE(second.contains(QStringLiteral("SizeEdit_Value=19"))) << second.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(second.contains(QStringLiteral("SizeEdit_Value=19")))
+        << second.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(second.contains(QStringLiteral("Item0=Neuer Text 42")));
     EXPECT_TRUE(second.contains(QStringLiteral("Count=1")));
     EXPECT_EQ(second.filter(QRegularExpression(QStringLiteral("^NormPos="))), norm);
