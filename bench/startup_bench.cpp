@@ -57,7 +57,8 @@ double sinceProcessStart()
 
 struct Figures
 {
-    double fillMs = 1e9;
+    double fillMs = 1e9; // enumeration, sorting and counting
+    double fitMs = 1e9;  // measuring every name
     int families = 0;
 };
 
@@ -70,8 +71,10 @@ Figures timeRefill(TMainForm &form, int n)
         QElapsedTimer timer;
         timer.start();
         form.FillFontList();
+        const qint64 filled = timer.nsecsElapsed();
         form.FitNameColumns();
-        f.fillMs = std::min(f.fillMs, timer.nsecsElapsed() / 1e6);
+        f.fillMs = std::min(f.fillMs, filled / 1e6);
+        f.fitMs = std::min(f.fitMs, (timer.nsecsElapsed() - filled) / 1e6);
     }
     f.families = form.fontList().Count();
     return f;
@@ -80,7 +83,7 @@ Figures timeRefill(TMainForm &form, int n)
 void synthetic()
 {
     std::printf("\nsynthetic bitmap catalogues (fill + fit, best of 5)\n");
-    std::printf("%10s %12s %14s\n", "families", "fill+fit ms", "us per family");
+    std::printf("%10s %10s %10s %14s\n", "families", "fill ms", "fit ms", "us per family");
     for (int n : {250, 1000, 4000}) {
         FontFixture fixture;
         for (int i = 0; i < n; ++i)
@@ -91,7 +94,8 @@ void synthetic()
         if (!QTest::qWaitForWindowExposed(&form))
             std::printf("window not exposed\n");
         const Figures f = timeRefill(form, 5);
-        std::printf("%10d %12.2f %14.2f\n", f.families, f.fillMs, 1000.0 * f.fillMs / std::max(1, f.families));
+        std::printf("%10d %10.2f %10.2f %14.2f\n", f.families, f.fillMs, f.fitMs,
+                    1000.0 * (f.fillMs + f.fitMs) / std::max(1, f.families));
     }
 }
 
@@ -125,7 +129,7 @@ int main(int argc, char **argv)
         FcFontSetDestroy(faces);
     std::printf("process start to ready window: %.0f ms (resident %.1f MiB, peak %.1f MiB)\n", ready * 1000.0, rss,
                 peakResidentMiB());
-    std::printf("fill the list and fit the columns: %.2f ms (best of 10)\n", f.fillMs);
+    std::printf("fill the list: %.2f ms, fit the columns: %.2f ms (best of 10)\n", f.fillMs, f.fitMs);
     form.reset();
     if (wantSynthetic)
         synthetic();

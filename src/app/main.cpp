@@ -3,6 +3,8 @@
 #include "info/infoadds.h"
 #include "platform/vcl/application.h"
 
+#include <QIcon>
+
 int main(int argc, char **argv)
 {
     // The notes of the information dialog live for the whole run.
@@ -10,6 +12,9 @@ int main(int argc, char **argv)
     TApplication application(argc, argv);
     application.SetTitle(QStringLiteral("Kolvex Font-Viewer"));
     application.SetHelpFile(QStringLiteral("kolvfont.hlp"));
+    Q_INIT_RESOURCE(kvfont16);
+    application.setWindowIcon(QIcon(QStringLiteral(":/icons/kvfont16.svg")));
+    application.setDesktopFileName(QStringLiteral("kvfont16"));
     TMainForm mainForm;
     application.SetMainForm(&mainForm);
     mainForm.show();

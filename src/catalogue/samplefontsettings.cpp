@@ -27,7 +27,7 @@ SampleFontSettings SampleFontSettingsFrom(qint32 size, qint32 angle, qint32 orie
 
 std::unique_ptr<TFontHandle> CreateFontFromSettings(const SampleFontSettings &s, const QString &faceName)
 {
-    return CreateFont(s.height, s.width, s.escapement, s.orientation, s.weight, s.italic, s.underline,
-                      s.strikeOut, s.charSet, s.outPrecision, s.clipPrecision, s.quality, s.pitchAndFamily,
-                      faceName);
+    TLogFont logFont = s;
+    logFont.faceName = faceName;
+    return CreateFontIndirect(logFont);
 }

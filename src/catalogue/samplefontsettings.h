@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/gdi/logfont.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <memory>
@@ -8,25 +10,9 @@ class TFontHandle;
 
 // The fourteen logical-font values of a sample font, already cut to the
 // widths the font is made with: fields 1 to 5 their low 16 bits (signed),
-// 6 to 8 one or zero, 9 to 13 their low 8 bits. The face name comes apart.
-struct SampleFontSettings
-{
-    qint16 height = 0;
-    qint16 width = 0;
-    qint16 escapement = 0;
-    qint16 orientation = 0;
-    qint16 weight = 0;
-    quint8 italic = 0;
-    quint8 underline = 0;
-    quint8 strikeOut = 0;
-    quint8 charSet = 1;
-    quint8 outPrecision = 0;
-    quint8 clipPrecision = 0;
-    quint8 quality = 0;
-    quint8 pitchAndFamily = 0;
-
-    friend bool operator==(const SampleFontSettings &, const SampleFontSettings &) = default;
-};
+// 6 to 8 one or zero, 9 to 13 their low 8 bits. The face name stays empty
+// here; it comes with each family.
+using SampleFontSettings = TLogFont;
 
 // The settings from the values of the controls: the four spin edits (size,
 // angle, orientation, weight), the three style buttons and the values of the

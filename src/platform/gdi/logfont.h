@@ -20,6 +20,8 @@ struct TLogFont
     quint8 quality = 0;
     quint8 pitchAndFamily = 0;
     QString faceName;
+
+    friend bool operator==(const TLogFont &, const TLogFont &) = default;
 };
 
 constexpr int FW_DONTCARE = 0;
