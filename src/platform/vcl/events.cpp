@@ -155,6 +155,11 @@ TKeyOutcome DispatchKey(QWidget *control, QKeyEvent *event, const TKeyEvent &onK
     const TShiftState shift = ShiftStateFromQt(event->modifiers());
 
     outcome.key = VirtualKeyFromQt(event->key(), event->modifiers());
+    // Every real key makes a key-down, also one without a code of its own
+    // here ("!", "?", letters of other scripts): a handler that waits for
+    // the next key-down must see it.
+    if (outcome.key == 0 && event->key() != 0 && event->key() != Qt::Key_unknown)
+        outcome.key = kUnmappedKey;
     if (outcome.key != 0) {
         if (preview && form->OnKeyDown)
             InvokeHandler([&] { form->OnKeyDown(form, outcome.key, shift); });

@@ -51,6 +51,8 @@ constexpr quint16 VK_OEM_1 = 0xBA, VK_OEM_PLUS = 0xBB, VK_OEM_COMMA = 0xBC, VK_O
 constexpr quint16 VK_OEM_PERIOD = 0xBE, VK_OEM_2 = 0xBF, VK_OEM_3 = 0xC0, VK_OEM_4 = 0xDB;
 constexpr quint16 VK_OEM_5 = 0xDC, VK_OEM_6 = 0xDD, VK_OEM_7 = 0xDE, VK_OEM_102 = 0xE2;
 // Letters and digits are their upper-case ASCII codes ('A' = 0x41, '0' = 0x30).
+// The key-down code of a key that has none of the codes above.
+constexpr quint16 kUnmappedKey = 0xFF;
 
 // Qt::Key -> VK code (0 when there is none).
 quint16 VirtualKeyFromQt(int qtKey);
