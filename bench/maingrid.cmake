@@ -2,5 +2,5 @@
 # full repaints of a 1920 x 1080 window, against a QFont per family.
 if(TARGET kv_app)
     add_executable(bench_maingrid ${CMAKE_CURRENT_LIST_DIR}/maingrid_bench.cpp)
-    target_link_libraries(bench_maingrid PRIVATE kv_warnings kv_app Qt6::Test)
+    target_link_libraries(bench_maingrid PRIVATE kv_warnings kv_app kv_benchsupport Qt6::Test)
 endif()

@@ -11,6 +11,7 @@
 //    (TDrawGrid::PaintTo into an image), against the same cells painted
 //    with a QFont per row and QPainter::drawText in a rotated painter.
 // Medians of the passes.
+#include "benchsupport.h"
 #include "app/mainform.h"
 #include "catalogue/rotatedtext.h"
 #include "platform/vcl/application.h"
@@ -34,17 +35,6 @@
 #include <vector>
 
 namespace {
-
-double residentMiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    return -1;
-}
 
 double median(std::vector<double> values)
 {

@@ -9,6 +9,7 @@
 //                                        number of bitmap families, ROWS a
 //                                        number of rows from the first or "all";
 //                                        keeps the (last copy's) PDF as FILE
+#include "benchsupport.h"
 #include "app/mainform.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/drawgrid.h"
@@ -33,24 +34,6 @@
 #include <memory>
 
 namespace {
-
-double residentMiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    return -1;
-}
-
-double peakResidentMiB()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024.0;
-}
 
 int pdfPages(const QString &file)
 {

@@ -5,6 +5,7 @@
 //                                 families, to show how the fill grows
 //
 // Each figure is the best of several runs in one process.
+#include "benchsupport.h"
 #include "app/mainform.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/drawgrid.h"
@@ -24,38 +25,6 @@
 #include <unistd.h>
 
 namespace {
-
-double residentMiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    return -1;
-}
-
-double peakResidentMiB()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024.0;
-}
-
-// Seconds since the kernel started this process.
-double sinceProcessStart()
-{
-    QFile stat(QStringLiteral("/proc/self/stat"));
-    QFile uptime(QStringLiteral("/proc/uptime"));
-    if (!stat.open(QIODevice::ReadOnly) || !uptime.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray text = stat.readAll();
-    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-    const double startTicks = fields.value(19).toDouble(); // field 22 of the whole line
-    const double now = uptime.readAll().split(' ').first().toDouble();
-    return now - startTicks / double(sysconf(_SC_CLK_TCK));
-}
 
 // Notes the end of the first paint of a widget: the filter sees the paint
 // event before the widget does, so the time is taken by a queued call that

@@ -11,6 +11,7 @@
 #include "platform/vcl/speedbutton.h"
 #include "platform/vcl/spinedit.h"
 #include "support/fontfixture.h"
+#include "support/scratchdir.h"
 
 #include <QDir>
 #include <QFontMetrics>
@@ -28,19 +29,8 @@ namespace {
 
 // Every test starts in an empty directory of its own: the window reads and
 // writes its settings file in the current directory.
-class GridDrawing : public ::testing::Test
+class GridDrawing : public InScratchDirectory
 {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.isValid());
-        m_previous = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
-    }
-    void TearDown() override { QDir::setCurrent(m_previous); }
-
-    QTemporaryDir m_dir;
-    QString m_previous;
 };
 
 std::unique_ptr<TMainForm> showMainForm(QSize size = QSize())

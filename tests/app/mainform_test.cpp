@@ -9,6 +9,7 @@
 #include "platform/vcl/speedbutton.h"
 #include "platform/vcl/spinedit.h"
 #include "support/fontfixture.h"
+#include "support/scratchdir.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -20,21 +21,8 @@
 
 namespace {
 
-// Every test starts in an empty directory of its own: the window reads and
-// writes its settings file in the current directory.
-class MainForm : public ::testing::Test
+class MainForm : public InScratchDirectory
 {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.isValid());
-        m_previous = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
-    }
-    void TearDown() override { QDir::setCurrent(m_previous); }
-
-    QTemporaryDir m_dir;
-    QString m_previous;
 };
 
 // A shown main window over the catalogue the fixture made current.

@@ -8,6 +8,7 @@
 #include "platform/vcl/panel.h"
 #include "platform/vcl/speedbutton.h"
 #include "platform/vcl/spinedit.h"
+#include "support/scratchdir.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -25,20 +26,18 @@
 namespace {
 
 // Each test starts in an empty directory of its own; the error box is a list.
-class Settings : public ::testing::Test
+class Settings : public InScratchDirectory
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.isValid());
-        m_previous = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
+        InScratchDirectory::SetUp();
         m_oldSink = SetExceptionSink([this](const QString &message) { m_errors << message; });
     }
     void TearDown() override
     {
         SetExceptionSink(m_oldSink);
-        QDir::setCurrent(m_previous);
+        InScratchDirectory::TearDown();
     }
 
     // The settings file of a start in the current directory.
@@ -48,8 +47,6 @@ protected:
                QFileInfo(QCoreApplication::applicationFilePath()).baseName() + QStringLiteral(".ini");
     }
 
-    QTemporaryDir m_dir;
-    QString m_previous;
     ExceptionSink m_oldSink;
     QStringList m_errors;
 };

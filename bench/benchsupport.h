@@ -1,0 +1,10 @@
+#pragma once
+
+// Figures of this process for the benchmarks.
+
+// Resident memory now (VmRSS), in MiB; -1 when it cannot be read.
+double residentMiB();
+// Peak resident memory so far (getrusage), in MiB.
+double peakResidentMiB();
+// Seconds since the kernel started this process (to 10 ms).
+double sinceProcessStart();
