@@ -4,6 +4,9 @@
 #include "platform/vcl/application.h"
 
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 int main(int argc, char **argv)
 {
@@ -15,6 +18,12 @@ int main(int argc, char **argv)
     Q_INIT_RESOURCE(kvfont16);
     application.setWindowIcon(QIcon(QStringLiteral(":/icons/kvfont16.svg")));
     application.setDesktopFileName(QStringLiteral("kvfont16"));
+    // The program speaks German; so do Qt's own dialogs (print, file), where
+    // Qt's translations are installed.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        application.installTranslator(&qtTexts);
     TMainForm mainForm;
     application.SetMainForm(&mainForm);
     mainForm.show();

@@ -11,6 +11,8 @@
 #include <QPrinter>
 #include <QTemporaryFile>
 
+#include <sys/stat.h>
+
 #include <dlfcn.h>
 
 #include <cstdio>
@@ -191,6 +193,11 @@ void TPrinter::EndDoc()
         fail(QStringLiteral("Der Druckauftrag kann nicht abgeschlossen werden."));
     }
     if (!job->target.isEmpty()) {
+        // The scratch file was made private; the document gets the mode of
+        // any new file of the user's (0666 less the umask).
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::chmod(QFile::encodeName(job->tempFile).constData(), 0666 & ~mask);
         // rename() replaces an existing file in one step.
         if (std::rename(QFile::encodeName(job->tempFile).constData(), QFile::encodeName(job->target).constData()) != 0) {
             QFile::remove(job->tempFile);

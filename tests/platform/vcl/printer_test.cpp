@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 QString runTool(const QString &tool, const QStringList &args)
@@ -104,6 +106,12 @@ TEST_F(PrinterTest, AJobToAFileWritesItsPagesUnderTheTitle)
     EXPECT_EQ(printer.Painter(), nullptr);
 
     EXPECT_EQ(entries(), QStringList{QStringLiteral("out.pdf")});
+    // Readable like any other new file of the user's, not private.
+    struct stat info{};
+    ASSERT_EQ(::stat(QFile::encodeName(file(QStringLiteral("out.pdf"))).constData(), &info), 0);
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    EXPECT_EQ(info.st_mode & 0777, 0666 & ~mask);
     EXPECT_EQ(pdfPages(file(QStringLiteral("out.pdf"))), 2);
     EXPECT_EQ(pdfTitle(file(QStringLiteral("out.pdf"))), QStringLiteral("Kolvex Font-Viewer"));
     const QString text = pdfText(file(QStringLiteral("out.pdf")));
