@@ -263,3 +263,23 @@ TEST_F(MainForm, ClientAreaAndPlaces)
     EXPECT_EQ(form->MainGrid->toolTip(), QStringLiteral("Rote Zeilennummer : Kein TrueType !\n"
                                                         "Strg-Einfg : Kopie des Fontnamen in die Zwischenablage"));
 }
+
+TEST_F(MainForm, AFamilyMixingFormatsIsOneTrueTypeRow)
+{
+    // A TrueType face and a bitmap face under one family name.
+    FontFixture fixture;
+    fixture.addTestFont(QStringLiteral("DejaVuSans.ttf"));
+    fixture.addBdf(QStringLiteral("DejaVu Sans"));
+    fixture.addBdf(QStringLiteral("Only Bitmap"));
+    fixture.apply();
+    auto form = showMainForm();
+    EXPECT_EQ(listedNames(*form), (QStringList{QStringLiteral("DejaVu Sans"), QStringLiteral("Only Bitmap")}));
+    EXPECT_EQ(form->totalFontCount(), 2);
+    EXPECT_EQ(form->fontList().Objects(0), 1);
+    EXPECT_EQ(form->fontList().Objects(1), 0);
+    click(form->OtherBtn); // TrueType only
+    EXPECT_EQ(listedNames(*form), QStringList{QStringLiteral("DejaVu Sans")});
+    click(form->OtherBtn);
+    click(form->TrueTypeBtn); // the others only
+    EXPECT_EQ(listedNames(*form), QStringList{QStringLiteral("Only Bitmap")});
+}
