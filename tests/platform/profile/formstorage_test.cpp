@@ -1,4 +1,5 @@
 #include "platform/profile/formstorage.h"
+#include "filesizelimit.h"
 #include "platform/profile/inifile.h"
 #include "platform/profile/inifileexception.h"
 #include "platform/profile/samplesettings.h"
@@ -423,36 +424,11 @@ TEST_F(FormStorageTest, VisibleTellsCloseFromDestroy)
     EXPECT_TRUE(lines().contains(S("Visible=1")));
 }
 
-// Writes larger than the file's present size fail (a full disk), for root too.
-class DiskFull
-{
-public:
-    explicit DiskFull(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~DiskFull()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_handler);
-    }
-    DiskFull(const DiskFull &) = delete;
-    DiskFull &operator=(const DiskFull &) = delete;
-
-private:
-    rlimit m_old{};
-    void (*m_handler)(int) = nullptr;
-};
-
 TEST_F(FormStorageTest, FailedWriteStopsTheSaveAndKeepsEarlierKeys)
 {
     Form form(fileName());
     form.show();
-    std::optional<DiskFull> full;
+    std::optional<FileSizeLimit> full;
     auto props = PropsOf(form.controls);
     const auto boldGetter = props[1].getInteger;
     props[1].getInteger = [&, boldGetter] {

@@ -1,4 +1,5 @@
 #include "platform/profile/inifile.h"
+#include "filesizelimit.h"
 #include "platform/profile/inifileexception.h"
 
 #include <gtest/gtest.h>
@@ -191,31 +192,6 @@ TEST_F(IniFileTest, UnreadableFileIsNeverReplaced)
     ExpectWriteFails(ini);
     EXPECT_TRUE(QFileInfo(name).isDir());
 }
-
-// A full disk: writes larger than `bytes` fail, for root as well.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-};
 
 TEST_F(IniFileTest, FullDiskKeepsTheOldFile)
 {
