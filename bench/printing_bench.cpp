@@ -3,6 +3,7 @@
 // that the peaks compare: memory must not grow with the number of pages.
 //   bench_printing            runs N = 300, 3000 and 30000
 //   bench_printing N [file]   one run, one line of figures; keeps the PDF as file
+#include "benchsupport.h"
 #include "platform/gdi/canvas.h"
 #include "platform/vcl/drawgrid.h"
 #include "platform/vcl/printer.h"
@@ -17,18 +18,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include <sys/resource.h>
-
 #include <cstdio>
 
 namespace {
-
-long peakRssKiB()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
 
 int runOnce(int rows, const QString &keep)
 {
@@ -65,7 +57,7 @@ int runOnce(int rows, const QString &keep)
     printer.SetOutputFileName(file);
     printer.SetTitle(QStringLiteral("Kolvex Font-Viewer"));
 
-    const long before = peakRssKiB();
+    const double before = peakResidentMiB();
     QElapsedTimer timer;
     timer.start();
     int pages = 0;
@@ -78,8 +70,8 @@ int runOnce(int rows, const QString &keep)
     }
     printer.EndDoc();
     const double ms = double(timer.nsecsElapsed()) / 1e6;
-    std::printf("rows %6d  pages %5d  %9.1f ms  %6.2f ms/page  peak RSS %7ld KiB (before printing %7ld KiB)  file %8lld bytes\n",
-                rows, pages, ms, ms / std::max(pages, 1), peakRssKiB(), before, qint64(QFileInfo(file).size()));
+    std::printf("rows %6d  pages %5d  %9.1f ms  %6.2f ms/page  peak RSS %7.1f MiB (before printing %7.1f MiB)  file %8lld bytes\n",
+                rows, pages, ms, ms / std::max(pages, 1), peakResidentMiB(), before, qint64(QFileInfo(file).size()));
     return 0;
 }
 
