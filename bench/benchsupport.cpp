@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QList>
-
 #include <sys/resource.h>
 #include <unistd.h>
 

@@ -9,7 +9,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QScrollBar>
-
 #include <cstdio>
 #include <cstdlib>
 
@@ -60,8 +59,8 @@ int main(int argc, char **argv)
     const int repeats = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
 
     std::printf("TDrawGrid, 585 x 255 client, %d paints per figure\n", repeats);
-    std::printf("%8s %10s %12s %12s %12s %12s %12s\n", "rows", "count ms", "heights ms", "paint top", "paint mid",
-                "paint end", "page ms");
+    std::printf("%8s %10s %12s %12s %12s %12s %12s\n", "rows", "count ms", "heights ms", "paint top",
+                "paint mid", "paint end", "page ms");
     for (qint32 rows : {100, 1000, 10000, 100000}) {
         TDrawGrid grid;
         QElapsedTimer timer;
@@ -92,8 +91,8 @@ int main(int argc, char **argv)
             ++pages;
         }
         const double pageMs = pages ? msSince(timer) / pages : 0.0;
-        std::printf("%8d %10.3f %12.3f %12.3f %12.3f %12.3f %12.3f\n", rows, countMs, heightsMs, top, mid, end,
-                    pageMs);
+        std::printf("%8d %10.3f %12.3f %12.3f %12.3f %12.3f %12.3f\n", rows, countMs, heightsMs, top, mid,
+                    end, pageMs);
     }
     return 0;
 }

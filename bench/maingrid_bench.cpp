@@ -11,8 +11,8 @@
 //    (TDrawGrid::PaintTo into an image), against the same cells painted
 //    with a QFont per row and QPainter::drawText in a rotated painter.
 // Medians of the passes.
-#include "benchsupport.h"
 #include "app/mainform.h"
+#include "benchsupport.h"
 #include "catalogue/rotatedtext.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/drawgrid.h"
@@ -28,7 +28,6 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -87,8 +86,10 @@ void naivePaint(QImage &image, const TMainForm &form)
         painter.fillRect(nameCell, row == 0 ? grid->FixedColor() : grid->Color());
         painter.fillRect(sampleCell, row == 0 ? grid->FixedColor() : grid->Color());
         if (row == 0) {
-            painter.drawText(QPoint(nameCell.left() + 2, nameCell.top() + 2 + ascent), QStringLiteral("Schriftart"));
-            painter.drawText(QPoint(sampleCell.left() + 2, sampleCell.top() + 2 + ascent), QStringLiteral("Beispiel"));
+            painter.drawText(QPoint(nameCell.left() + 2, nameCell.top() + 2 + ascent),
+                             QStringLiteral("Schriftart"));
+            painter.drawText(QPoint(sampleCell.left() + 2, sampleCell.top() + 2 + ascent),
+                             QStringLiteral("Beispiel"));
             continue;
         }
         const auto &entry = form.fontList().entries()[size_t(row - 1)];
@@ -145,7 +146,8 @@ int main(int argc, char **argv)
     const int families = form->fontList().Count();
     std::printf("families listed: %d, passes: %d, sample: \"%s\", grid %dx%d\n", families, passes,
                 qPrintable(form->SampleText()), grid->ClientWidth(), grid->ClientHeight());
-    std::printf("show (faces opening, every row measured): %.1f ms, resident %.1f MiB\n", firstShow, residentMiB());
+    std::printf("show (faces opening, every row measured): %.1f ms, resident %.1f MiB\n", firstShow,
+                residentMiB());
     if (families == 0)
         return 0;
 
@@ -173,10 +175,11 @@ int main(int argc, char **argv)
         }
         const double o = median(ours);
         const double n = median(naive);
-        std::printf("UpdateRowHeights, angle %4d: %.3f ms per rebuild (%.2f us per family); QFont + QFontMetrics "
-                    "%.3f ms (%.2f us per family); ratio %.1fx%s\n",
-                    angle, o, 1000 * o / families, n, 1000 * n / families, o > 0 ? n / o : 0.0,
-                    sink == 0 ? " (no rows)" : "");
+        std::printf(
+            "UpdateRowHeights, angle %4d: %.3f ms per rebuild (%.2f us per family); QFont + QFontMetrics "
+            "%.3f ms (%.2f us per family); ratio %.1fx%s\n",
+            angle, o, 1000 * o / families, n, 1000 * n / families, o > 0 ? n / o : 0.0,
+            sink == 0 ? " (no rows)" : "");
     }
     {
         form->AngleEdit->SetValue(450);
@@ -219,14 +222,16 @@ int main(int argc, char **argv)
         }
         const double o = median(ours);
         const double n = median(naive);
-        std::printf("full repaint %dx%d, angle %4d, %d sample rows in view: %.3f ms; QPainter::drawText %.3f ms; "
-                    "ratio %.2fx\n",
-                    grid->ClientWidth(), grid->ClientHeight(), angle, visibleSampleRows(grid), o, n,
-                    o > 0 ? n / o : 0.0);
+        std::printf(
+            "full repaint %dx%d, angle %4d, %d sample rows in view: %.3f ms; QPainter::drawText %.3f ms; "
+            "ratio %.2fx\n",
+            grid->ClientWidth(), grid->ClientHeight(), angle, visibleSampleRows(grid), o, n,
+            o > 0 ? n / o : 0.0);
     }
-    std::printf("resident memory: %.1f MiB after our rebuilds at angle 0 (before any QFont of a family), %.1f MiB at "
-                "the end\n",
-                oursResident, residentMiB());
+    std::printf(
+        "resident memory: %.1f MiB after our rebuilds at angle 0 (before any QFont of a family), %.1f MiB at "
+        "the end\n",
+        oursResident, residentMiB());
     form.reset();
     return 0;
 }

@@ -9,8 +9,8 @@
 //                                        number of bitmap families, ROWS a
 //                                        number of rows from the first or "all";
 //                                        keeps the (last copy's) PDF as FILE
-#include "benchsupport.h"
 #include "app/mainform.h"
+#include "benchsupport.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/drawgrid.h"
 #include "platform/vcl/printdialog.h"
@@ -27,11 +27,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <sys/resource.h>
-
 #include <cstdio>
 #include <memory>
+#include <sys/resource.h>
 
 namespace {
 
@@ -99,8 +97,8 @@ int runOnce(const QString &catalogue, const QString &rowsArg, int copies, const 
         std::printf("%-8s families %5d  rows %5d  copies %d  print %d  pages %4d  %7.0f ms  %5.1f ms/page  "
                     "peak %6.1f -> %6.1f MiB (+%5.1f)  resident %6.1f MiB  file %6.0f KiB\n",
                     catalogue.toLocal8Bit().constData(), families, rows, copies, pass, pages * copies, ms,
-                    ms / std::max(pages * copies, 1), peakBefore, peakAfter, peakAfter - peakBefore, residentMiB(),
-                    double(QFileInfo(file).size()) / 1024.0);
+                    ms / std::max(pages * copies, 1), peakBefore, peakAfter, peakAfter - peakBefore,
+                    residentMiB(), double(QFileInfo(file).size()) / 1024.0);
     }
     return 0;
 }

@@ -17,7 +17,6 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
-
 #include <cstdio>
 
 namespace {
@@ -41,18 +40,21 @@ int runOnce(int rows, const QString &keep)
     grid.OnDrawCell = [](QObject *sender, qint32 col, qint32 row, const QRect &rect, TGridDrawState) {
         QString text;
         if (row == 0)
-            text = col == 1 ? QStringLiteral("Schriftart") : col == 2 ? QStringLiteral("Beispiel") : QString();
+            text = col == 1   ? QStringLiteral("Schriftart")
+                   : col == 2 ? QStringLiteral("Beispiel")
+                              : QString();
         else
-            text = col == 0 ? QString::number(row)
-                 : col == 1 ? QStringLiteral("Familie %1").arg(row)
-                            : QStringLiteral("The quick brown fox jumps over the lazy dog %1").arg(row);
+            text = col == 0   ? QString::number(row)
+                   : col == 1 ? QStringLiteral("Familie %1").arg(row)
+                              : QStringLiteral("The quick brown fox jumps over the lazy dog %1").arg(row);
         static_cast<TDrawGrid *>(sender)->Canvas()->textRect(rect, rect.left() + 2, rect.top() + 2, text);
     };
 
     QTemporaryDir dir;
     const QString file = keep.isEmpty() ? dir.filePath(QStringLiteral("bench.pdf")) : keep;
     TPrinter printer;
-    printer.Setup().setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10)));
+    printer.Setup().setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10)));
     printer.SetResolution(600);
     printer.SetOutputFileName(file);
     printer.SetTitle(QStringLiteral("Kolvex Font-Viewer"));
@@ -70,8 +72,10 @@ int runOnce(int rows, const QString &keep)
     }
     printer.EndDoc();
     const double ms = double(timer.nsecsElapsed()) / 1e6;
-    std::printf("rows %6d  pages %5d  %9.1f ms  %6.2f ms/page  peak RSS %7.1f MiB (before printing %7.1f MiB)  file %8lld bytes\n",
-                rows, pages, ms, ms / std::max(pages, 1), peakResidentMiB(), before, qint64(QFileInfo(file).size()));
+    std::printf("rows %6d  pages %5d  %9.1f ms  %6.2f ms/page  peak RSS %7.1f MiB (before printing %7.1f "
+                "MiB)  file %8lld bytes\n",
+                rows, pages, ms, ms / std::max(pages, 1), peakResidentMiB(), before,
+                qint64(QFileInfo(file).size()));
     return 0;
 }
 
@@ -83,7 +87,8 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (argc > 1)
-        return runOnce(QString::fromLocal8Bit(argv[1]).toInt(), argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString());
+        return runOnce(QString::fromLocal8Bit(argv[1]).toInt(),
+                       argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString());
     for (const char *rows : {"300", "3000", "30000"}) {
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedChannels);

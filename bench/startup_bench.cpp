@@ -5,8 +5,8 @@
 //                                 families, to show how the fill grows
 //
 // Each figure is the best of several runs in one process.
-#include "benchsupport.h"
 #include "app/mainform.h"
+#include "benchsupport.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/drawgrid.h"
 #include "support/fontfixture.h"
@@ -15,12 +15,9 @@
 #include <QEvent>
 #include <QFile>
 #include <QTest>
-
-#include <fontconfig/fontconfig.h>
-
 #include <cstdio>
+#include <fontconfig/fontconfig.h>
 #include <memory>
-
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -36,7 +33,8 @@ public:
     {
         if (event->type() == QEvent::Paint && !m_seen) {
             m_seen = true;
-            QMetaObject::invokeMethod(this, [this] { m_done = sinceProcessStart(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { m_done = sinceProcessStart(); }, Qt::QueuedConnection);
         }
         return QObject::eventFilter(watched, event);
     }
@@ -131,10 +129,11 @@ int main(int argc, char **argv)
     std::printf("machine catalogue: %d families, %d faces\n", f.families, faces ? faces->nfont : 0);
     if (faces)
         FcFontSetDestroy(faces);
-    std::printf("process start to ready window: %.0f ms (resident %.1f MiB, peak %.1f MiB)\n", ready * 1000.0, rss,
-                peakResidentMiB());
-    std::printf("process start to the grid's first paint done, %d of %d rows measured: %.0f ms (resident %.1f MiB)\n",
-                measured, form->MainGrid->RowCount() - 1, painted * 1000.0, paintedRss);
+    std::printf("process start to ready window: %.0f ms (resident %.1f MiB, peak %.1f MiB)\n", ready * 1000.0,
+                rss, peakResidentMiB());
+    std::printf(
+        "process start to the grid's first paint done, %d of %d rows measured: %.0f ms (resident %.1f MiB)\n",
+        measured, form->MainGrid->RowCount() - 1, painted * 1000.0, paintedRss);
     std::printf("fill the list: %.2f ms, fit the columns: %.2f ms (best of 10)\n", f.fillMs, f.fitMs);
     form.reset();
     if (wantSynthetic)

@@ -9,7 +9,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-
 #include <cstdint>
 #include <cstdlib>
 
@@ -57,14 +56,18 @@ void RestoreAll()
     int values[5] = {};
     bool downs[4] = {};
     std::vector<StoredProperty> props;
-    const char *const integers[] = {"AngleEdit.Value", "BoldEdit.Value", "OrientEdit.Value", "SizeEdit.Value"};
+    const char *const integers[] = {"AngleEdit.Value", "BoldEdit.Value", "OrientEdit.Value",
+                                    "SizeEdit.Value"};
     for (int i = 0; i < 4; ++i)
-        props.push_back(StoredProperty::Integer(QString::fromLatin1(integers[i]), [&values, i] { return values[i]; },
-                                                [&values, i](int v) { values[i] = v; }));
-    const char *const booleans[] = {"CursivBtn.Down", "StrikeOutBtn.Down", "TrueTypeBtn.Down", "UnderlineBtn.Down"};
+        props.push_back(StoredProperty::Integer(
+            QString::fromLatin1(integers[i]), [&values, i] { return values[i]; },
+            [&values, i](int v) { values[i] = v; }));
+    const char *const booleans[] = {"CursivBtn.Down", "StrikeOutBtn.Down", "TrueTypeBtn.Down",
+                                    "UnderlineBtn.Down"};
     for (int i = 0; i < 4; ++i)
-        props.push_back(StoredProperty::Boolean(QString::fromLatin1(booleans[i]), [&downs, i] { return downs[i]; },
-                                                [&downs, i](bool v) { downs[i] = v; }));
+        props.push_back(StoredProperty::Boolean(
+            QString::fromLatin1(booleans[i]), [&downs, i] { return downs[i]; },
+            [&downs, i](bool v) { downs[i] = v; }));
     storage.SetStoredProps(props);
     storage.SetIniFileName(FileName());
     storage.SetOnRestorePlacement([](TFormStorage *sender) {
@@ -98,7 +101,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // What is written is what is read back; an erased section is gone.
     const QByteArray erased = ProfileWriteString(bytes, sample, QString(), QString());
     Check(ProfileReadString(erased, sample, QStringLiteral("Count"), def) == def);
-    const QByteArray written = ProfileWriteString(erased, main, QStringLiteral("NormPos"), QStringLiteral("1,2,3,4"));
+    const QByteArray written =
+        ProfileWriteString(erased, main, QStringLiteral("NormPos"), QStringLiteral("1,2,3,4"));
     Check(ProfileReadString(written, main, QStringLiteral("NormPos"), def) == QStringLiteral("1,2,3,4"));
     const QString wide = QString::fromUtf8("\xD0\x96 \xF0\x9F\x98\x80");
     const QByteArray utf8 = ProfileWriteString(written, sample, QStringLiteral("Item0"), wide);

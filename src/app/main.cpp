@@ -21,8 +21,8 @@ int main(int argc, char **argv)
     // The program speaks German; so do Qt's own dialogs (print, file), where
     // Qt's translations are installed.
     QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (qtTexts.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
+                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         application.installTranslator(&qtTexts);
     TMainForm mainForm;
     application.SetMainForm(&mainForm);

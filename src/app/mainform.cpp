@@ -5,13 +5,13 @@
 #include "info/aboutbox.h"
 #include "platform/gdi/canvas.h"
 #include "platform/gdi/drawtext.h"
+#include "platform/gdi/fontenum.h"
 #include "platform/gdi/fonthandle.h"
 #include "platform/profile/formstorage.h"
 #include "platform/profile/inifile.h"
 #include "platform/profile/samplesettings.h"
 #include "platform/profile/settingsfilename.h"
 #include "platform/profile/widgetplacementsource.h"
-#include "platform/gdi/fontenum.h"
 #include "platform/system/helpengine.h"
 #include "platform/system/modulepath.h"
 #include "platform/vcl/application.h"
@@ -22,15 +22,14 @@
 #include "platform/vcl/panel.h"
 #include "platform/vcl/printdialog.h"
 #include "platform/vcl/printer.h"
-#include "printing/printcommand.h"
 #include "platform/vcl/screen.h"
 #include "platform/vcl/speedbutton.h"
 #include "platform/vcl/spinedit.h"
+#include "printing/printcommand.h"
 
 #include <QFileInfo>
 #include <QFont>
 #include <QResizeEvent>
-
 #include <cmath>
 #include <cstdlib>
 
@@ -44,24 +43,22 @@ struct BoxItem
 
 // The logical-font constants the six boxes offer, in their order, with the
 // index selected at start and by the default command.
-constexpr BoxItem kCharsets[] = {{"ANSI_CHARSET", 0},       {"DEFAULT_CHARSET", 1},      {"SYMBOL_CHARSET", 2},
-                                 {"SHIFTJIS_CHARSET", 128}, {"HANGEUL_CHARSET", 129},    {"CHINESEBIG5_CHARSET", 136},
-                                 {"OEM_CHARSET", 255}};
+constexpr BoxItem kCharsets[] = {
+    {"ANSI_CHARSET", 0},      {"DEFAULT_CHARSET", 1},       {"SYMBOL_CHARSET", 2}, {"SHIFTJIS_CHARSET", 128},
+    {"HANGEUL_CHARSET", 129}, {"CHINESEBIG5_CHARSET", 136}, {"OEM_CHARSET", 255}};
 constexpr BoxItem kQualities[] = {{"DEFAULT_QUALITY", 0}, {"DRAFT_QUALITY", 1}, {"PROOF_QUALITY", 2}};
 constexpr BoxItem kOutPrecisions[] = {{"OUT_CHARACTER_PRECIS", 2}, {"OUT_DEFAULT_PRECIS", 0},
                                       {"OUT_DEVICE_PRECIS", 5},    {"OUT_RASTER_PRECIS", 6},
                                       {"OUT_STRING_PRECIS", 1},    {"OUT_STROKE_PRECIS", 3},
                                       {"OUT_TT_ONLY_PRECIS", 7},   {"OUT_TT_PRECIS", 4}};
-constexpr BoxItem kClipPrecisions[] = {{"CLIP_DEFAULT_PRECIS", 0}, {"CLIP_CHARACTER_PRECIS", 1},
-                                       {"CLIP_STROKE_PRECIS", 2},  {"CLIP_MASK", 15},
-                                       {"CLIP_EMBEDDED", 128},     {"CLIP_LH_ANGLES", 16},
-                                       {"CLIP_TT_ALWAYS", 32}};
+constexpr BoxItem kClipPrecisions[] = {
+    {"CLIP_DEFAULT_PRECIS", 0}, {"CLIP_CHARACTER_PRECIS", 1}, {"CLIP_STROKE_PRECIS", 2}, {"CLIP_MASK", 15},
+    {"CLIP_EMBEDDED", 128},     {"CLIP_LH_ANGLES", 16},       {"CLIP_TT_ALWAYS", 32}};
 constexpr BoxItem kPitches[] = {{"DEFAULT_PITCH", 0}, {"FIXED_PITCH", 1}, {"VARIABLE_PITCH", 2}};
 constexpr BoxItem kFamilies[] = {{"FF_DECORATIVE", 80}, {"FF_DONTCARE", 0}, {"FF_MODERN", 48},
                                  {"FF_ROMAN", 16},      {"FF_SCRIPT", 64},  {"FF_SWISS", 32}};
 
-template <std::size_t N>
-void fillBox(TComboBox *box, const BoxItem (&items)[N], int selected)
+template <std::size_t N> void fillBox(TComboBox *box, const BoxItem (&items)[N], int selected)
 {
     for (const BoxItem &item : items)
         box->AddItem(QString::fromLatin1(item.text), item.value);
@@ -107,8 +104,7 @@ QString TMainForm::BoldEditHint()
     return out.join(QChar(13));
 }
 
-TMainForm::TMainForm(QWidget *parent)
-    : TForm(parent)
+TMainForm::TMainForm(QWidget *parent) : TForm(parent)
 {
     Q_INIT_RESOURCE(buttons);
     SetCaption(QStringLiteral("Kolvex Font-Viewer"));
@@ -180,9 +176,11 @@ void TMainForm::createControls()
     CursivBtn = toggle(TopPanel, 234, 10, 32, 32, QStringLiteral("Kursiv"), 2);
     CursivBtn->SetGlyph(QStringLiteral("format-text-italic"), QStringLiteral(":/buttons/italic.svg"));
     UnderlineBtn = toggle(TopPanel, 265, 10, 31, 32, QStringLiteral("Unterstrichen"), 3);
-    UnderlineBtn->SetGlyph(QStringLiteral("format-text-underline"), QStringLiteral(":/buttons/underline.svg"));
+    UnderlineBtn->SetGlyph(QStringLiteral("format-text-underline"),
+                           QStringLiteral(":/buttons/underline.svg"));
     StrikeOutBtn = toggle(TopPanel, 295, 10, 31, 32, QStringLiteral("Durchgestrichen"), 4);
-    StrikeOutBtn->SetGlyph(QStringLiteral("format-text-strikethrough"), QStringLiteral(":/buttons/strikeout.svg"));
+    StrikeOutBtn->SetGlyph(QStringLiteral("format-text-strikethrough"),
+                           QStringLiteral(":/buttons/strikeout.svg"));
 
     Label3 = label(TopPanel, 336, 16, QStringLiteral("Fett :"));
     BoldEdit = spinEdit(TopPanel, 369, 13, 64, 24);
@@ -209,7 +207,8 @@ void TMainForm::createControls()
 
     MoreBtn = toggle(TopPanel, 520, 49, 25, 25, QStringLiteral("Zusätzliche Einstellungen zum Font"), 100);
     MoreBtn->SetCaption(QStringLiteral("..."));
-    DefaultBtn = speedButton(TopPanel, 552, 49, 25, 25, QStringLiteral("Default-Einstellungen wiederherstellen"));
+    DefaultBtn =
+        speedButton(TopPanel, 552, 49, 25, 25, QStringLiteral("Default-Einstellungen wiederherstellen"));
     DefaultBtn->SetGlyph(QStringLiteral("edit-undo"), QStringLiteral(":/buttons/default.svg"));
 
     CntLabel = label(TopPanel, 1, 64, QStringLiteral("CntLabel"));
@@ -232,9 +231,9 @@ void TMainForm::createControls()
     MainGrid->SetGridLineWidth(1);
     MainGrid->SetScrollBars(TScrollStyle::ssBoth);
     MainGrid->SetOptions(TGridOptions{TGridOption::goFixedVertLine, TGridOption::goFixedHorzLine,
-                                      TGridOption::goVertLine, TGridOption::goHorzLine, TGridOption::goRangeSelect,
-                                      TGridOption::goRowSizing, TGridOption::goColSizing,
-                                      TGridOption::goThumbTracking});
+                                      TGridOption::goVertLine, TGridOption::goHorzLine,
+                                      TGridOption::goRangeSelect, TGridOption::goRowSizing,
+                                      TGridOption::goColSizing, TGridOption::goThumbTracking});
     MainGrid->SetHint(QStringLiteral("Rote Zeilennummer : Kein TrueType !") + QChar(13) + QChar(10) +
                       QStringLiteral("Strg-Einfg : Kopie des Fontnamen in die Zwischenablage"));
     MainGrid->SetFont(designFont());
@@ -273,8 +272,8 @@ void TMainForm::createControls()
 
     // All or the selection; a PDF file is offered beside the printers.
     PrintDialog = new TPrintDialog(this);
-    PrintDialog->Options = TPrintDialogOption::poSelection | TPrintDialogOption::poWarning |
-                           TPrintDialogOption::poPrintToFile;
+    PrintDialog->Options =
+        TPrintDialogOption::poSelection | TPrintDialogOption::poWarning | TPrintDialogOption::poPrintToFile;
 }
 
 void TMainForm::createFormStorage()
@@ -283,18 +282,19 @@ void TMainForm::createFormStorage()
     FormStorage = std::make_unique<TFormStorage>(*m_placement);
     auto integer = [](const char *name, TSpinEdit *edit) {
         return StoredProperty::Integer(
-            QString::fromLatin1(name), [edit] { return edit->Value(); }, [edit](int value) { edit->SetValue(value); });
+            QString::fromLatin1(name), [edit] { return edit->Value(); },
+            [edit](int value) { edit->SetValue(value); });
     };
     auto boolean = [](const char *name, TSpeedButton *button) {
         return StoredProperty::Boolean(
             QString::fromLatin1(name), [button] { return button->Down(); },
             [button](bool down) { button->SetDown(down); });
     };
-    FormStorage->SetStoredProps({integer("AngleEdit.Value", AngleEdit), integer("BoldEdit.Value", BoldEdit),
-                                 boolean("CursivBtn.Down", CursivBtn), integer("OrientEdit.Value", OrientEdit),
-                                 integer("SizeEdit.Value", SizeEdit), boolean("StrikeOutBtn.Down", StrikeOutBtn),
-                                 boolean("TrueTypeBtn.Down", TrueTypeBtn),
-                                 boolean("UnderlineBtn.Down", UnderlineBtn)});
+    FormStorage->SetStoredProps(
+        {integer("AngleEdit.Value", AngleEdit), integer("BoldEdit.Value", BoldEdit),
+         boolean("CursivBtn.Down", CursivBtn), integer("OrientEdit.Value", OrientEdit),
+         integer("SizeEdit.Value", SizeEdit), boolean("StrikeOutBtn.Down", StrikeOutBtn),
+         boolean("TrueTypeBtn.Down", TrueTypeBtn), boolean("UnderlineBtn.Down", UnderlineBtn)});
     FormStorage->SetOnSavePlacement([this](TFormStorage *sender) { FormStorageSavePlacement(sender); });
     FormStorage->SetOnRestorePlacement([this](TFormStorage *sender) { FormStorageRestorePlacement(sender); });
     FormStorage->SetOnError([](const std::exception &error) { ShowException(error); });
@@ -372,9 +372,9 @@ void TMainForm::FormShow(QObject *)
 
     // Defaults from the window font: its size in points on this screen.
     const QFont windowFont = font();
-    const int pixels = windowFont.pixelSize() > 0 ? windowFont.pixelSize()
-                                                  : int(std::lround(windowFont.pointSizeF() *
-                                                                    Screen()->PixelsPerInch() / 72.0));
+    const int pixels = windowFont.pixelSize() > 0
+                           ? windowFont.pixelSize()
+                           : int(std::lround(windowFont.pointSizeF() * Screen()->PixelsPerInch() / 72.0));
     SizeEdit->SetValue(int(std::lround(std::abs(pixels) * 72.0 / Screen()->PixelsPerInch())));
     BoldEdit->SetValue(windowFont.bold() ? 700 : 400);
     CursivBtn->SetDown(windowFont.italic());
@@ -580,7 +580,8 @@ void TMainForm::DefaultBtnClick(QObject *)
 void TMainForm::HelpBtnClick(QObject *)
 {
     // The help engine reports a missing document itself.
-    WinHelp(this, Application() ? Application()->HelpFile() : QStringLiteral("kolvfont.hlp"), HELP_CONTENTS, 0);
+    WinHelp(this, Application() ? Application()->HelpFile() : QStringLiteral("kolvfont.hlp"), HELP_CONTENTS,
+            0);
 }
 
 void TMainForm::ExitBtnClick(QObject *)
@@ -590,7 +591,8 @@ void TMainForm::ExitBtnClick(QObject *)
 
 void TMainForm::PrintBtnClick(QObject *)
 {
-    PrintGrid(*MainGrid, *PrintDialog, *Printer(), Application() ? Application()->Title() : ApplicationTitle(), this);
+    PrintGrid(*MainGrid, *PrintDialog, *Printer(),
+              Application() ? Application()->Title() : ApplicationTitle(), this);
 }
 
 void TMainForm::InfoBtnClick(QObject *)
@@ -636,7 +638,7 @@ void TMainForm::FormStorageSavePlacement(TFormStorage *sender)
     TIniFile ini(sender->IniFileName());
     SaveSampleText(ini, SampleMemo->Text().split(QStringLiteral("\r\n")), SampleText());
     const std::pair<const char *, TComboBox *> choices[] = {
-        {"CharSet", CharsetBox},       {"Quality", QualityBox}, {"OutputPrecision", OutPrecBox},
+        {"CharSet", CharsetBox},        {"Quality", QualityBox}, {"OutputPrecision", OutPrecBox},
         {"ClipPrecision", ClipPrecBox}, {"Pitch", PitchBox},     {"Family", FamilyBox}};
     for (const auto &[key, box] : choices)
         SaveListChoice(ini, QString::fromLatin1(key), box->ItemText(box->ItemIndex()));
@@ -664,7 +666,8 @@ void TMainForm::FormStorageRestorePlacement(TFormStorage *sender)
         for (int i = 0; i < choice.box->Count(); ++i)
             items << choice.box->ItemText(i);
         choice.box->SetItemIndex(RestoreListChoice(ini, QString::fromLatin1(choice.key), items,
-                                                   QString::fromLatin1(choice.defaultText), choice.defaultIndex));
+                                                   QString::fromLatin1(choice.defaultText),
+                                                   choice.defaultIndex));
     }
     UpdateRowHeights();
 }

@@ -5,7 +5,6 @@
 #include "platform/vcl/form.h"
 
 #include <QRect>
-
 #include <memory>
 
 class TComboBox;

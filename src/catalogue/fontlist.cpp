@@ -4,10 +4,7 @@
 
 #include <algorithm>
 
-EListError::EListError()
-    : std::out_of_range(Message().toStdString())
-{
-}
+EListError::EListError() : std::out_of_range(Message().toStdString()) {}
 
 QString EListError::Message()
 {
@@ -18,8 +15,9 @@ int TFontList::AddObject(const QString &name, int trueType)
 {
     // First entry that does not sort before the name: an equal name lands in
     // front of all its equals.
-    const auto place = std::lower_bound(m_entries.begin(), m_entries.end(), name,
-                                        [](const Entry &e, const QString &n) { return lstrcmpi(e.name, n) < 0; });
+    const auto place =
+        std::lower_bound(m_entries.begin(), m_entries.end(), name,
+                         [](const Entry &e, const QString &n) { return lstrcmpi(e.name, n) < 0; });
     const int index = int(place - m_entries.begin());
     m_entries.insert(index, Entry{name, trueType});
     return index;

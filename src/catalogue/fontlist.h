@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QVector>
-
 #include <stdexcept>
 
 // The list-index error of the string lists: an index outside 0..Count-1.

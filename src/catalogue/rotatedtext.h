@@ -20,7 +20,6 @@ struct RotatedBox
     friend bool operator==(const RotatedBox &, const RotatedBox &) = default;
 };
 
-
 // The corners of the turned block are rounded one by one; the far corner is
 // the sum of the two rounded ones.
 RotatedBox RotatedExtent(int w, int h, int angle);

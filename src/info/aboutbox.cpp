@@ -28,7 +28,6 @@
 #include <QStyle>
 #include <QTimer>
 #include <QUrl>
-
 #include <memory>
 #include <utility>
 
@@ -162,8 +161,8 @@ TAboutBox::~TAboutBox()
 void TAboutBox::BuildComponents()
 {
     setWindowTitle(QStringLiteral("Infos"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
-                   | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(339, 274);
     setFont(PixelFont(QStringLiteral("Arial"), 13));
     QPalette pal = palette();
@@ -298,8 +297,8 @@ void TAboutBox::FormCreate()
         ProgramIcon->setPixmap(b);
     }
 
-    Version->SetCaption(Version->Caption() + QLatin1Char(' ') + OwnProductVersion() + QStringLiteral(" (1)")
-                        + QStringLiteral(" 16-Bit"));
+    Version->SetCaption(Version->Caption() + QLatin1Char(' ') + OwnProductVersion() + QStringLiteral(" (1)") +
+                        QStringLiteral(" 16-Bit"));
 
     LinkLabel->setCursor(HandCursor());
     MailLabel->setCursor(HandCursor());
@@ -419,8 +418,8 @@ void TAboutBox::LinkLabelClick(QObject *sender)
 
 void TAboutBox::MailLabelClick()
 {
-    const QString address = QStringLiteral("mailto:") + MailLabel->Caption() + QStringLiteral("?subject=")
-                            + ApplicationTitle() + QStringLiteral(": Version ") + OwnProductVersion();
+    const QString address = QStringLiteral("mailto:") + MailLabel->Caption() + QStringLiteral("?subject=") +
+                            ApplicationTitle() + QStringLiteral(": Version ") + OwnProductVersion();
     ShellOpen(ShellAddress(address));
 }
 

@@ -3,7 +3,6 @@
 #include <QColor>
 #include <QDialog>
 #include <QStringList>
-
 #include <functional>
 
 class QLabel;

@@ -14,17 +14,15 @@
 #include <QScreen>
 #include <QUrl>
 #include <QWidget>
-
+#include <cmath>
 #include <dlfcn.h>
 #include <gnu/libc-version.h>
+#include <memory>
 #include <pwd.h>
 #include <sys/resource.h>
 #include <sys/statvfs.h>
 #include <sys/utsname.h>
 #include <unistd.h>
-
-#include <cmath>
-#include <memory>
 
 // ---------------------------------------------------------------------------
 // Formatting rules
@@ -109,15 +107,16 @@ quint32 WinFlagsFromCpuInfo(const QString &cpuInfo)
         }
     }
     quint32 result = WF_PMODE; // Linux always runs in protected mode
-    const QStringList flagList = QString(flags + QLatin1Char(' ') + features).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList flagList =
+        QString(flags + QLatin1Char(' ') + features).split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (x86) {
         // Linux needs at least a 486; paging with virtual 8086 support is the
         // "enhanced" mode of the old system.
         result |= WF_CPU486 | WF_ENHANCED;
         if (flagList.contains(QLatin1String("fpu")))
             result |= WF_80x87;
-    } else if (flagList.contains(QLatin1String("fp")) || flagList.contains(QLatin1String("vfp"))
-               || flagList.contains(QLatin1String("fpu"))) {
+    } else if (flagList.contains(QLatin1String("fp")) || flagList.contains(QLatin1String("vfp")) ||
+               flagList.contains(QLatin1String("fpu"))) {
         result |= WF_80x87;
     }
     return result;
@@ -331,7 +330,9 @@ quint32 WinFlags()
 
 void KernelVersion(int &major, int &minor)
 {
-    struct utsname name {};
+    struct utsname name
+    {
+    };
     if (uname(&name) != 0) {
         major = minor = 0;
         return;
@@ -339,13 +340,19 @@ void KernelVersion(int &major, int &minor)
     ParseVersionNumbers(QString::fromLocal8Bit(name.release), major, minor);
 }
 
-enum class DiskFigure { Size, Free };
+enum class DiskFigure
+{
+    Size,
+    Free
+};
 
 qint64 DiskBytes(const QString &directory, DiskFigure figure)
 {
     if (directory.isEmpty() || !QDir(directory).exists())
         return -1;
-    struct statvfs fs {};
+    struct statvfs fs
+    {
+    };
     if (statvfs(QFile::encodeName(directory).constData(), &fs) != 0)
         return -1;
     const qint64 blocks = figure == DiskFigure::Size ? qint64(fs.f_blocks) : qint64(fs.f_bavail);
@@ -424,10 +431,22 @@ void TSystem::SetHide(bool hide)
         window->setVisible(!hide);
 }
 
-qint64 TSystem::TotalPhysMemory() const { return ReadMemory().physTotal; }
-qint64 TSystem::AvailPhysMemory() const { return ReadMemory().physAvail; }
-qint64 TSystem::TotalPageFile() const { return qMax<qint64>(0, ReadMemory().swapTotal); }
-qint64 TSystem::AvailPageFile() const { return qMax<qint64>(0, ReadMemory().swapFree); }
+qint64 TSystem::TotalPhysMemory() const
+{
+    return ReadMemory().physTotal;
+}
+qint64 TSystem::AvailPhysMemory() const
+{
+    return ReadMemory().physAvail;
+}
+qint64 TSystem::TotalPageFile() const
+{
+    return qMax<qint64>(0, ReadMemory().swapTotal);
+}
+qint64 TSystem::AvailPageFile() const
+{
+    return qMax<qint64>(0, ReadMemory().swapFree);
+}
 
 qint64 TSystem::TotalVirtualMemory() const
 {
@@ -450,7 +469,9 @@ int TSystem::MemoryLoad() const
 
 int TSystem::FreeSystemRes() const
 {
-    struct rlimit limit {};
+    struct rlimit limit
+    {
+    };
     if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
         return -1;
     const QStringList open = QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System);
@@ -487,7 +508,7 @@ QString TSystem::WindowsDirectory() const
 
 QString TSystem::SystemDirectory() const
 {
-    Dl_info info {};
+    Dl_info info{};
     if (dladdr(reinterpret_cast<void *>(&gnu_get_libc_version), &info) != 0 && info.dli_fname) {
         const QString path = QFile::decodeName(info.dli_fname);
         const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
@@ -509,19 +530,33 @@ QString TSystem::TempDirectory() const
     return path;
 }
 
-qint64 TSystem::TempDiskSize() const { return DiskBytes(TempDirectory(), DiskFigure::Size); }
-qint64 TSystem::TempFreeDisk() const { return DiskBytes(TempDirectory(), DiskFigure::Free); }
-qint64 TSystem::WindowsDiskSize() const { return DiskBytes(WindowsDirectory(), DiskFigure::Size); }
-qint64 TSystem::WindowsFreeDisk() const { return DiskBytes(WindowsDirectory(), DiskFigure::Free); }
+qint64 TSystem::TempDiskSize() const
+{
+    return DiskBytes(TempDirectory(), DiskFigure::Size);
+}
+qint64 TSystem::TempFreeDisk() const
+{
+    return DiskBytes(TempDirectory(), DiskFigure::Free);
+}
+qint64 TSystem::WindowsDiskSize() const
+{
+    return DiskBytes(WindowsDirectory(), DiskFigure::Size);
+}
+qint64 TSystem::WindowsFreeDisk() const
+{
+    return DiskBytes(WindowsDirectory(), DiskFigure::Free);
+}
 
 QString TSystem::UserName() const
 {
     const long size = sysconf(_SC_GETPW_R_SIZE_MAX);
     QByteArray buffer(size > 0 ? int(size) : 16384, '\0');
-    struct passwd entry {};
+    struct passwd entry
+    {
+    };
     struct passwd *result = nullptr;
-    if (getpwuid_r(getuid(), &entry, buffer.data(), size_t(buffer.size()), &result) != 0 || !result
-        || !result->pw_gecos)
+    if (getpwuid_r(getuid(), &entry, buffer.data(), size_t(buffer.size()), &result) != 0 || !result ||
+        !result->pw_gecos)
         return QString();
     return FullNameFromGecos(QString::fromLocal8Bit(result->pw_gecos)).left(255);
 }
@@ -532,9 +567,18 @@ QString TSystem::CompanyName() const
     return TrimBlanksAndControls(text.section(QLatin1Char('\n'), 0, 0)).left(255);
 }
 
-bool TSystem::Coprocessor() const { return WinFlags() & WF_80x87; }
-QString TSystem::ProcessorType() const { return ProcessorTypeText(WinFlags()); }
-QString TSystem::WinMode() const { return WinModeText(WinFlags()); }
+bool TSystem::Coprocessor() const
+{
+    return WinFlags() & WF_80x87;
+}
+QString TSystem::ProcessorType() const
+{
+    return ProcessorTypeText(WinFlags());
+}
+QString TSystem::WinMode() const
+{
+    return WinModeText(WinFlags());
+}
 
 QString TSystem::DosVersion() const
 {

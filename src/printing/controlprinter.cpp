@@ -9,9 +9,7 @@
 #include <QPainter>
 
 TControlPrinter::TControlPrinter(QWidget *control, TPrinter &printer)
-    : m_control(control)
-    , m_printer(printer)
-    , m_painter(printer.Painter())
+    : m_control(control), m_printer(printer), m_painter(printer.Painter())
 {
     if (!m_painter)
         throw Exception(QStringLiteral("Es läuft kein Druckauftrag."));

@@ -7,12 +7,10 @@
 #include "platform/vcl/screen.h"
 
 #include <QPainter>
-
 #include <cmath>
 #include <utility>
 
-TGridPrinter::TGridPrinter(QWidget *control, TPrinter &printer)
-    : TControlPrinter(control, printer)
+TGridPrinter::TGridPrinter(QWidget *control, TPrinter &printer) : TControlPrinter(control, printer)
 {
     // Throwing here runs the base destructor: surface restored, host form gone.
     const auto *source = qobject_cast<const TDrawGrid *>(control);
@@ -103,7 +101,8 @@ PrintRange TGridPrinter::Range() const
 
 int TGridPrinter::PageCount() const
 {
-    const qint16 pageHeight = PageUnits(Printer().PageHeight(), Screen()->PixelsPerInch(), Printer().LogPixelsY());
+    const qint16 pageHeight =
+        PageUnits(Printer().PageHeight(), Screen()->PixelsPerInch(), Printer().LogPixelsY());
     return int(PaginateRows(layout(), Range(), pageHeight).size());
 }
 
@@ -145,7 +144,8 @@ void CopyGridSettings(const TDrawGrid &source, TDrawGrid &target)
     // cells under the page mapping instead of following the printer's dots.
     QFont font = source.Font();
     if (font.pixelSize() <= 0)
-        font.setPixelSize(std::max(1, int(std::lround(font.pointSizeF() * Screen()->PixelsPerInch() / 72.0))));
+        font.setPixelSize(
+            std::max(1, int(std::lround(font.pointSizeF() * Screen()->PixelsPerInch() / 72.0))));
     target.SetFont(font);
     target.SetFontColor(source.FontColor());
     target.SetBorderStyle(source.BorderStyle());

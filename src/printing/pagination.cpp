@@ -33,7 +33,8 @@ qint16 SumRowHeights(const GridLayout &grid, qint32 first, qint32 last)
 
 PrintRange FullPrintRange(const GridLayout &grid)
 {
-    return {grid.fixedCols, grid.fixedRows, qint32(grid.colWidths.size()) - 1, qint32(grid.rowHeights.size()) - 1};
+    return {grid.fixedCols, grid.fixedRows, qint32(grid.colWidths.size()) - 1,
+            qint32(grid.rowHeights.size()) - 1};
 }
 
 PrintRange ClampPrintRange(const GridLayout &grid, const PrintRange &range)
@@ -54,7 +55,8 @@ qint16 PageUnits(int devicePixels, int pixelsPerInch, int deviceDpi)
     return qint16(std::clamp(units, -32768.0, 32767.0));
 }
 
-PageBand NextPageBand(const GridLayout &grid, const PrintRange &range, qint32 firstRow, qint32 pageHeightUnits)
+PageBand NextPageBand(const GridLayout &grid, const PrintRange &range, qint32 firstRow,
+                      qint32 pageHeightUnits)
 {
     const int line = grid.lineWidth;
     const qint32 fixedWidth = SumColumnWidths(grid, 0, grid.fixedCols - 1);

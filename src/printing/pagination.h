@@ -3,7 +3,6 @@
 #include "platform/system/rounding.h"
 
 #include <QtGlobal>
-
 #include <vector>
 
 // The page arithmetic of a grid printout, on plain figures. All sizes are in
@@ -32,7 +31,7 @@ struct PrintRange
 struct PageBand
 {
     qint32 firstRow = 0;
-    qint32 lastRow = -1;  // below firstRow when the range has no rows left
+    qint32 lastRow = -1; // below firstRow when the range has no rows left
     int gridWidth = 0;
     int gridHeight = 0;
     bool operator==(const PageBand &) const = default;
@@ -58,7 +57,8 @@ qint16 PageUnits(int devicePixels, int pixelsPerInch, int deviceDpi);
 // A row taller than the page below the fixed rows goes alone on its page (cut
 // off at the bottom), so every page carries at least one row of the range.
 // Every page has the full width of the range (cut off at the page's edge).
-PageBand NextPageBand(const GridLayout &grid, const PrintRange &range, qint32 firstRow, qint32 pageHeightUnits);
+PageBand NextPageBand(const GridLayout &grid, const PrintRange &range, qint32 firstRow,
+                      qint32 pageHeightUnits);
 
 // Every page of the range; one page when the range has no rows.
 std::vector<PageBand> PaginateRows(const GridLayout &grid, const PrintRange &range, qint32 pageHeightUnits);

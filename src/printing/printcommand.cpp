@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProgressDialog>
-
 #include <memory>
 
 namespace {
@@ -40,16 +39,18 @@ QString CopyFileName(const QString &fileName, int copy)
     const QString name = info.fileName();
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     const QString suffix = QLatin1Char('-') + QString::number(copy);
-    const QString numbered = dot > 0 ? QString(name.left(dot) + suffix + name.mid(dot)) : QString(name + suffix);
+    const QString numbered =
+        dot > 0 ? QString(name.left(dot) + suffix + name.mid(dot)) : QString(name + suffix);
     return fileName.left(fileName.size() - name.size()) + numbered;
 }
 
-void PrintGrid(TDrawGrid &grid, TPrintDialog &dialog, TPrinter &printer, const QString &title, QWidget *progressParent)
+void PrintGrid(TDrawGrid &grid, TPrintDialog &dialog, TPrinter &printer, const QString &title,
+               QWidget *progressParent)
 {
     const TGridRect selection = grid.Selection();
     dialog.PrintRange = selection.Left < selection.Right || selection.Top < selection.Bottom
-        ? TPrintRange::prSelection
-        : TPrintRange::prAllPages;
+                            ? TPrintRange::prSelection
+                            : TPrintRange::prAllPages;
     if (!dialog.Execute(printer))
         return;
 
@@ -82,7 +83,10 @@ void PrintGrid(TDrawGrid &grid, TPrintDialog &dialog, TPrinter &printer, const Q
                 progress->setMaximum(pages);
                 gridPrinter.OnPagePrinted = [&, copy](int page) {
                     progress->setLabelText(QStringLiteral("Seite %1 von %2, Kopie %3 von %4")
-                                               .arg(page).arg(pages).arg(copy).arg(copies));
+                                               .arg(page)
+                                               .arg(pages)
+                                               .arg(copy)
+                                               .arg(copies));
                     progress->show();
                     progress->setValue(page);
                     QCoreApplication::processEvents();

@@ -1,7 +1,6 @@
 // The main grid's cells and row heights, checked on the pixels the grid
 // paints and on the heights it gives its rows.
 #include "app/mainform.h"
-
 #include "catalogue/rotatedtext.h"
 #include "platform/gdi/canvas.h"
 #include "platform/gdi/drawtext.h"
@@ -19,9 +18,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <optional>
 
@@ -40,7 +37,8 @@ std::unique_ptr<TMainForm> showMainForm(QSize size = QSize())
     EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     if (size.isValid()) {
         form->resize(size);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return form->MainGrid->size() == QSize(size.width(), size.height() - 81); }));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return form->MainGrid->size() == QSize(size.width(), size.height() - 81); }));
     }
     return form;
 }
@@ -149,7 +147,8 @@ TEST_F(GridDrawing, RowNumbersAndHeaders)
         const QRect cell = grid->CellRect(0, row);
         ASSERT_FALSE(cell.isEmpty());
         const QColor color = row == 4 ? QColor(255, 0, 0) : grid->FontColor();
-        const QImage reference = referenceCell(cell.size(), grid->FixedColor(), font, color, QString::number(row));
+        const QImage reference =
+            referenceCell(cell.size(), grid->FixedColor(), font, color, QString::number(row));
         ASSERT_GT(inkPixels(reference, grid->FixedColor()), 5);
         expectCellShows(image, cell, reference);
         const QRect nameCell = grid->CellRect(1, row);
@@ -158,14 +157,16 @@ TEST_F(GridDrawing, RowNumbersAndHeaders)
                             referenceCell(nameCell.size(), grid->Color(), font, grid->FontColor(),
                                           form->fontList().Strings(int(row - 1))));
     }
-    const std::pair<qint32, QString> headers[] = {
-        {1, QStringLiteral("Schriftart")}, {2, QStringLiteral("Beispiel")}};
+    const std::pair<qint32, QString> headers[] = {{1, QStringLiteral("Schriftart")},
+                                                  {2, QStringLiteral("Beispiel")}};
     for (const auto &[col, text] : headers) {
         const QRect cell = grid->CellRect(col, 0);
-        expectCellShows(image, cell, referenceCell(cell.size(), grid->FixedColor(), font, grid->FontColor(), text));
+        expectCellShows(image, cell,
+                        referenceCell(cell.size(), grid->FixedColor(), font, grid->FontColor(), text));
     }
     const QRect corner = grid->CellRect(0, 0);
-    expectCellShows(image, corner, referenceCell(corner.size(), grid->FixedColor(), font, grid->FontColor(), {}));
+    expectCellShows(image, corner,
+                    referenceCell(corner.size(), grid->FixedColor(), font, grid->FontColor(), {}));
 }
 
 TEST_F(GridDrawing, TurnedSampleLiesInItsBoxAtTheCellsCorner)
@@ -273,7 +274,8 @@ TEST_F(GridDrawing, ThreeLinesAreDrawnOneUnderTheOther)
     canvas.selectFont(form->CreateSampleFont(family));
     const int lineHeight = canvas.sampleFont()->height();
     const QString lines[] = {QStringLiteral("Erste"), QStringLiteral("Zweite"), QStringLiteral("Dritte")};
-    form->SampleMemo->SetText(lines[0] + QStringLiteral("\r\n") + lines[1] + QStringLiteral("\r\n") + lines[2]);
+    form->SampleMemo->SetText(lines[0] + QStringLiteral("\r\n") + lines[1] + QStringLiteral("\r\n") +
+                              lines[2]);
     form->UpdateRowHeights();
     const QRect cell = form->MainGrid->CellRect(2, 1);
     ASSERT_EQ(cell.height(), 3 * lineHeight);
@@ -364,7 +366,8 @@ TEST_F(GridDrawing, SampleIsCutTo255Characters)
     form->SizeEdit->SetValue(8);
     const QString family = form->fontList().Strings(0);
     // The cut matters: 300 characters would be wider.
-    ASSERT_GT(unturnedExtent(*form, family, long300).width(), unturnedExtent(*form, family, long300.left(255)).width());
+    ASSERT_GT(unturnedExtent(*form, family, long300).width(),
+              unturnedExtent(*form, family, long300.left(255)).width());
 
     auto heightAt900 = [&](const QString &text) {
         form->SampleMemo->SetText(text);
@@ -423,15 +426,16 @@ TEST_F(GridDrawing, BothFiltersUpLeaveTheHeaderAsAnOrdinaryRow)
     const QImage image = paintGrid(grid);
     const QFont font = grid->Font();
     // Row 0 in the grid's own colour (not the fixed one), still with its texts.
-    const std::pair<qint32, QString> headers[] = {
-        {1, QStringLiteral("Schriftart")}, {2, QStringLiteral("Beispiel")}};
+    const std::pair<qint32, QString> headers[] = {{1, QStringLiteral("Schriftart")},
+                                                  {2, QStringLiteral("Beispiel")}};
     for (const auto &[col, text] : headers) {
         SCOPED_TRACE(col);
         const QRect cell = grid->CellRect(col, 0);
         ASSERT_FALSE(cell.isEmpty());
         if (grid->Row() == 0 && grid->Col() == col)
             continue; // the current cell is drawn highlighted
-        expectCellShows(image, cell, referenceCell(cell.size(), grid->Color(), font, grid->FontColor(), text));
+        expectCellShows(image, cell,
+                        referenceCell(cell.size(), grid->Color(), font, grid->FontColor(), text));
     }
     // Nothing below it.
     const int below = grid->CellRect(0, 0).bottom() + 2;

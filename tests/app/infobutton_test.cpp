@@ -1,5 +1,4 @@
 #include "app/mainform.h"
-
 #include "info/aboutbox.h"
 #include "info/infoadds.h"
 #include "platform/vcl/label.h"
@@ -11,7 +10,6 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <gtest/gtest.h>
 
 // The information button opens a new dialog at every click: the program's
@@ -32,7 +30,8 @@ TEST(InfoButton, OpensAFreshDialogWithVersionAndNotesAtEveryClick)
             opened.emplace_back(&box);
             EXPECT_EQ(box.windowTitle(), QStringLiteral("Infos"));
             EXPECT_EQ(box.Version->Caption(), QStringLiteral("Version 1.2.2.0 (1) 16-Bit"));
-            EXPECT_TRUE(box.Copyright->Caption().contains(QStringLiteral("2001"))) << box.Copyright->Caption().toStdString();
+            EXPECT_TRUE(box.Copyright->Caption().contains(QStringLiteral("2001")))
+                << box.Copyright->Caption().toStdString();
             EXPECT_EQ(box.Notebook->PageCount(), 29);
             box.show(); // the dialog's first showing selects the icon page
             EXPECT_TRUE(QTest::qWaitForWindowExposed(&box));

@@ -1,5 +1,4 @@
 #include "app/mainform.h"
-
 #include "platform/gdi/fontenum.h"
 #include "platform/vcl/combobox.h"
 #include "platform/vcl/drawgrid.h"
@@ -14,9 +13,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace {
@@ -57,9 +54,9 @@ TEST_F(MainForm, ControlsAfterCreate)
     EXPECT_EQ(form.fontList().Count(), 0);
     EXPECT_EQ(form.SampleMemo->Text(), QStringLiteral("Dies ist ein Beispiel !"));
     const std::pair<TComboBox *, const char *> boxes[] = {
-        {form.CharsetBox, "DEFAULT_CHARSET"}, {form.QualityBox, "DEFAULT_QUALITY"},
+        {form.CharsetBox, "DEFAULT_CHARSET"},    {form.QualityBox, "DEFAULT_QUALITY"},
         {form.OutPrecBox, "OUT_DEFAULT_PRECIS"}, {form.ClipPrecBox, "CLIP_DEFAULT_PRECIS"},
-        {form.PitchBox, "DEFAULT_PITCH"}, {form.FamilyBox, "FF_DONTCARE"}};
+        {form.PitchBox, "DEFAULT_PITCH"},        {form.FamilyBox, "FF_DONTCARE"}};
     for (const auto &[box, text] : boxes) {
         EXPECT_EQ(box->ItemText(box->ItemIndex()), QString::fromLatin1(text));
         EXPECT_EQ(box->ItemValue(box->ItemIndex()), text == std::string("DEFAULT_CHARSET") ? 1 : 0);
@@ -173,8 +170,9 @@ TEST_F(MainForm, NamesDifferingOnlyInCaseSortAsEqual)
     const int second = enumerated.indexOf(QStringLiteral("MIXED CASE"));
     ASSERT_GE(first, 0);
     ASSERT_GE(second, 0);
-    EXPECT_EQ(names.mid(1, 2), first < second ? (QStringList{QStringLiteral("MIXED CASE"), QStringLiteral("Mixed Case")})
-                                              : (QStringList{QStringLiteral("Mixed Case"), QStringLiteral("MIXED CASE")}));
+    EXPECT_EQ(names.mid(1, 2),
+              first < second ? (QStringList{QStringLiteral("MIXED CASE"), QStringLiteral("Mixed Case")})
+                             : (QStringList{QStringLiteral("Mixed Case"), QStringLiteral("MIXED CASE")}));
 }
 
 TEST_F(MainForm, NameColumnWidthsFollowTheList)
@@ -260,8 +258,9 @@ TEST_F(MainForm, ClientAreaAndPlaces)
     EXPECT_EQ(form->MorePanel->geometry(), QRect(400, 80, 166, 201));
     EXPECT_EQ(form->FamilyBox->geometry(), QRect(8, 168, 153, 23));
     EXPECT_EQ(form->SizeEdit->toolTip(), QStringLiteral("Schrifthöhe"));
-    EXPECT_EQ(form->MainGrid->toolTip(), QStringLiteral("Rote Zeilennummer : Kein TrueType !\n"
-                                                        "Strg-Einfg : Kopie des Fontnamen in die Zwischenablage"));
+    EXPECT_EQ(form->MainGrid->toolTip(),
+              QStringLiteral("Rote Zeilennummer : Kein TrueType !\n"
+                             "Strg-Einfg : Kopie des Fontnamen in die Zwischenablage"));
 }
 
 TEST_F(MainForm, AFamilyMixingFormatsIsOneTrueTypeRow)
@@ -273,7 +272,8 @@ TEST_F(MainForm, AFamilyMixingFormatsIsOneTrueTypeRow)
     fixture.addBdf(QStringLiteral("Only Bitmap"));
     fixture.apply();
     auto form = showMainForm();
-    EXPECT_EQ(listedNames(*form), (QStringList{QStringLiteral("DejaVu Sans"), QStringLiteral("Only Bitmap")}));
+    EXPECT_EQ(listedNames(*form),
+              (QStringList{QStringLiteral("DejaVu Sans"), QStringLiteral("Only Bitmap")}));
     EXPECT_EQ(form->totalFontCount(), 2);
     EXPECT_EQ(form->fontList().Objects(0), 1);
     EXPECT_EQ(form->fontList().Objects(1), 0);

@@ -2,9 +2,6 @@
 // a hook that chooses a PDF file, and the files are read back with
 // poppler-utils.
 #include "app/mainform.h"
-
-#include "printing/pdftools.h"
-
 #include "platform/vcl/application.h"
 #include "platform/vcl/drawgrid.h"
 #include "platform/vcl/memo.h"
@@ -13,21 +10,20 @@
 #include "platform/vcl/screen.h"
 #include "platform/vcl/speedbutton.h"
 #include "platform/vcl/spinedit.h"
+#include "printing/pdftools.h"
 #include "support/fontfixture.h"
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
-#include <QPalette>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPalette>
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <optional>
 #include <vector>
@@ -189,7 +185,8 @@ TEST_F(MainFormPrint, TheDefaultCatalogueOnOnePage)
     EXPECT_EQ(files(), QStringList{QStringLiteral("fonts.pdf")});
     expectPages(pdf(), {{1, 2, 3, 4, 5, 6, 7}});
     const QStringList words = pdfPageWords(pdf(), 1);
-    for (const QString &name : {QStringLiteral("DejaVu"), QStringLiteral("Kolvex"), QStringLiteral("Liberation")})
+    for (const QString &name :
+         {QStringLiteral("DejaVu"), QStringLiteral("Kolvex"), QStringLiteral("Liberation")})
         EXPECT_TRUE(words.contains(name)) << name.toStdString();
     EXPECT_EQ(pdfInfoField(pdf(), QStringLiteral("Title")), Title);
     EXPECT_EQ(Printer()->Title(), Title);
@@ -278,7 +275,8 @@ TEST_F(MainFormPrint, TheUserMayPrintAllOfASelectedRangeOrTheOneCurrentCell)
     script.file = pdf(QStringLiteral("cell.pdf"));
     clickPrint(*form);
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
-    EXPECT_EQ(script.preselected, (std::vector<TPrintRange>{TPrintRange::prSelection, TPrintRange::prAllPages}));
+    EXPECT_EQ(script.preselected,
+              (std::vector<TPrintRange>{TPrintRange::prSelection, TPrintRange::prAllPages}));
     // The one cell under its header and beside its row number; the sample
     // column is not in the range.
     ASSERT_EQ(pdfPageCount(script.file), 1);
@@ -299,9 +297,9 @@ TEST_F(MainFormPrint, TheBitmapFamilysRowNumberIsRedAndNoCellLooksSelected)
     ASSERT_EQ(pdfPageCount(pdf()), 1);
     // At 96 dots per inch one image pixel is one grid pixel.
     ASSERT_EQ(Screen()->PixelsPerInch(), 96);
-    ASSERT_EQ(QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"),
-                                                            QStringLiteral("96"), QStringLiteral("-singlefile"),
-                                                            pdf(), pdf(QStringLiteral("page"))}),
+    ASSERT_EQ(QProcess::execute(QStringLiteral("pdftoppm"),
+                                {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("96"),
+                                 QStringLiteral("-singlefile"), pdf(), pdf(QStringLiteral("page"))}),
               0);
     QImage page(pdf(QStringLiteral("page.png")));
     ASSERT_FALSE(page.isNull());

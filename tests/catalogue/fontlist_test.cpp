@@ -31,8 +31,8 @@ TEST(FontList, EqualNamesGoBeforeTheFirstOfTheirEquals)
     EXPECT_EQ(list.AddObject(QStringLiteral("Zed"), 1), 1);
     EXPECT_EQ(list.AddObject(QStringLiteral("FOO"), 0), 0);
     EXPECT_EQ(list.AddObject(QStringLiteral("foo"), 1), 0);
-    EXPECT_EQ(names(list), (QStringList{QStringLiteral("foo:1"), QStringLiteral("FOO:0"), QStringLiteral("Foo:1"),
-                                        QStringLiteral("Zed:1")}));
+    EXPECT_EQ(names(list), (QStringList{QStringLiteral("foo:1"), QStringLiteral("FOO:0"),
+                                        QStringLiteral("Foo:1"), QStringLiteral("Zed:1")}));
 }
 
 TEST(FontList, DuplicatesAreKept)

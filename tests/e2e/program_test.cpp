@@ -1,7 +1,6 @@
 #include "xsession.h"
 
 #include <QFileInfo>
-
 #include <gtest/gtest.h>
 
 TEST(Program, StartsWithItsTitledWindowAndEndsWithTheExitButton)

@@ -3,7 +3,6 @@
 #include <QElapsedTimer>
 #include <QProcessEnvironment>
 #include <QThread>
-
 #include <unistd.h>
 
 XSession::XSession() = default;
@@ -27,10 +26,10 @@ bool XSession::startServer()
     // Xvfb picks a free display itself and writes its number to the pipe
     // given by -displayfd; here that is its standard output.
     m_server.setProcessChannelMode(QProcess::SeparateChannels);
-    m_server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                                            QStringLiteral("-screen"), QStringLiteral("0"),
-                                            QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                                            QStringLiteral("tcp")});
+    m_server.start(QStringLiteral("Xvfb"),
+                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                    QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                    QStringLiteral("tcp")});
     if (!m_server.waitForStarted(10000))
         return false;
     QElapsedTimer timer;

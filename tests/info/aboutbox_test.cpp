@@ -11,10 +11,8 @@
 #include "platform/vcl/label.h"
 #include "platform/vcl/notebook.h"
 #include "platform/vcl/panel.h"
-#include "platform/vcl/scroller.h"
 #include "platform/vcl/qtprint.h"
-
-#include <gtest/gtest.h>
+#include "platform/vcl/scroller.h"
 
 #include <QApplication>
 #include <QDropEvent>
@@ -26,7 +24,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
-
+#include <gtest/gtest.h>
 #include <ostream>
 #include <vector>
 
@@ -57,8 +55,14 @@ protected:
         EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
     }
 
-    static void ClickRightArrow(TAboutBox &box) { QTest::mouseClick(box.Scroller, Qt::LeftButton, {}, QPoint(18, 6)); }
-    static void ClickLeftArrow(TAboutBox &box) { QTest::mouseClick(box.Scroller, Qt::LeftButton, {}, QPoint(4, 6)); }
+    static void ClickRightArrow(TAboutBox &box)
+    {
+        QTest::mouseClick(box.Scroller, Qt::LeftButton, {}, QPoint(18, 6));
+    }
+    static void ClickLeftArrow(TAboutBox &box)
+    {
+        QTest::mouseClick(box.Scroller, Qt::LeftButton, {}, QPoint(4, 6));
+    }
     static void Click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(2, 2)); }
 
     std::vector<QUrl> opened;
@@ -80,7 +84,12 @@ TEST_F(AboutBoxTest, FormAndComponentsAreLaidOutAsDesigned)
     EXPECT_EQ(box.minimumSize(), box.maximumSize()) << "not sizeable";
     EXPECT_EQ(box.font().pixelSize(), 13);
 
-    const struct { QWidget *widget; QRect place; QWidget *parent; } places[] = {
+    const struct
+    {
+        QWidget *widget;
+        QRect place;
+        QWidget *parent;
+    } places[] = {
         {box.Panel, {8, 8, 321, 225}, &box},
         {box.ProductName, {152, 8, 161, 65}, box.Panel},
         {box.Copyright, {160, 112, 152, 33}, box.Panel},
@@ -187,8 +196,9 @@ TEST_F(AboutBoxTest, PagesTurnWithTheArrowsAndThePageKeys)
     EXPECT_EQ(box.Notebook->ActivePage(), QStringLiteral("System"));
     ClickRightArrow(box);
     EXPECT_EQ(box.Notebook->ActivePage(), QStringLiteral("2"));
-    EXPECT_EQ(box.Notebook->Pages(), QStringList({QStringLiteral("Icon"), QStringLiteral("System"),
-                                                  QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}));
+    EXPECT_EQ(box.Notebook->Pages(),
+              QStringList({QStringLiteral("Icon"), QStringLiteral("System"), QStringLiteral("2"),
+                           QStringLiteral("3"), QStringLiteral("4")}));
 
     QTest::keyClick(box.OKButton, Qt::Key_PageDown);
     EXPECT_EQ(box.Notebook->PageIndex(), 3) << "one key, one page";
@@ -226,7 +236,8 @@ TEST_F(AboutBoxTest, NoteLabelsFillTheirPagesAndOnlyTheHostNoteLinks)
     TAboutBox box;
     const QString host = QLatin1String(KV_NOTES_HOST);
     std::vector<TLabel *> labels;
-    const QStringList notes = {QStringLiteral("Eine Notiz."), QStringLiteral("Mehr unter ") + host + QStringLiteral("."),
+    const QStringList notes = {QStringLiteral("Eine Notiz."),
+                               QStringLiteral("Mehr unter ") + host + QStringLiteral("."),
                                QStringLiteral("Noch eine.")};
     for (const QString &text : notes)
         labels.push_back(box.AddNoteLabel(text));
@@ -282,7 +293,8 @@ TEST_F(AboutBoxTest, TheTimerReadsTheFiguresOnlyOnTheSystemPage)
     box.Notebook->SetActivePage(QStringLiteral("System"));
     QTRY_VERIFY(box.FreeMemLabel->Caption() != QStringLiteral("234"));
     static const QRegularExpression memText(QStringLiteral("^\\d+\\.\\d\\d Mb$"));
-    EXPECT_TRUE(memText.match(box.FreeMemLabel->Caption()).hasMatch()) << box.FreeMemLabel->Caption().toStdString();
+    EXPECT_TRUE(memText.match(box.FreeMemLabel->Caption()).hasMatch())
+        << box.FreeMemLabel->Caption().toStdString();
     EXPECT_NEAR(box.LoadMemGauge->Progress(), box.SystemCheck->MemoryLoad(), 3) << "memory moves a little";
     EXPECT_GT(box.LoadMemGauge->Progress(), 0);
     EXPECT_EQ(box.MhzLabel->Caption(), QString());
@@ -313,10 +325,15 @@ TEST_F(AboutBoxTest, ShowResourceColoursTheGaugeAndGreysUnknownFigures)
 
 TEST(AboutBoxRules, GaugeBarColourThresholds)
 {
-    const struct { int progress; QColor colour; } cases[] = {
-        {100, QColor(0, 128, 0)}, {76, QColor(0, 128, 0)}, {75, QColor(0, 255, 0)}, {51, QColor(0, 255, 0)},
-        {50, QColor(127, 255, 0)}, {26, QColor(127, 255, 0)}, {25, QColor(255, 255, 0)}, {11, QColor(255, 255, 0)},
-        {10, QColor(255, 0, 0)}, {0, QColor(255, 0, 0)},
+    const struct
+    {
+        int progress;
+        QColor colour;
+    } cases[] = {
+        {100, QColor(0, 128, 0)},  {76, QColor(0, 128, 0)},   {75, QColor(0, 255, 0)},
+        {51, QColor(0, 255, 0)},   {50, QColor(127, 255, 0)}, {26, QColor(127, 255, 0)},
+        {25, QColor(255, 255, 0)}, {11, QColor(255, 255, 0)}, {10, QColor(255, 0, 0)},
+        {0, QColor(255, 0, 0)},
     };
     for (const auto &c : cases)
         EXPECT_EQ(GaugeBarColor(c.progress), c.colour) << c.progress;
@@ -326,9 +343,14 @@ TEST(AboutBoxRules, FreeMemoryTextHasTwoDecimalsAndAPointWhateverTheLocale)
 {
     const QLocale saved;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    const struct { qint64 bytes; const char *text; } cases[] = {
-        {12345678, "11.77 Mb"}, {0, "0.00 Mb"}, {1048576, "1.00 Mb"},
-        {5LL * 1024 * 1024 * 1024, "5120.00 Mb"}, {1572864 + 5000, "1.50 Mb"}, {1572864 + 5243, "1.51 Mb"},
+    const struct
+    {
+        qint64 bytes;
+        const char *text;
+    } cases[] = {
+        {12345678, "11.77 Mb"},      {0, "0.00 Mb"},
+        {1048576, "1.00 Mb"},        {5LL * 1024 * 1024 * 1024, "5120.00 Mb"},
+        {1572864 + 5000, "1.50 Mb"}, {1572864 + 5243, "1.51 Mb"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(FreeMemText(c.bytes), QLatin1String(c.text)) << c.bytes;
@@ -337,7 +359,10 @@ TEST(AboutBoxRules, FreeMemoryTextHasTwoDecimalsAndAPointWhateverTheLocale)
 
 TEST(AboutBoxRules, LinkHintPrefix)
 {
-    const struct { const char *text, *hint; } cases[] = {
+    const struct
+    {
+        const char *text, *hint;
+    } cases[] = {
         {"HTTP://WWW.KOLVEX.EXAMPLE", "HTTP://WWW.KOLVEX.EXAMPLE"},
         {"http://www.kolvex.example/", "http://www.kolvex.example/"},
         {"www.kolvex.example", "http://www.kolvex.example"},
@@ -373,9 +398,11 @@ TEST_F(AboutBoxTest, MailLinkCarriesTheSubjectUnencoded)
     ASSERT_EQ(opened.size(), 1u);
     const QUrl &url = opened[0];
     EXPECT_EQ(url.scheme(), QStringLiteral("mailto"));
-    EXPECT_EQ(url.toString(), QStringLiteral("mailto:support@kolvex.example?subject=Kolvex Font-Viewer: Version 1.2.2.0"));
+    EXPECT_EQ(url.toString(),
+              QStringLiteral("mailto:support@kolvex.example?subject=Kolvex Font-Viewer: Version 1.2.2.0"));
     // Only the blanks are escaped, as no address may hold them; the colon stays.
-    EXPECT_EQ(url.toEncoded(), QByteArray("mailto:support@kolvex.example?subject=Kolvex%20Font-Viewer:%20Version%201.2.2.0"));
+    EXPECT_EQ(url.toEncoded(),
+              QByteArray("mailto:support@kolvex.example?subject=Kolvex%20Font-Viewer:%20Version%201.2.2.0"));
 }
 
 TEST_F(AboutBoxTest, ShowAboutBoxBuildsAFreshDialogEveryTime)
@@ -419,7 +446,8 @@ TEST_F(AboutBoxTest, TheDialogCollectsDroppedFilesAndUnhooksWhenFreed)
         QStringList dropped;
         box.SystemCheck->OnDragDrop = [&](QStringList &files) { dropped = files; };
         QMimeData mime;
-        mime.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/eins.ttf")), QUrl::fromLocalFile(QStringLiteral("/tmp/zwei.ttf"))});
+        mime.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/eins.ttf")),
+                      QUrl::fromLocalFile(QStringLiteral("/tmp/zwei.ttf"))});
         QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, {});
         QCoreApplication::sendEvent(box.Panel, &enter);
         QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, {});

@@ -1,8 +1,6 @@
 #include "info/system.h"
 #include "platform/vcl/qtprint.h"
 
-#include <gtest/gtest.h>
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QDropEvent>
@@ -10,24 +8,27 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QWidget>
-
+#include <fcntl.h>
 #include <gnu/libc-version.h>
+#include <gtest/gtest.h>
+#include <ostream>
 #include <sys/resource.h>
 #include <sys/utsname.h>
-#include <fcntl.h>
 #include <unistd.h>
-
-#include <ostream>
 #include <vector>
 
 namespace {
 
 TEST(SystemTexts, DosVersion)
 {
-    const struct { int major, minor; const char *text; } cases[] = {
-        {6, 22, "6.22"}, {5, 0, "5.0"}, {9, 99, "9.99"}, {2, 36, "2.36"},
-        {20, 30, "OS/2 Warp v3"}, {20, 10, "OS/2 210"}, {20, 40, "OS/2 240"},
-        {10, 30, "OS/2 130"}, {30, 30, "OS/2 330"},
+    const struct
+    {
+        int major, minor;
+        const char *text;
+    } cases[] = {
+        {6, 22, "6.22"},          {5, 0, "5.0"},        {9, 99, "9.99"},      {2, 36, "2.36"},
+        {20, 30, "OS/2 Warp v3"}, {20, 10, "OS/2 210"}, {20, 40, "OS/2 240"}, {10, 30, "OS/2 130"},
+        {30, 30, "OS/2 330"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(DosVersionText(c.major, c.minor), QLatin1String(c.text)) << c.major << '.' << c.minor;
@@ -41,7 +42,12 @@ TEST(SystemTexts, WinVersionIsMajorDotMinorInDecimal)
 
 TEST(SystemTexts, ProcessorTypeAndModeTakeTheFirstMatchingFlag)
 {
-    const struct { quint32 flags; const char *processor; const char *mode; } cases[] = {
+    const struct
+    {
+        quint32 flags;
+        const char *processor;
+        const char *mode;
+    } cases[] = {
         {WF_CPU486 | WF_CPU386, "486 or Higher", "Non-Protected"},
         {WF_CPU486 | WF_CPU386 | WF_CPU286, "486 or Higher", "Non-Protected"},
         {WF_CPU386 | WF_CPU286 | WF_STANDARD | WF_PMODE, "386", "Standard"},
@@ -59,14 +65,16 @@ TEST(SystemTexts, ProcessorTypeAndModeTakeTheFirstMatchingFlag)
 
 TEST(SystemTexts, MemoryLoadIsTheShareInUseRoundedHalfToEven)
 {
-    const struct { qint64 available, total; int load; } cases[] = {
-        {100, 100, 0},   // the same figure twice: nothing in use
-        {0, 100, 100},
-        {25, 100, 75},
-        {1, 8, 88},      // 87.5 -> 88
-        {3, 8, 62},      // 62.5 -> 62
-        {1, 3, 67},
-        {5LL << 32, 16LL << 32, 69}, // beyond 32 bits: 68.75
+    const struct
+    {
+        qint64 available, total;
+        int load;
+    } cases[] = {
+        {100, 100, 0}, // the same figure twice: nothing in use
+        {0, 100, 100}, {25, 100, 75},
+        {1, 8, 88},                                 // 87.5 -> 88
+        {3, 8, 62},                                 // 62.5 -> 62
+        {1, 3, 67},    {5LL << 32, 16LL << 32, 69}, // beyond 32 bits: 68.75
         {10, 0, 0},
     };
     for (const auto &c : cases)
@@ -75,7 +83,11 @@ TEST(SystemTexts, MemoryLoadIsTheShareInUseRoundedHalfToEven)
 
 TEST(SystemTexts, FreeSharePercent)
 {
-    const struct { qint64 used, limit; int free; } cases[] = {
+    const struct
+    {
+        qint64 used, limit;
+        int free;
+    } cases[] = {
         {0, 1024, 100}, {512, 1024, 50}, {1023, 1024, 0}, {2000, 1024, 0}, {3, 0, -1}, {-1, 1024, -1},
     };
     for (const auto &c : cases)
@@ -84,13 +96,18 @@ TEST(SystemTexts, FreeSharePercent)
 
 TEST(SystemTexts, CpuInfoMapsOntoTheFlagWord)
 {
-    const QString x86 = QStringLiteral(
-        "processor\t: 0\nvendor_id\t: GenuineIntel\nflags\t\t: fpu vme de pse tsc msr\n\n"
-        "processor\t: 1\nvendor_id\t: GenuineIntel\nflags\t\t: vme de\n");
-    const QString x86NoFpu = QStringLiteral("processor\t: 0\nvendor_id\t: AuthenticAMD\nflags\t\t: vme de pse\n");
+    const QString x86 =
+        QStringLiteral("processor\t: 0\nvendor_id\t: GenuineIntel\nflags\t\t: fpu vme de pse tsc msr\n\n"
+                       "processor\t: 1\nvendor_id\t: GenuineIntel\nflags\t\t: vme de\n");
+    const QString x86NoFpu =
+        QStringLiteral("processor\t: 0\nvendor_id\t: AuthenticAMD\nflags\t\t: vme de pse\n");
     const QString arm = QStringLiteral("processor\t: 0\nBogoMIPS\t: 48.00\nFeatures\t: fp asimd evtstrm\n");
     const QString armNoFp = QStringLiteral("processor\t: 0\nFeatures\t: half thumb\n");
-    const struct { const QString *text; quint32 flags; } cases[] = {
+    const struct
+    {
+        const QString *text;
+        quint32 flags;
+    } cases[] = {
         {&x86, WF_PMODE | WF_ENHANCED | WF_CPU486 | WF_80x87},
         {&x86NoFpu, WF_PMODE | WF_ENHANCED | WF_CPU486},
         {&arm, WF_PMODE | WF_80x87},
@@ -105,7 +122,11 @@ TEST(SystemTexts, CpuInfoMapsOntoTheFlagWord)
 
 TEST(SystemTexts, VersionNumbersNamesAndMemInfo)
 {
-    const struct { const char *release; int major, minor; } versions[] = {
+    const struct
+    {
+        const char *release;
+        int major, minor;
+    } versions[] = {
         {"6.1.0-18-amd64", 6, 1}, {"2.36", 2, 36}, {"5", 5, 0}, {"", 0, 0}, {"rc1", 0, 0},
     };
     for (const auto &v : versions) {
@@ -116,7 +137,8 @@ TEST(SystemTexts, VersionNumbersNamesAndMemInfo)
         EXPECT_EQ(minor, v.minor) << v.release;
     }
 
-    EXPECT_EQ(FullNameFromGecos(QStringLiteral("  Anna Beispiel \t,Raum 3,0301,,")), QStringLiteral("Anna Beispiel"));
+    EXPECT_EQ(FullNameFromGecos(QStringLiteral("  Anna Beispiel \t,Raum 3,0301,,")),
+              QStringLiteral("Anna Beispiel"));
     EXPECT_EQ(FullNameFromGecos(QStringLiteral(",,,")), QString());
     EXPECT_EQ(TrimBlanksAndControls(QStringLiteral(" \x01\r\n \x1f")), QString());
     EXPECT_EQ(TrimBlanksAndControls(QStringLiteral("\tA b\n")), QStringLiteral("A b"));
@@ -148,7 +170,9 @@ TEST(SystemFigures, MemoryFiguresAreConsistentAndSixtyFourBit)
 TEST(SystemFigures, FreeSystemResourcesFollowTheOpenFileLimit)
 {
     TSystem system(nullptr);
-    struct rlimit saved {};
+    struct rlimit saved
+    {
+    };
     ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
     struct rlimit lowered = saved;
     lowered.rlim_cur = 200;
@@ -217,7 +241,9 @@ TEST(SystemFigures, FixedValuesAndVersions)
     int minor = 0;
     ParseVersionNumbers(QString::fromLatin1(gnu_get_libc_version()), major, minor);
     EXPECT_EQ(system.DosVersion(), DosVersionText(major, minor));
-    struct utsname name {};
+    struct utsname name
+    {
+    };
     ASSERT_EQ(uname(&name), 0);
     ParseVersionNumbers(QString::fromLatin1(name.release), major, minor);
     EXPECT_EQ(system.WinLoVersion(), major);
@@ -319,7 +345,8 @@ TEST_F(SystemHook, DropsReplaceTheListInOrderAndAreHandled)
     std::vector<QStringList> seen;
     system.OnDragDrop = [&](QStringList &files) { seen.push_back(files); };
 
-    const QStringList first = {QStringLiteral("/tmp/c.ttf"), QStringLiteral("/tmp/a.ttf"), QStringLiteral("/tmp/b b.fon")};
+    const QStringList first = {QStringLiteral("/tmp/c.ttf"), QStringLiteral("/tmp/a.ttf"),
+                               QStringLiteral("/tmp/b b.fon")};
     EXPECT_TRUE(Drop(&form, first));
     EXPECT_EQ(system.DroppedFiles(), first);
 

@@ -1,11 +1,9 @@
-#include "printing/gridprinter.h"
-
-#include "printing/pdftools.h"
-
 #include "platform/vcl/application.h"
 #include "platform/vcl/form.h"
 #include "platform/vcl/printer.h"
 #include "platform/vcl/screen.h"
+#include "printing/gridprinter.h"
+#include "printing/pdftools.h"
 
 #include <QApplication>
 #include <QImage>
@@ -16,9 +14,7 @@
 #include <QPalette>
 #include <QPrinter>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
-
 #include <map>
 
 namespace {
@@ -27,7 +23,11 @@ namespace {
 class StateWarnings
 {
 public:
-    StateWarnings() { s_count = 0; m_previous = qInstallMessageHandler(handler); }
+    StateWarnings()
+    {
+        s_count = 0;
+        m_previous = qInstallMessageHandler(handler);
+    }
     ~StateWarnings() { qInstallMessageHandler(m_previous); }
     int count() const { return s_count; }
 
@@ -80,7 +80,8 @@ protected:
         return pages;
     }
 
-    static std::set<std::pair<qint32, qint32>> cells(std::initializer_list<qint32> cols, qint32 firstRow, qint32 lastRow)
+    static std::set<std::pair<qint32, qint32>> cells(std::initializer_list<qint32> cols, qint32 firstRow,
+                                                     qint32 lastRow)
     {
         std::set<std::pair<qint32, qint32>> result;
         for (qint32 c : cols) {
@@ -235,7 +236,7 @@ TEST_F(GridPrinterTest, SelectionOnlyPrintsTheSelectedColumnBesideTheFixedOne)
 TEST_F(GridPrinterTest, AGridOfTheHeaderRowAlonePrintsItAsAnOrdinaryRow)
 {
     TDrawGrid grid;
-    setUpTestGrid(grid, 0, &drawn);  // one row: no fixed row is left
+    setUpTestGrid(grid, 0, &drawn); // one row: no fixed row is left
     ASSERT_EQ(grid.FixedRows(), 0);
     const auto pages = print(grid);
     ASSERT_EQ(pages.size(), 1u);

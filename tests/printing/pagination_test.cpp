@@ -35,15 +35,16 @@ TEST(PaginationTest, SumsStartAtOneAndAddTheLineWidth)
 
 TEST(PaginationTest, PageUnitsRoundHalfToEven)
 {
-    struct Case { int pixels, ppi, dpi, units; };
+    struct Case
+    {
+        int pixels, ppi, dpi, units;
+    };
     const Case cases[] = {
-        {3300, 96, 300, 1056},   // letter height at 300 dpi under a 96-pixel screen
-        {2400, 96, 300, 768},
-        {4961, 96, 600, 794},    // 793.76
-        {5, 96, 192, 2},         // 2.5 -> 2
-        {7, 96, 192, 4},         // 3.5 -> 4
-        {3300, 120, 300, 1320},
-        {100, 96, 0, 0},
+        {3300, 96, 300, 1056},                        // letter height at 300 dpi under a 96-pixel screen
+        {2400, 96, 300, 768},   {4961, 96, 600, 794}, // 793.76
+        {5, 96, 192, 2},                              // 2.5 -> 2
+        {7, 96, 192, 4},                              // 3.5 -> 4
+        {3300, 120, 300, 1320}, {100, 96, 0, 0},
     };
     for (const Case &c : cases)
         EXPECT_EQ(PageUnits(c.pixels, c.ppi, c.dpi), c.units) << c.pixels << " at " << c.dpi;
@@ -91,7 +92,7 @@ TEST(PaginationTest, SelectionOfColumnTwoAndRowsFiveTo80)
     EXPECT_EQ(pages[1].firstRow, 38);
     EXPECT_EQ(pages[2].lastRow, 80);
     for (const PageBand &page : pages)
-        EXPECT_EQ(page.gridWidth, 1 + 21 + 401);  // fixed column and column 2 only
+        EXPECT_EQ(page.gridWidth, 1 + 21 + 401); // fixed column and column 2 only
 }
 
 TEST(PaginationTest, ARangeWiderThanThePageAddsNoPages)
@@ -123,7 +124,7 @@ TEST(PaginationTest, ARowTallerThanThePageGoesAloneOnItsPage)
 
 TEST(PaginationTest, AnEmptyRangeGivesOnePageOfFixedCells)
 {
-    const GridLayout grid = fontGrid(0);  // the header row alone
+    const GridLayout grid = fontGrid(0); // the header row alone
     const std::vector<PageBand> pages = PaginateRows(grid, FullPrintRange(grid), 1056);
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_LT(pages[0].lastRow, pages[0].firstRow);

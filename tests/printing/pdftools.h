@@ -10,7 +10,6 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
-
 #include <set>
 #include <utility>
 #include <vector>
@@ -19,7 +18,8 @@ inline QString runPdfTool(const QString &tool, const QStringList &args)
 {
     QProcess process;
     process.start(tool, args);
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
         return QString();
     return QString::fromUtf8(process.readAllStandardOutput());
 }
@@ -85,7 +85,8 @@ inline void setUpTestGrid(TDrawGrid &grid, int dataRows, std::vector<DrawnCell> 
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(11);
     grid.SetFont(font);
-    grid.OnDrawCell = [drawn](QObject *sender, qint32 col, qint32 row, const QRect &rect, TGridDrawState state) {
+    grid.OnDrawCell = [drawn](QObject *sender, qint32 col, qint32 row, const QRect &rect,
+                              TGridDrawState state) {
         if (drawn)
             drawn->push_back({col, row, state, sender});
         auto *g = static_cast<TDrawGrid *>(sender);

@@ -1,10 +1,8 @@
-#include "printing/printcommand.h"
-
-#include "printing/pdftools.h"
-
 #include "platform/vcl/application.h"
 #include "platform/vcl/printdialog.h"
 #include "platform/vcl/printer.h"
+#include "printing/pdftools.h"
+#include "printing/printcommand.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,9 +13,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
-
 #include <gtest/gtest.h>
-
 #include <optional>
 
 namespace {
@@ -29,7 +25,7 @@ struct DialogScript
 {
     bool accept = true;
     int copies = 1;
-    std::optional<TPrintRange> choose;  // the user's choice; none keeps the preselection
+    std::optional<TPrintRange> choose; // the user's choice; none keeps the preselection
     std::vector<TPrintRange> preselected;
 };
 
@@ -73,7 +69,11 @@ TEST_F(PrintCommandTest, TheRangeIsPreselectedFromTheSelection)
     TDrawGrid grid;
     setUpTestGrid(grid, 10, nullptr);
     script.accept = false;
-    struct Case { TGridRect selection; TPrintRange expected; };
+    struct Case
+    {
+        TGridRect selection;
+        TPrintRange expected;
+    };
     const Case cases[] = {
         {{1, 3, 1, 3}, TPrintRange::prAllPages},
         {{1, 3, 2, 3}, TPrintRange::prSelection},
@@ -81,7 +81,8 @@ TEST_F(PrintCommandTest, TheRangeIsPreselectedFromTheSelection)
     };
     for (const Case &c : cases) {
         grid.SetSelection(c.selection);
-        dialog.PrintRange = c.expected == TPrintRange::prAllPages ? TPrintRange::prSelection : TPrintRange::prAllPages;
+        dialog.PrintRange =
+            c.expected == TPrintRange::prAllPages ? TPrintRange::prSelection : TPrintRange::prAllPages;
         PrintGrid(grid, dialog, printer, Title);
         ASSERT_FALSE(script.preselected.empty());
         EXPECT_EQ(script.preselected.back(), c.expected);
@@ -132,11 +133,12 @@ TEST_F(PrintCommandTest, TheSelectionPrintsItsCellsBesideTheFixedOnes)
     TDrawGrid grid;
     setUpTestGrid(grid, 30, nullptr);
     grid.SetSelection(TGridRect{2, 7, 2, 7});
-    script.choose = TPrintRange::prSelection;  // the user marks the selection with one cell selected
+    script.choose = TPrintRange::prSelection; // the user marks the selection with one cell selected
     PrintGrid(grid, dialog, printer, Title);
     ASSERT_EQ(pdfPageCount(pdf()), 1);
     const QStringList words = pdfPageWords(pdf(), 1);
-    EXPECT_EQ(words, (QStringList{QStringLiteral("Beispiel"), QStringLiteral("7"), QStringLiteral("Probe7")}));
+    EXPECT_EQ(words,
+              (QStringList{QStringLiteral("Beispiel"), QStringLiteral("7"), QStringLiteral("Probe7")}));
 }
 
 TEST_F(PrintCommandTest, EachCopyIsAJobAndAFileOfItsOwn)
@@ -145,7 +147,8 @@ TEST_F(PrintCommandTest, EachCopyIsAJobAndAFileOfItsOwn)
     setUpTestGrid(grid, 40, nullptr);
     script.copies = 3;
     PrintGrid(grid, dialog, printer, Title);
-    EXPECT_EQ(files(), (QStringList{QStringLiteral("fonts-2.pdf"), QStringLiteral("fonts-3.pdf"), QStringLiteral("fonts.pdf")}));
+    EXPECT_EQ(files(), (QStringList{QStringLiteral("fonts-2.pdf"), QStringLiteral("fonts-3.pdf"),
+                                    QStringLiteral("fonts.pdf")}));
     for (const QString &name : files()) {
         EXPECT_EQ(pdfPageCount(pdf(name)), pdfPageCount(pdf())) << name.toStdString();
         EXPECT_EQ(pdfInfoField(pdf(name), QStringLiteral("Title")), Title);
@@ -163,10 +166,11 @@ TEST_F(PrintCommandTest, EachCopyIsAJobAndAFileOfItsOwn)
 TEST_F(PrintCommandTest, ThreeCopiesGoToAPrinterAsThreeJobsOfOneCopy)
 {
     std::vector<int> jobs;
-    const TPrinter::Spooler previous = TPrinter::SetSpooler([&](const QString &file, const QString &, const QString &, QString *) {
-        jobs.push_back(pdfPageCount(file));
-        return true;
-    });
+    const TPrinter::Spooler previous =
+        TPrinter::SetSpooler([&](const QString &file, const QString &, const QString &, QString *) {
+            jobs.push_back(pdfPageCount(file));
+            return true;
+        });
     TDrawGrid grid;
     setUpTestGrid(grid, 40, nullptr);
     printer.SetPrinterName(QStringLiteral("Buero"));
@@ -211,7 +215,7 @@ TEST_F(PrintCommandTest, AnExceptionEndsTheJobAndTheLaterCopies)
 TEST_F(PrintCommandTest, ALongPrintShowsItsProgressAndCanBeCancelled)
 {
     TDrawGrid grid;
-    setUpTestGrid(grid, 300, nullptr);  // 10 pages a copy
+    setUpTestGrid(grid, 300, nullptr); // 10 pages a copy
     script.copies = 2;
     QStringList labels;
     bool clicked = false;
@@ -243,9 +247,10 @@ TEST_F(PrintCommandTest, ALongPrintShowsItsProgressAndCanBeCancelled)
 TEST_F(PrintCommandTest, AShortPrintShowsNoProgress)
 {
     TDrawGrid grid;
-    setUpTestGrid(grid, 90, nullptr);  // 3 pages
+    setUpTestGrid(grid, 90, nullptr); // 3 pages
     bool seen = false;
-    grid.OnDrawCell = [&, draw = grid.OnDrawCell](QObject *sender, qint32 col, qint32 row, const QRect &rect, TGridDrawState state) {
+    grid.OnDrawCell = [&, draw = grid.OnDrawCell](QObject *sender, qint32 col, qint32 row, const QRect &rect,
+                                                  TGridDrawState state) {
         seen = seen || qobject_cast<QProgressDialog *>(QApplication::activeModalWidget()) != nullptr;
         draw(sender, col, row, rect, state);
     };
@@ -256,14 +261,16 @@ TEST_F(PrintCommandTest, AShortPrintShowsNoProgress)
 
 TEST(CopyFileNameTest, NumbersTheCopiesAfterTheFirst)
 {
-    struct Case { const char *file; int copy; const char *expected; };
+    struct Case
+    {
+        const char *file;
+        int copy;
+        const char *expected;
+    };
     const Case cases[] = {
-        {"/tmp/fonts.pdf", 1, "/tmp/fonts.pdf"},
-        {"/tmp/fonts.pdf", 2, "/tmp/fonts-2.pdf"},
-        {"/tmp/fonts.pdf", 12, "/tmp/fonts-12.pdf"},
-        {"/tmp/a.b/fonts", 3, "/tmp/a.b/fonts-3"},
-        {"/tmp/.hidden", 2, "/tmp/.hidden-2"},
-        {"fonts.tar.pdf", 2, "fonts.tar-2.pdf"},
+        {"/tmp/fonts.pdf", 1, "/tmp/fonts.pdf"},     {"/tmp/fonts.pdf", 2, "/tmp/fonts-2.pdf"},
+        {"/tmp/fonts.pdf", 12, "/tmp/fonts-12.pdf"}, {"/tmp/a.b/fonts", 3, "/tmp/a.b/fonts-3"},
+        {"/tmp/.hidden", 2, "/tmp/.hidden-2"},       {"fonts.tar.pdf", 2, "fonts.tar-2.pdf"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(CopyFileName(QString::fromUtf8(c.file), c.copy), QString::fromUtf8(c.expected)) << c.file;

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
@@ -86,12 +85,14 @@ void FontFixture::addBdf(const QString &family, const QString &weight, const QSt
 void FontFixture::apply()
 {
     ASSERT_EQ(m_config, nullptr) << "apply() once per fixture";
-    const QByteArray conf = "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
-                            "<fontconfig><dir>" +
-                            directory().toUtf8() + "</dir><cachedir>" + m_dir.path().toUtf8() +
-                            "/cache</cachedir></fontconfig>\n";
+    const QByteArray conf =
+        "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+        "<fontconfig><dir>" +
+        directory().toUtf8() + "</dir><cachedir>" + m_dir.path().toUtf8() +
+        "/cache</cachedir></fontconfig>\n";
     FcConfig *config = FcConfigCreate();
-    ASSERT_TRUE(FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8 *>(conf.constData()), FcTrue));
+    ASSERT_TRUE(
+        FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8 *>(conf.constData()), FcTrue));
     ASSERT_TRUE(FcConfigBuildFonts(config));
     FcConfig *previous = FcConfigReference(nullptr);
     ASSERT_TRUE(FcConfigSetCurrent(config));

@@ -2,7 +2,6 @@
 
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
-
 #include <set>
 #include <string>
 
@@ -32,8 +31,9 @@ TEST(FontFixture, DefaultCatalogueHoldsOnlyTheTestFonts)
 {
     const auto families = listFamilies();
     const std::set<std::string> distinct(families.begin(), families.end());
-    EXPECT_EQ(distinct, (std::set<std::string>{"DejaVu Sans", "DejaVu Sans Mono", "DejaVu Serif", "Kolvex Bitmap",
-                                               "Liberation Mono", "Liberation Sans", "Liberation Serif"}));
+    EXPECT_EQ(distinct,
+              (std::set<std::string>{"DejaVu Sans", "DejaVu Sans Mono", "DejaVu Serif", "Kolvex Bitmap",
+                                     "Liberation Mono", "Liberation Sans", "Liberation Serif"}));
 }
 
 TEST(FontFixture, PrivateCatalogueReplacesAndRestores)

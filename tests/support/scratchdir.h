@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QString>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 // A test that runs in an empty current directory of its own: the main

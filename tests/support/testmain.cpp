@@ -3,9 +3,7 @@
 // they need no platform plugin at all.
 #include <QApplication>
 #include <QCoreApplication>
-
 #include <gtest/gtest.h>
-
 #include <memory>
 
 int main(int argc, char **argv)

@@ -65,10 +65,7 @@ StoredWindowState StateOfShowCmd(int showCmd)
 
 } // namespace
 
-TFormStorage::TFormStorage(PlacementSource &window)
-    : m_window(window)
-{
-}
+TFormStorage::TFormStorage(PlacementSource &window) : m_window(window) {}
 
 QString TFormStorage::SectionName() const
 {

@@ -4,14 +4,12 @@
 #include "platform/profile/privateprofile.h"
 #include "platform/profile/profileformat.h"
 
-TIniFile::TIniFile(const QString &fileName)
-    : m_fileName(fileName)
-{
-}
+TIniFile::TIniFile(const QString &fileName) : m_fileName(fileName) {}
 
 QString TIniFile::ReadString(const QString &section, const QString &ident, const QString &defaultValue) const
 {
-    return GetPrivateProfileString(section, ident.isNull() ? QStringLiteral("") : ident, defaultValue, m_fileName);
+    return GetPrivateProfileString(section, ident.isNull() ? QStringLiteral("") : ident, defaultValue,
+                                   m_fileName);
 }
 
 void TIniFile::WriteString(const QString &section, const QString &ident, const QString &value)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <stdexcept>
 
 // The failure of a settings-file write: "Kann nicht nach <file> schreiben".

@@ -5,7 +5,12 @@
 #include <QString>
 
 // The window state that the settings file stores as a show command.
-enum class StoredWindowState { Normal, Minimized, Maximized };
+enum class StoredWindowState
+{
+    Normal,
+    Minimized,
+    Maximized
+};
 
 // A window's placement in the form the settings file stores it.
 struct WindowPlacement

@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -32,8 +31,8 @@ bool ReplaceFile(const QString &fileName, const QByteArray &bytes)
     if (exists && ::access(target.constData(), W_OK) != 0)
         return false; // a read-only settings file stays as it is
 
-    QByteArray temp = QFile::encodeName(finalInfo.absolutePath() + QStringLiteral("/.")
-                                        + finalInfo.fileName() + QStringLiteral(".XXXXXX"));
+    QByteArray temp = QFile::encodeName(finalInfo.absolutePath() + QStringLiteral("/.") +
+                                        finalInfo.fileName() + QStringLiteral(".XXXXXX"));
     const int fd = ::mkstemp(temp.data());
     if (fd < 0)
         return false;
@@ -103,10 +102,10 @@ struct SectionCache
 
     bool matches(const QString &name, const QString &sec, const struct stat &st) const
     {
-        return size == st.st_size && inode == st.st_ino && device == st.st_dev
-            && modified.tv_sec == st.st_mtim.tv_sec && modified.tv_nsec == st.st_mtim.tv_nsec
-            && changed.tv_sec == st.st_ctim.tv_sec && changed.tv_nsec == st.st_ctim.tv_nsec && fileName == name
-            && section == sec;
+        return size == st.st_size && inode == st.st_ino && device == st.st_dev &&
+               modified.tv_sec == st.st_mtim.tv_sec && modified.tv_nsec == st.st_mtim.tv_nsec &&
+               changed.tv_sec == st.st_ctim.tv_sec && changed.tv_nsec == st.st_ctim.tv_nsec &&
+               fileName == name && section == sec;
     }
 };
 
@@ -144,7 +143,8 @@ QString GetPrivateProfileString(const QString &section, const QString &key, cons
     const qint64 size = file.size();
     if (size > 0) {
         if (uchar *mapped = file.map(0, size)) {
-            const QByteArray view = QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), qsizetype(size));
+            const QByteArray view =
+                QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), qsizetype(size));
             const qsizetype offset = SectionOffset(view, fileName, section, file.handle());
             QString value = ProfileReadStringAt(view, offset, key, defaultValue);
             file.unmap(mapped);

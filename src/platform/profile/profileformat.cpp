@@ -9,10 +9,9 @@ namespace {
 
 // Characters of bytes 0x80 to 0x9F; the unassigned bytes keep their number.
 constexpr std::array<char16_t, 32> kCp1252High = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 constexpr char kBom[] = "\xEF\xBB\xBF";
 constexpr qsizetype kBomSize = 3;
@@ -47,7 +46,12 @@ struct Line
     qsizetype next = 0;
 };
 
-enum class LineKind { Other, Section, Key };
+enum class LineKind
+{
+    Other,
+    Section,
+    Key
+};
 
 // A line split into its parts; name and value are byte ranges, trimmed.
 struct ParsedLine
@@ -62,10 +66,7 @@ struct ParsedLine
 class LineScanner
 {
 public:
-    explicit LineScanner(const QByteArray &data)
-        : LineScanner(data, IsUtf8(data) ? kBomSize : 0)
-    {
-    }
+    explicit LineScanner(const QByteArray &data) : LineScanner(data, IsUtf8(data) ? kBomSize : 0) {}
     // Lines from `start`, which must be the start of a line.
     LineScanner(const QByteArray &data, qsizetype start)
         : m_data(data.constData()), m_size(data.size()), m_pos(start)
@@ -175,8 +176,7 @@ QString Decode(const QByteArray &data, bool utf8, qsizetype begin, qsizetype end
 
 // Whether the name in [begin, end) equals `name` (already cut to 127
 // characters) without regard to case. Longer names are not decoded at all.
-bool NameMatches(const QByteArray &data, bool utf8, qsizetype begin, qsizetype end,
-                 const QString &name)
+bool NameMatches(const QByteArray &data, bool utf8, qsizetype begin, qsizetype end, const QString &name)
 {
     const qsizetype maxBytes = utf8 ? qsizetype(kProfileNameLength) * 3 : kProfileNameLength;
     if (end - begin > maxBytes)
@@ -192,8 +192,8 @@ bool NameMatches(const QByteArray &data, bool utf8, qsizetype begin, qsizetype e
         if (end - begin != name.size())
             return false;
         for (qsizetype i = 0; i < name.size(); ++i) {
-            if (QChar::toLower(char16_t(static_cast<unsigned char>(d[begin + i])))
-                != QChar::toLower(name.at(i).unicode()))
+            if (QChar::toLower(char16_t(static_cast<unsigned char>(d[begin + i]))) !=
+                QChar::toLower(name.at(i).unicode()))
                 return false;
         }
         return true;
@@ -317,7 +317,8 @@ QString ProfileReadStringAt(const QByteArray &data, qsizetype sectionOffset, con
         const ParsedLine parsed = Parse(data, line);
         if (parsed.kind == LineKind::Section)
             break; // only the first matching section counts
-        if (parsed.kind != LineKind::Key || !NameMatches(data, utf8, parsed.nameBegin, parsed.nameEnd, keyName))
+        if (parsed.kind != LineKind::Key ||
+            !NameMatches(data, utf8, parsed.nameBegin, parsed.nameEnd, keyName))
             continue;
         qsizetype begin = parsed.valueBegin;
         qsizetype end = parsed.valueEnd;

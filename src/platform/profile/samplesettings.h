@@ -10,8 +10,8 @@ class TIniFile;
 
 inline constexpr int kSampleTextLength = 255;
 
-QString SampleSectionName();   // "SampleMemo_Lines"
-QString SampleDefaultItem0();  // "Dies ist ein Beispiel-Text!"
+QString SampleSectionName();  // "SampleMemo_Lines"
+QString SampleDefaultItem0(); // "Dies ist ein Beispiel-Text!"
 
 // The number of lines saved for the sample text. `lines` is the text split
 // at every line break (so "abc\n" gives "abc" and an empty last piece);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <functional>
 
 // One entry of a form storage's stored properties: "Component.Property",

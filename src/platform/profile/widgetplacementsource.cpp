@@ -20,8 +20,8 @@ QMargins WidgetPlacementSource::frameMargins() const
 {
     const QRect client = m_window->geometry();
     const QRect frame = m_window->frameGeometry();
-    return QMargins(client.left() - frame.left(), client.top() - frame.top(),
-                    frame.right() - client.right(), frame.bottom() - client.bottom());
+    return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                    frame.bottom() - client.bottom());
 }
 
 WindowPlacement WidgetPlacementSource::placement() const

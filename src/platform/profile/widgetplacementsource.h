@@ -6,7 +6,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
-
 #include <optional>
 
 // The placement of a top-level QWidget for the form storage.

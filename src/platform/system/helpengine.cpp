@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
-
 #include <optional>
 
 #ifndef KV_HELP_INSTALL_RELDIR
@@ -44,7 +43,8 @@ QString baseName(const QString &helpFile)
 
 QString notFoundMessage(const QString &helpFile, const QStringList &searchPath)
 {
-    QString message = QStringLiteral("Die Hilfedatei „") + helpFile + QStringLiteral("“ wurde nicht gefunden.");
+    QString message =
+        QStringLiteral("Die Hilfedatei „") + helpFile + QStringLiteral("“ wurde nicht gefunden.");
     const QStringList candidates = HelpDocumentCandidates(helpFile);
     if (candidates.isEmpty() || searchPath.isEmpty())
         return message;

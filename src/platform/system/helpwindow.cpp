@@ -19,8 +19,7 @@ QToolButton *toolButton(QWidget *parent, const QString &text, const QString &too
 
 } // namespace
 
-THelpWindow::THelpWindow(QWidget *owner)
-    : QWidget(owner, Qt::Window)
+THelpWindow::THelpWindow(QWidget *owner) : QWidget(owner, Qt::Window)
 {
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(QStringLiteral("Kolvex Font-Viewer – Hilfe"));

@@ -1,7 +1,6 @@
 #include "platform/system/shell.h"
 
 #include <QDesktopServices>
-
 #include <utility>
 
 namespace {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QUrl>
-
 #include <functional>
 
 // Opens an address with the desktop's handler for it (the browser, the mail

@@ -2,7 +2,6 @@
 
 #include <QGuiApplication>
 #include <QMessageBox>
-
 #include <cstdio>
 #include <exception>
 #include <utility>
@@ -17,10 +16,7 @@ ExceptionSink &sinkSlot()
 
 } // namespace
 
-TApplication::TApplication(int &argc, char **argv)
-    : QApplication(argc, argv)
-{
-}
+TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv) {}
 
 TApplication::~TApplication() = default;
 
@@ -116,8 +112,7 @@ ExceptionSink SetExceptionSink(ExceptionSink sink)
 }
 
 Exception::Exception(const QString &message)
-    : std::runtime_error(message.toUtf8().toStdString())
-    , m_message(message)
+    : std::runtime_error(message.toUtf8().toStdString()), m_message(message)
 {
 }
 

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QPointer>
 #include <QString>
-
 #include <functional>
 #include <stdexcept>
 

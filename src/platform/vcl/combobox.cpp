@@ -9,11 +9,7 @@ namespace {
 class ItemHeightDelegate final : public QStyledItemDelegate
 {
 public:
-    ItemHeightDelegate(int height, QObject *parent)
-        : QStyledItemDelegate(parent)
-        , m_height(height)
-    {
-    }
+    ItemHeightDelegate(int height, QObject *parent) : QStyledItemDelegate(parent), m_height(height) {}
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
@@ -28,8 +24,7 @@ private:
 
 } // namespace
 
-TComboBox::TComboBox(QWidget *parent)
-    : QComboBox(parent)
+TComboBox::TComboBox(QWidget *parent) : QComboBox(parent)
 {
     setEditable(false);
     setInsertPolicy(QComboBox::NoInsert);

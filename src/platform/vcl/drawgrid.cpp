@@ -5,17 +5,16 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTimer>
-
 #include <algorithm>
 #include <exception>
 
 namespace {
 
-constexpr int kSizingMargin = 2;   // pixels either side of a line that grab it
+constexpr int kSizingMargin = 2; // pixels either side of a line that grab it
 const QColor kLineColor(0, 0, 0);
 
 } // namespace
@@ -23,7 +22,8 @@ const QColor kLineColor(0, 0, 0);
 // One direction of the grid: column widths or row heights, the fixed count,
 // the first scrollable cell in view and the client extent. Every cell is
 // followed by its grid line.
-struct TDrawGrid::Axis {
+struct TDrawGrid::Axis
+{
     const QVector<int> &sizes;
     qint32 fixed;
     qint32 first;
@@ -92,8 +92,8 @@ struct TDrawGrid::Axis {
 };
 
 TDrawGrid::TDrawGrid(QWidget *parent)
-    : QAbstractScrollArea(parent)
-    , m_options({TGridOption::goFixedVertLine, TGridOption::goFixedHorzLine, TGridOption::goVertLine,
+    : QAbstractScrollArea(parent),
+      m_options({TGridOption::goFixedVertLine, TGridOption::goFixedHorzLine, TGridOption::goVertLine,
                  TGridOption::goHorzLine, TGridOption::goRangeSelect})
 {
     m_colWidths.fill(m_defaultColWidth, m_colCount);
@@ -531,7 +531,8 @@ void TDrawGrid::updateScrollBars()
     if (!isVisible())
         return;
     auto wanted = [](const QScrollBar *bar, Qt::ScrollBarPolicy policy) {
-        return policy == Qt::ScrollBarAlwaysOn || (policy == Qt::ScrollBarAsNeeded && bar->maximum() > bar->minimum());
+        return policy == Qt::ScrollBarAlwaysOn ||
+               (policy == Qt::ScrollBarAsNeeded && bar->maximum() > bar->minimum());
     };
     if (vbar->isVisibleTo(this) != wanted(vbar, verticalScrollBarPolicy()))
         setVerticalScrollBarPolicy(verticalScrollBarPolicy());
@@ -753,8 +754,8 @@ void TDrawGrid::paintCell(QPainter &painter, qint32 col, qint32 row, const QRect
             state |= TGridDrawFlag::gdFocused;
         if (col >= sel.Left && col <= sel.Right && row >= sel.Top && row <= sel.Bottom) {
             state |= TGridDrawFlag::gdSelected;
-            highlighted = !isCurrent || m_options.contains(TGridOption::goDrawFocusSelected)
-                          || m_options.contains(TGridOption::goRowSelect);
+            highlighted = !isCurrent || m_options.contains(TGridOption::goDrawFocusSelected) ||
+                          m_options.contains(TGridOption::goRowSelect);
         }
     }
     const QColor background =
@@ -971,7 +972,8 @@ void TDrawGrid::mousePressEvent(QMouseEvent *event)
     if (!MouseToCell(p, col, row) || col < m_fixedCols || row < m_fixedRows)
         return;
     m_selecting = true;
-    const bool extend = (event->modifiers() & Qt::ShiftModifier) && m_options.contains(TGridOption::goRangeSelect);
+    const bool extend =
+        (event->modifiers() & Qt::ShiftModifier) && m_options.contains(TGridOption::goRangeSelect);
     moveCurrent(col, row, extend, true);
 }
 

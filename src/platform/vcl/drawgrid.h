@@ -10,7 +10,6 @@
 #include <QPoint>
 #include <QRect>
 #include <QVector>
-
 #include <functional>
 
 class QPainter;
@@ -18,7 +17,8 @@ class QTimer;
 #include <initializer_list>
 
 // A range of cells, both ends included.
-struct TGridRect {
+struct TGridRect
+{
     qint32 Left = 0;
     qint32 Top = 0;
     qint32 Right = 0;
@@ -26,11 +26,17 @@ struct TGridRect {
     friend bool operator==(const TGridRect &, const TGridRect &) = default;
 };
 
-enum class TGridDrawFlag { gdSelected = 1, gdFocused = 2, gdFixed = 4 };
+enum class TGridDrawFlag
+{
+    gdSelected = 1,
+    gdFocused = 2,
+    gdFixed = 4
+};
 Q_DECLARE_FLAGS(TGridDrawState, TGridDrawFlag)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TGridDrawState)
 
-enum class TGridOption {
+enum class TGridOption
+{
     goFixedVertLine,
     goFixedHorzLine,
     goVertLine,
@@ -62,12 +68,30 @@ public:
     }
     constexpr bool contains(TGridOption o) const { return (m_bits & bit(o)) != 0; }
     constexpr bool testFlag(TGridOption o) const { return contains(o); }
-    TGridOptions &insert(TGridOption o) { m_bits |= bit(o); return *this; }
-    TGridOptions &remove(TGridOption o) { m_bits &= ~bit(o); return *this; }
+    TGridOptions &insert(TGridOption o)
+    {
+        m_bits |= bit(o);
+        return *this;
+    }
+    TGridOptions &remove(TGridOption o)
+    {
+        m_bits &= ~bit(o);
+        return *this;
+    }
     TGridOptions &operator<<(TGridOption o) { return insert(o); }
-    TGridOptions &operator|=(TGridOptions o) { m_bits |= o.m_bits; return *this; }
-    friend constexpr TGridOptions operator|(TGridOptions a, TGridOptions b) { return fromBits(a.m_bits | b.m_bits); }
-    friend constexpr TGridOptions operator|(TGridOption a, TGridOption b) { return TGridOptions(a) | TGridOptions(b); }
+    TGridOptions &operator|=(TGridOptions o)
+    {
+        m_bits |= o.m_bits;
+        return *this;
+    }
+    friend constexpr TGridOptions operator|(TGridOptions a, TGridOptions b)
+    {
+        return fromBits(a.m_bits | b.m_bits);
+    }
+    friend constexpr TGridOptions operator|(TGridOption a, TGridOption b)
+    {
+        return TGridOptions(a) | TGridOptions(b);
+    }
     constexpr bool isEmpty() const { return m_bits == 0; }
     constexpr quint32 bits() const { return m_bits; }
     friend constexpr bool operator==(TGridOptions a, TGridOptions b) { return a.m_bits == b.m_bits; }
@@ -83,7 +107,13 @@ private:
     quint32 m_bits = 0;
 };
 
-enum class TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
+enum class TScrollStyle
+{
+    ssNone,
+    ssHorizontal,
+    ssVertical,
+    ssBoth
+};
 
 using TDrawCellEvent =
     std::function<void(QObject *sender, qint32 col, qint32 row, const QRect &rect, TGridDrawState state)>;
@@ -213,11 +243,17 @@ protected:
 
 private:
     struct Axis;
-    struct Slot {
+    struct Slot
+    {
         qint32 index;
         int pos;
     };
-    enum class Sizing { None, Col, Row };
+    enum class Sizing
+    {
+        None,
+        Col,
+        Row
+    };
 
     Axis horizontal() const;
     Axis vertical() const;
@@ -250,8 +286,8 @@ private:
     QVector<int> m_rowHeights;
     TGridOptions m_options;
     TScrollStyle m_scrollBars = TScrollStyle::ssBoth;
-    QPoint m_anchor;    // (col, row)
-    QPoint m_current;   // (col, row)
+    QPoint m_anchor;  // (col, row)
+    QPoint m_current; // (col, row)
     qint32 m_topRow = 1;
     qint32 m_leftCol = 1;
     QColor m_color = QColor(255, 255, 255);

@@ -4,7 +4,6 @@
 #include <QFlags>
 #include <QString>
 #include <Qt>
-
 #include <functional>
 
 class QObject;
@@ -16,7 +15,8 @@ class QWidget;
 // standard error box and the program goes on.
 using TNotifyEvent = std::function<void(QObject *sender)>;
 
-enum class TShiftFlag {
+enum class TShiftFlag
+{
     ssShift = 1,
     ssAlt = 2,
     ssCtrl = 4,
@@ -70,11 +70,12 @@ QString HintToToolTip(const QString &hint);
 // What is left of one key press after the key handlers ran: the key-down
 // part (VK code, 0 when a handler swallowed it) and the character it types
 // (null when there is none or a handler swallowed it).
-struct TKeyOutcome {
+struct TKeyOutcome
+{
     quint16 key = 0;
     QChar ch;
-    bool keyDownKept = true;   // no handler set the key to 0
-    bool charKept = true;      // the character is unchanged (or there was none)
+    bool keyDownKept = true; // no handler set the key to 0
+    bool charKept = true;    // the character is unchanged (or there was none)
 };
 
 // Runs the key handlers for one key press delivered to control in the order

@@ -6,7 +6,6 @@
 #include <QResizeEvent>
 #include <QShowEvent>
 #include <QVariant>
-
 #include <algorithm>
 #include <vector>
 
@@ -70,8 +69,7 @@ void AlignChildren(QWidget *parent)
         w->setGeometry(rest.left(), rest.top(), std::max(0, rest.width()), std::max(0, rest.height()));
 }
 
-TForm::TForm(QWidget *parent)
-    : QWidget(parent, parent ? Qt::Window : Qt::WindowFlags())
+TForm::TForm(QWidget *parent) : QWidget(parent, parent ? Qt::Window : Qt::WindowFlags())
 {
     if (QCoreApplication *app = QCoreApplication::instance())
         app->installEventFilter(this);
@@ -168,8 +166,8 @@ bool TForm::eventFilter(QObject *watched, QEvent *event)
         return false;
     // A key press nobody takes travels up the parents; only its first
     // receiver counts.
-    if (event == m_lastKeyEvent && m_lastKeyReceiver && receiver != m_lastKeyReceiver
-        && receiver->isAncestorOf(m_lastKeyReceiver))
+    if (event == m_lastKeyEvent && m_lastKeyReceiver && receiver != m_lastKeyReceiver &&
+        receiver->isAncestorOf(m_lastKeyReceiver))
         return false;
     m_lastKeyEvent = event;
     m_lastKeyReceiver = receiver;

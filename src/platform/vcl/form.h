@@ -8,7 +8,15 @@
 // How a control sits in its parent: the form (and a panel) lays out aligned
 // children on every resize: top, bottom, left and right ones along their
 // edges in that order, then the client-aligned one in what is left.
-enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
+enum class TAlign
+{
+    alNone,
+    alTop,
+    alBottom,
+    alLeft,
+    alRight,
+    alClient
+};
 void SetControlAlign(QWidget *control, TAlign align);
 TAlign ControlAlign(const QWidget *control);
 void AlignChildren(QWidget *parent);
@@ -59,6 +67,6 @@ private:
 
     bool m_destroyed = false;
     bool m_forwarding = false;
-    const void *m_lastKeyEvent = nullptr;   // identity only, never dereferenced
+    const void *m_lastKeyEvent = nullptr; // identity only, never dereferenced
     QPointer<QWidget> m_lastKeyReceiver;
 };

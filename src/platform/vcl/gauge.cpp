@@ -2,9 +2,7 @@
 
 #include <QPainter>
 
-TGauge::TGauge(QWidget *parent) : QWidget(parent)
-{
-}
+TGauge::TGauge(QWidget *parent) : QWidget(parent) {}
 
 void TGauge::SetProgress(int value)
 {

@@ -2,8 +2,7 @@
 
 #include <QKeyEvent>
 
-TMemo::TMemo(QWidget *parent)
-    : QPlainTextEdit(parent)
+TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent)
 {
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setTabChangesFocus(true);

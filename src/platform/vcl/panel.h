@@ -4,7 +4,12 @@
 
 #include <QFrame>
 
-enum class TPanelBevel { bvNone, bvLowered, bvRaised };
+enum class TPanelBevel
+{
+    bvNone,
+    bvLowered,
+    bvRaised
+};
 
 // A container with a bevel and an optional centred caption. It lays out its
 // aligned children itself, like the form.

@@ -8,7 +8,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QWidget>
-
 #include <algorithm>
 
 namespace {
@@ -21,11 +20,7 @@ TPrintDialog::ExecuteHook &hook()
 
 } // namespace
 
-TPrintDialog::TPrintDialog(QWidget *parent)
-    : QObject(parent)
-    , m_parent(parent)
-{
-}
+TPrintDialog::TPrintDialog(QWidget *parent) : QObject(parent), m_parent(parent) {}
 
 bool TPrintDialog::Execute()
 {
@@ -37,8 +32,9 @@ bool TPrintDialog::Execute(TPrinter &printer)
     if (hook())
         return hook()(*this, printer);
 
-    if (Options.testFlag(TPrintDialogOption::poWarning) && !Options.testFlag(TPrintDialogOption::poPrintToFile)
-        && QPrinterInfo::availablePrinterNames().isEmpty()) {
+    if (Options.testFlag(TPrintDialogOption::poWarning) &&
+        !Options.testFlag(TPrintDialogOption::poPrintToFile) &&
+        QPrinterInfo::availablePrinterNames().isEmpty()) {
         QMessageBox::warning(m_parent, QCoreApplication::applicationName(),
                              QStringLiteral("Es ist kein Drucker installiert."));
         return false;
@@ -55,7 +51,8 @@ bool TPrintDialog::Execute(TPrinter &printer)
     if (Options.testFlag(TPrintDialogOption::poPrintToFile))
         options |= QAbstractPrintDialog::PrintToFile;
     dialog.setOptions(options);
-    dialog.setPrintRange(PrintRange == TPrintRange::prSelection && Options.testFlag(TPrintDialogOption::poSelection)
+    dialog.setPrintRange(PrintRange == TPrintRange::prSelection &&
+                                 Options.testFlag(TPrintDialogOption::poSelection)
                              ? QAbstractPrintDialog::Selection
                              : QAbstractPrintDialog::AllPages);
     if (dialog.exec() != QDialog::Accepted) {

@@ -2,14 +2,22 @@
 
 #include <QFlags>
 #include <QObject>
-
 #include <functional>
 
 class QWidget;
 class TPrinter;
 
-enum class TPrintRange { prAllPages, prSelection };
-enum class TPrintDialogOption { poPrintToFile = 1, poSelection = 2, poWarning = 4 };
+enum class TPrintRange
+{
+    prAllPages,
+    prSelection
+};
+enum class TPrintDialogOption
+{
+    poPrintToFile = 1,
+    poSelection = 2,
+    poWarning = 4
+};
 using TPrintDialogOptions = QFlags<TPrintDialogOption>;
 Q_DECLARE_OPERATORS_FOR_FLAGS(TPrintDialogOptions)
 

@@ -10,12 +10,9 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QTemporaryFile>
-
-#include <sys/stat.h>
-
-#include <dlfcn.h>
-
 #include <cstdio>
+#include <dlfcn.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -37,15 +34,18 @@ using CupsLastErrorString = const char *(*)();
 bool cupsSpool(const QString &pdfFile, const QString &printerName, const QString &title, QString *error)
 {
     static void *const library = dlopen("libcups.so.2", RTLD_NOW | RTLD_LOCAL);
-    const auto printFile = library ? reinterpret_cast<CupsPrintFile>(dlsym(library, "cupsPrintFile")) : nullptr;
-    const auto lastError = library ? reinterpret_cast<CupsLastErrorString>(dlsym(library, "cupsLastErrorString")) : nullptr;
+    const auto printFile =
+        library ? reinterpret_cast<CupsPrintFile>(dlsym(library, "cupsPrintFile")) : nullptr;
+    const auto lastError =
+        library ? reinterpret_cast<CupsLastErrorString>(dlsym(library, "cupsLastErrorString")) : nullptr;
     if (!printFile) {
         *error = QStringLiteral("Das Drucksystem CUPS ist nicht verfügbar.");
         return false;
     }
     // A printer instance "name/instance" is printed on the printer itself.
     const QByteArray name = printerName.section(QLatin1Char('/'), 0, 0).toLocal8Bit();
-    if (printFile(name.constData(), QFile::encodeName(pdfFile).constData(), title.toLocal8Bit().constData(), 0, nullptr) > 0)
+    if (printFile(name.constData(), QFile::encodeName(pdfFile).constData(), title.toLocal8Bit().constData(),
+                  0, nullptr) > 0)
         return true;
     *error = lastError ? QString::fromLocal8Bit(lastError()) : QString();
     return false;
@@ -61,20 +61,17 @@ TPrinter::Spooler &spooler()
 
 struct TPrinter::Job
 {
-    QString target;        // the file to write, empty for a system printer
+    QString target; // the file to write, empty for a system printer
     QString printerName;
     QString title;
-    QString tempFile;      // the job's PDF while it is drawn
+    QString tempFile; // the job's PDF while it is drawn
     QPrinter printer{QPrinter::HighResolution};
     QPainter painter;
     TCanvas canvas;
     int pageNumber = 1;
 };
 
-TPrinter::TPrinter()
-    : m_setup(std::make_unique<QPrinter>(QPrinter::HighResolution))
-{
-}
+TPrinter::TPrinter() : m_setup(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
 
 TPrinter::~TPrinter()
 {
@@ -152,8 +149,8 @@ void TPrinter::BeginDoc()
     // A file job is drawn beside its target, so that the finished file only
     // has to be renamed; a printer job in the temporary directory.
     const QString pattern = job->target.isEmpty()
-        ? QDir::temp().filePath(QStringLiteral("kvprint-XXXXXX.pdf"))
-        : job->target + QStringLiteral(".XXXXXX.part");
+                                ? QDir::temp().filePath(QStringLiteral("kvprint-XXXXXX.pdf"))
+                                : job->target + QStringLiteral(".XXXXXX.part");
     {
         QTemporaryFile file(pattern);
         file.setAutoRemove(false);
@@ -199,9 +196,11 @@ void TPrinter::EndDoc()
         ::umask(mask);
         ::chmod(QFile::encodeName(job->tempFile).constData(), 0666 & ~mask);
         // rename() replaces an existing file in one step.
-        if (std::rename(QFile::encodeName(job->tempFile).constData(), QFile::encodeName(job->target).constData()) != 0) {
+        if (std::rename(QFile::encodeName(job->tempFile).constData(),
+                        QFile::encodeName(job->target).constData()) != 0) {
             QFile::remove(job->tempFile);
-            fail(QStringLiteral("Die Datei %1 kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(job->target)));
+            fail(QStringLiteral("Die Datei %1 kann nicht geschrieben werden.")
+                     .arg(QDir::toNativeSeparators(job->target)));
         }
         return;
     }
@@ -209,7 +208,9 @@ void TPrinter::EndDoc()
     const bool sent = spooler()(job->tempFile, job->printerName, job->title, &error);
     QFile::remove(job->tempFile);
     if (!sent)
-        fail(QStringLiteral("Der Druckauftrag kann nicht an %1 gesendet werden. %2").arg(job->printerName, error).trimmed());
+        fail(QStringLiteral("Der Druckauftrag kann nicht an %1 gesendet werden. %2")
+                 .arg(job->printerName, error)
+                 .trimmed());
 }
 
 void TPrinter::NewPage()

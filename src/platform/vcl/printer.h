@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <functional>
 #include <memory>
 
@@ -51,7 +50,7 @@ public:
     void Abort();
     bool Printing() const;
     bool Aborted() const;
-    int PageNumber() const;  // 1-based, while printing
+    int PageNumber() const; // 1-based, while printing
 
     // While a job runs: the page's surface; device pixels, origin at the top
     // left corner of the printable area, drawing clipped to that area.

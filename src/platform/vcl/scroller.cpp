@@ -71,10 +71,13 @@ void TScroller::paintEvent(QPaintEvent *)
         const int cx = r.center().x() + (sunken ? 1 : 0);
         QPolygon arrow;
         if (i == 0)
-            arrow << QPoint(cx - h / 2, cy) << QPoint(cx + h / 2, cy - h + 1) << QPoint(cx + h / 2, cy + h - 1);
+            arrow << QPoint(cx - h / 2, cy) << QPoint(cx + h / 2, cy - h + 1)
+                  << QPoint(cx + h / 2, cy + h - 1);
         else
-            arrow << QPoint(cx + h / 2, cy) << QPoint(cx - h / 2, cy - h + 1) << QPoint(cx - h / 2, cy + h - 1);
-        const QColor color = palette().color(enabled ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText);
+            arrow << QPoint(cx + h / 2, cy) << QPoint(cx - h / 2, cy - h + 1)
+                  << QPoint(cx - h / 2, cy + h - 1);
+        const QColor color =
+            palette().color(enabled ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText);
         painter.setPen(color);
         painter.setBrush(color);
         painter.drawPolygon(arrow);

@@ -39,7 +39,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    enum class Half { None, Left, Right };
+    enum class Half
+    {
+        None,
+        Left,
+        Right
+    };
 
     int m_min = 0;
     int m_max = 1;

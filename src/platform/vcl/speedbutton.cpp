@@ -2,8 +2,7 @@
 
 #include <QIcon>
 
-TSpeedButton::TSpeedButton(QWidget *parent)
-    : QToolButton(parent)
+TSpeedButton::TSpeedButton(QWidget *parent) : QToolButton(parent)
 {
     setFocusPolicy(Qt::NoFocus);
     setAutoRaise(false);

@@ -11,10 +11,8 @@ constexpr int kButtonWidth = 15;
 } // namespace
 
 TSpinEdit::TSpinEdit(QWidget *parent)
-    : QWidget(parent)
-    , m_editor(new QLineEdit(this))
-    , m_up(new QToolButton(this))
-    , m_down(new QToolButton(this))
+    : QWidget(parent), m_editor(new QLineEdit(this)), m_up(new QToolButton(this)),
+      m_down(new QToolButton(this))
 {
     setFocusProxy(m_editor);
     setFocusPolicy(Qt::StrongFocus);
@@ -112,7 +110,8 @@ bool TSpinEdit::eventFilter(QObject *watched, QEvent *event)
     const QString text = key->text();
     if (text.size() == 1 && text.at(0).isPrint() && !(key->modifiers() & Qt::ControlModifier)) {
         const QChar ch = text.at(0);
-        if ((ch < QLatin1Char('0') || ch > QLatin1Char('9')) && ch != QLatin1Char('-') && ch != QLatin1Char('+'))
+        if ((ch < QLatin1Char('0') || ch > QLatin1Char('9')) && ch != QLatin1Char('-') &&
+            ch != QLatin1Char('+'))
             return true;
     }
     return false;

@@ -1,17 +1,14 @@
-#include "platform/profile/formstorage.h"
+#include "fakewindow.h"
 #include "filesizelimit.h"
+#include "platform/profile/formstorage.h"
 #include "platform/profile/inifile.h"
 #include "platform/profile/inifileexception.h"
 #include "platform/profile/samplesettings.h"
 
-#include "fakewindow.h"
-
-#include <gtest/gtest.h>
-
 #include <QFile>
 #include <QTemporaryDir>
-
 #include <csignal>
+#include <gtest/gtest.h>
 #include <optional>
 #include <stdexcept>
 #include <sys/resource.h>
@@ -39,8 +36,8 @@ struct Controls
 };
 
 const QStringList kLists[6] = {
-    {S("ANSI_CHARSET"), S("DEFAULT_CHARSET"), S("SYMBOL_CHARSET"), S("SHIFTJIS_CHARSET"), S("HANGEUL_CHARSET"),
-     S("CHINESEBIG5_CHARSET"), S("OEM_CHARSET")},
+    {S("ANSI_CHARSET"), S("DEFAULT_CHARSET"), S("SYMBOL_CHARSET"), S("SHIFTJIS_CHARSET"),
+     S("HANGEUL_CHARSET"), S("CHINESEBIG5_CHARSET"), S("OEM_CHARSET")},
     {S("DEFAULT_QUALITY"), S("DRAFT_QUALITY"), S("PROOF_QUALITY")},
     {S("OUT_CHARACTER_PRECIS"), S("OUT_DEFAULT_PRECIS"), S("OUT_DEVICE_PRECIS"), S("OUT_RASTER_PRECIS"),
      S("OUT_STRING_PRECIS"), S("OUT_STROKE_PRECIS"), S("OUT_TT_ONLY_PRECIS"), S("OUT_TT_PRECIS")},
@@ -48,20 +45,29 @@ const QStringList kLists[6] = {
      S("CLIP_EMBEDDED"), S("CLIP_LH_ANGLES"), S("CLIP_TT_ALWAYS")},
     {S("DEFAULT_PITCH"), S("FIXED_PITCH"), S("VARIABLE_PITCH")},
     {S("FF_DECORATIVE"), S("FF_DONTCARE"), S("FF_MODERN"), S("FF_ROMAN"), S("FF_SCRIPT"), S("FF_SWISS")}};
-const char *const kListKeys[6] = {"CharSet", "Quality", "OutputPrecision", "ClipPrecision", "Pitch", "Family"};
+const char *const kListKeys[6] = {"CharSet",       "Quality", "OutputPrecision",
+                                  "ClipPrecision", "Pitch",   "Family"};
 const int kListDefaults[6] = {1, 0, 1, 0, 0, 1};
 
 std::vector<StoredProperty> PropsOf(Controls &c)
 {
     return {
-        StoredProperty::Integer(S("AngleEdit.Value"), [&c] { return c.angle; }, [&c](int v) { c.angle = v; }),
-        StoredProperty::Integer(S("BoldEdit.Value"), [&c] { return c.bold; }, [&c](int v) { c.bold = v; }),
-        StoredProperty::Boolean(S("CursivBtn.Down"), [&c] { return c.cursiv; }, [&c](bool v) { c.cursiv = v; }),
-        StoredProperty::Integer(S("OrientEdit.Value"), [&c] { return c.orient; }, [&c](int v) { c.orient = v; }),
-        StoredProperty::Integer(S("SizeEdit.Value"), [&c] { return c.size; }, [&c](int v) { c.size = v; }),
-        StoredProperty::Boolean(S("StrikeOutBtn.Down"), [&c] { return c.strikeOut; }, [&c](bool v) { c.strikeOut = v; }),
-        StoredProperty::Boolean(S("TrueTypeBtn.Down"), [&c] { return c.trueType; }, [&c](bool v) { c.trueType = v; }),
-        StoredProperty::Boolean(S("UnderlineBtn.Down"), [&c] { return c.underline; }, [&c](bool v) { c.underline = v; }),
+        StoredProperty::Integer(
+            S("AngleEdit.Value"), [&c] { return c.angle; }, [&c](int v) { c.angle = v; }),
+        StoredProperty::Integer(
+            S("BoldEdit.Value"), [&c] { return c.bold; }, [&c](int v) { c.bold = v; }),
+        StoredProperty::Boolean(
+            S("CursivBtn.Down"), [&c] { return c.cursiv; }, [&c](bool v) { c.cursiv = v; }),
+        StoredProperty::Integer(
+            S("OrientEdit.Value"), [&c] { return c.orient; }, [&c](int v) { c.orient = v; }),
+        StoredProperty::Integer(
+            S("SizeEdit.Value"), [&c] { return c.size; }, [&c](int v) { c.size = v; }),
+        StoredProperty::Boolean(
+            S("StrikeOutBtn.Down"), [&c] { return c.strikeOut; }, [&c](bool v) { c.strikeOut = v; }),
+        StoredProperty::Boolean(
+            S("TrueTypeBtn.Down"), [&c] { return c.trueType; }, [&c](bool v) { c.trueType = v; }),
+        StoredProperty::Boolean(
+            S("UnderlineBtn.Down"), [&c] { return c.underline; }, [&c](bool v) { c.underline = v; }),
     };
 }
 
@@ -76,8 +82,7 @@ QStringList MemoLines(const QString &text)
 class Form
 {
 public:
-    explicit Form(const QString &fileName)
-        : storage(window)
+    explicit Form(const QString &fileName) : storage(window)
     {
         storage.SetIniFileName(fileName);
         storage.SetStoredProps(PropsOf(controls));
@@ -156,15 +161,33 @@ TEST_F(FormStorageTest, FirstSaveWritesTheKnownLayout)
     form.show();
     form.controls.sample = S("Dies ist ein Beispiel !");
     form.storage.FormCloseRequested(true);
-    const QStringList expected = {
-        S("[TMainForm]"), S("Flags=0"), S("ShowCmd=1"), S("PixelsPerInch=96"),
-        S("MinMaxPos(1024x768)=-1,-1,-1,-1"), S("MinMaxPos=-1,-1,-1,-1"), S("NormPos(1024x768)=100,50,600,450"),
-        S("NormPos=100,50,600,450"), S("Visible=0"), S("AngleEdit_Value=0"), S("BoldEdit_Value=400"),
-        S("CursivBtn_Down=False"), S("OrientEdit_Value=0"), S("SizeEdit_Value=12"), S("StrikeOutBtn_Down=False"),
-        S("TrueTypeBtn_Down=True"), S("UnderlineBtn_Down=False"), S("[SampleMemo_Lines]"), S("Count=1"),
-        S("Item0=Dies ist ein Beispiel !"), S("[ExtFontProp]"), S("CharSet=DEFAULT_CHARSET"),
-        S("Quality=DEFAULT_QUALITY"), S("OutputPrecision=OUT_DEFAULT_PRECIS"),
-        S("ClipPrecision=CLIP_DEFAULT_PRECIS"), S("Pitch=DEFAULT_PITCH"), S("Family=FF_DONTCARE")};
+    const QStringList expected = {S("[TMainForm]"),
+                                  S("Flags=0"),
+                                  S("ShowCmd=1"),
+                                  S("PixelsPerInch=96"),
+                                  S("MinMaxPos(1024x768)=-1,-1,-1,-1"),
+                                  S("MinMaxPos=-1,-1,-1,-1"),
+                                  S("NormPos(1024x768)=100,50,600,450"),
+                                  S("NormPos=100,50,600,450"),
+                                  S("Visible=0"),
+                                  S("AngleEdit_Value=0"),
+                                  S("BoldEdit_Value=400"),
+                                  S("CursivBtn_Down=False"),
+                                  S("OrientEdit_Value=0"),
+                                  S("SizeEdit_Value=12"),
+                                  S("StrikeOutBtn_Down=False"),
+                                  S("TrueTypeBtn_Down=True"),
+                                  S("UnderlineBtn_Down=False"),
+                                  S("[SampleMemo_Lines]"),
+                                  S("Count=1"),
+                                  S("Item0=Dies ist ein Beispiel !"),
+                                  S("[ExtFontProp]"),
+                                  S("CharSet=DEFAULT_CHARSET"),
+                                  S("Quality=DEFAULT_QUALITY"),
+                                  S("OutputPrecision=OUT_DEFAULT_PRECIS"),
+                                  S("ClipPrecision=CLIP_DEFAULT_PRECIS"),
+                                  S("Pitch=DEFAULT_PITCH"),
+                                  S("Family=FF_DONTCARE")};
     EXPECT_EQ(lines(), expected);
     EXPECT_TRUE(form.errors.isEmpty());
     EXPECT_TRUE(form.storage.Saved());
@@ -220,8 +243,9 @@ TEST_F(FormStorageTest, SecondSaveReplacesInPlaceAndRewritesTheSampleAtTheEnd)
 
 TEST_F(FormStorageTest, PositionUnderTheScreenSizeComesFirst)
 {
-    const QByteArray file = "[TMainForm]\r\nPixelsPerInch=96\r\nMinMaxPos(1024x768)=1,2,3,4\r\nMinMaxPos=5,6,7,8\r\n"
-                            "NormPos(1024x768)=10,10,510,410\r\nNormPos=20,20,620,420\r\n";
+    const QByteArray file =
+        "[TMainForm]\r\nPixelsPerInch=96\r\nMinMaxPos(1024x768)=1,2,3,4\r\nMinMaxPos=5,6,7,8\r\n"
+        "NormPos(1024x768)=10,10,510,410\r\nNormPos=20,20,620,420\r\n";
     const auto same = restored(file);
     ASSERT_EQ(same->window.setCount, 1);
     const WindowPlacement a = same->window.lastSet;
@@ -263,7 +287,8 @@ TEST_F(FormStorageTest, PositionWordsAndTheirDefaults)
         if (c.setCount == 0)
             continue;
         const WindowPlacement p = form->window.lastSet;
-        EXPECT_EQ((std::vector<int>{p.minX, p.minY, p.maxX, p.maxY, p.left, p.top, p.right, p.bottom}), c.expected)
+        EXPECT_EQ((std::vector<int>{p.minX, p.minY, p.maxX, p.maxY, p.left, p.top, p.right, p.bottom}),
+                  c.expected)
             << c.keys;
     }
 }
@@ -300,10 +325,10 @@ TEST_F(FormStorageTest, ShowCmdGivesTheState)
     {
         const char *value;
         St state;
-    } cases[] = {{"0", St::Normal},     {"1", St::Normal},    {"2", St::Minimized}, {"3", St::Maximized},
-                 {"4", St::Normal},     {"5", St::Normal},    {"6", St::Minimized}, {"7", St::Minimized},
-                 {"8", St::Normal},     {"9", St::Normal},    {"10", St::Normal},   {"-2", St::Normal},
-                 {"abc", St::Normal},   {"0x3", St::Maximized}, {"$2", St::Minimized}};
+    } cases[] = {{"0", St::Normal},   {"1", St::Normal},      {"2", St::Minimized}, {"3", St::Maximized},
+                 {"4", St::Normal},   {"5", St::Normal},      {"6", St::Minimized}, {"7", St::Minimized},
+                 {"8", St::Normal},   {"9", St::Normal},      {"10", St::Normal},   {"-2", St::Normal},
+                 {"abc", St::Normal}, {"0x3", St::Maximized}, {"$2", St::Minimized}};
     for (const auto &c : cases) {
         FakeWindow window;
         window.state = St::Maximized; // to see that normal is set, too
@@ -340,9 +365,10 @@ TEST_F(FormStorageTest, ClosingWhileMinimisedRestoresMinimised)
 TEST_F(FormStorageTest, StoredPropertiesFromHandEditedValues)
 {
     // Start-up values: size 12, cursive up, underline up, bold 400.
-    const auto form = restored("[TMainForm]\r\nSizeEdit_Value=abc\r\nCursivBtn_Down=TRUE\r\n"
-                               "UnderlineBtn_Down=1\r\nBoldEdit_Value=$10\r\nAngleEdit_Value=0x10\r\n"
-                               "OrientEdit_Value=  -900  \r\nTrueTypeBtn_Down=fAlSe\r\nStrikeOutBtn_Down=\r\n");
+    const auto form =
+        restored("[TMainForm]\r\nSizeEdit_Value=abc\r\nCursivBtn_Down=TRUE\r\n"
+                 "UnderlineBtn_Down=1\r\nBoldEdit_Value=$10\r\nAngleEdit_Value=0x10\r\n"
+                 "OrientEdit_Value=  -900  \r\nTrueTypeBtn_Down=fAlSe\r\nStrikeOutBtn_Down=\r\n");
     EXPECT_EQ(form->controls.size, 0);
     EXPECT_TRUE(form->controls.cursiv);
     EXPECT_FALSE(form->controls.underline);
@@ -353,7 +379,7 @@ TEST_F(FormStorageTest, StoredPropertiesFromHandEditedValues)
     EXPECT_FALSE(form->controls.strikeOut);
 
     const auto untouched = restored("[TMainForm]\r\nSizeEdit_Value=99999999999\r\n");
-    EXPECT_EQ(untouched->controls.size, 0);  // out of range
+    EXPECT_EQ(untouched->controls.size, 0);   // out of range
     EXPECT_EQ(untouched->controls.bold, 400); // missing keeps the start-up value
     EXPECT_TRUE(untouched->controls.trueType);
 }
@@ -368,7 +394,7 @@ TEST_F(FormStorageTest, PropertyThatRefusesEndsOnlyThatStep)
     form.storage.SetStoredProps(props);
     form.show();
     EXPECT_EQ(form.controls.angle, 5);
-    EXPECT_EQ(form.controls.size, 12); // after the refusing one: not read
+    EXPECT_EQ(form.controls.size, 12);       // after the refusing one: not read
     EXPECT_EQ(form.controls.sample, S("x")); // the own keys are still read
     EXPECT_TRUE(form.errors.isEmpty());
 }
@@ -475,9 +501,9 @@ TEST_F(FormStorageTest, SectionIsTheClassNameUnlessGiven)
     Form form(fileName());
     EXPECT_EQ(form.storage.SectionName(), S("TMainForm"));
     EXPECT_EQ(form.storage.StoredPropNames(),
-              (QStringList{S("AngleEdit.Value"), S("BoldEdit.Value"), S("CursivBtn.Down"), S("OrientEdit.Value"),
-                           S("SizeEdit.Value"), S("StrikeOutBtn.Down"), S("TrueTypeBtn.Down"),
-                           S("UnderlineBtn.Down")}));
+              (QStringList{S("AngleEdit.Value"), S("BoldEdit.Value"), S("CursivBtn.Down"),
+                           S("OrientEdit.Value"), S("SizeEdit.Value"), S("StrikeOutBtn.Down"),
+                           S("TrueTypeBtn.Down"), S("UnderlineBtn.Down")}));
     form.storage.SetIniSection(S("Other"));
     form.show();
     form.storage.FormCloseRequested(true);

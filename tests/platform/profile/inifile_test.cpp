@@ -1,17 +1,15 @@
-#include "platform/profile/inifile.h"
 #include "filesizelimit.h"
+#include "platform/profile/inifile.h"
 #include "platform/profile/inifileexception.h"
-
-#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
 #include <csignal>
 #include <functional>
-#include <sys/wait.h>
+#include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -72,8 +70,9 @@ TEST_F(IniFileTest, IntegerRead)
     {
         const char *key;
         qint32 expected;
-    } cases[] = {{"hex", 16}, {"upper", 31}, {"dollar", 16}, {"blanks", 12}, {"neg", -3}, {"negx", 99},
-                 {"bare", 99}, {"abc", 99}, {"empty", 99}, {"big", 99}, {"quoted", 42}, {"missing", 99}};
+    } cases[] = {{"hex", 16},   {"upper", 31}, {"dollar", 16}, {"blanks", 12},
+                 {"neg", -3},   {"negx", 99},  {"bare", 99},   {"abc", 99},
+                 {"empty", 99}, {"big", 99},   {"quoted", 42}, {"missing", 99}};
     for (const auto &c : cases)
         EXPECT_EQ(ini.ReadInteger(S("S"), S(c.key), 99), c.expected) << c.key;
     EXPECT_TRUE(ini.ReadBool(S("S"), S("neg"), false));
@@ -107,7 +106,8 @@ TEST_F(IniFileTest, LinkedFileIsWrittenThroughTheLink)
 
 TEST_F(IniFileTest, MessageNamesTheFile)
 {
-    const QString name = path(S("Schriftgr\xC3\xB6\xC3\x9F" "e.ini"));
+    const QString name = path(S("Schriftgr\xC3\xB6\xC3\x9F"
+                                "e.ini"));
     const EIniFileException e = EIniFileException::CannotWrite(name);
     EXPECT_EQ(e.Message(), S("Kann nicht nach ") + name + S(" schreiben"));
     EXPECT_EQ(QString::fromUtf8(e.what()), e.Message());
@@ -148,8 +148,10 @@ TEST_F(IniFileTest, ReadOnlyFolderKeepsTheOldFile)
     const QString name = path(QStringLiteral("kvfont16.ini"));
     WriteAll(name, "[S]\r\nk=old\r\n");
     const auto readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
-    ASSERT_TRUE(QFile::setPermissions(name, readable | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
-    ASSERT_TRUE(QFile::setPermissions(m_dir.path(), readable | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther));
+    ASSERT_TRUE(
+        QFile::setPermissions(name, readable | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
+    ASSERT_TRUE(
+        QFile::setPermissions(m_dir.path(), readable | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther));
     const QString expected = S("Kann nicht nach ") + name + S(" schreiben");
     const int result = RunUnprivileged([&] {
         TIniFile ini(name);

@@ -1,9 +1,7 @@
 #include "platform/profile/profileformat.h"
 
-#include <gtest/gtest.h>
-
 #include <QRandomGenerator>
-
+#include <gtest/gtest.h>
 #include <optional>
 
 namespace {
@@ -38,38 +36,37 @@ const QByteArray kBom = QByteArrayLiteral("\xEF\xBB\xBF");
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, ProfileRead,
-    ::testing::Values(
-        ReadCase{"CrLf", "[S]\r\nk=v\r\n", "S", "k", "v"},
-        ReadCase{"LfOnly", "[S]\nk=v\n", "S", "k", "v"},
-        ReadCase{"CrOnly", "[S]\rk=v\r", "S", "k", "v"},
-        ReadCase{"MixedEnds", "[A]\rx=1\n[S]\r\nk=v", "S", "k", "v"},
-        ReadCase{"NamesIgnoreCase", "[sEcT]\nKEY=v\n", "Sect", "key", "v"},
-        ReadCase{"SectionToLastBracketTrimmed", "[ a]b ] junk\nk=v\n", "a]b", "k", "v"},
-        ReadCase{"SectionWithoutBracket", "[S\nk=v\n", "S", "k", "v"},
-        ReadCase{"IndentedHeader", "  \t[S]\nk=v\n", "S", "k", "v"},
-        ReadCase{"FirstKeyWins", "[S]\nk=1\nk=2\n", "S", "k", "1"},
-        ReadCase{"OnlyFirstSectionCounts", "[S]\nx=1\n[T]\n[s]\nk=2\n", "S", "k", nullptr},
-        ReadCase{"KeyWithoutEquals", "[S]\nk\n", "S", "k", nullptr},
-        ReadCase{"Comment", "[S]\n;k=v\n", "S", "k", nullptr},
-        ReadCase{"IndentedComment", "[S]\n  ;k=v\n", "S", "k", nullptr},
-        ReadCase{"BlanksAroundDropped", "[S]\n  k \t=  v w \t\n", "S", "k", "v w"},
-        ReadCase{"DoubleQuotes", "[S]\nk=\"v\"\n", "S", "k", "v"},
-        ReadCase{"SingleQuotes", "[S]\nk= 'v' \n", "S", "k", "v"},
-        ReadCase{"BlanksInsideQuotesKept", "[S]\nk=\" v \"\n", "S", "k", " v "},
-        ReadCase{"UnmatchedQuotesKept", "[S]\nk=\"v'\n", "S", "k", "\"v'"},
-        ReadCase{"LoneQuoteKept", "[S]\nk=\"\n", "S", "k", "\""},
-        ReadCase{"OnlyOnePairStripped", "[S]\nk=\"\"v\"\"\n", "S", "k", "\"v\""},
-        ReadCase{"EmptyValueIsNotMissing", "[S]\nk=\n", "S", "k", ""},
-        ReadCase{"EqualsInValue", "[S]\nk=a=b\n", "S", "k", "a=b"},
-        ReadCase{"KeyBeforeAnySection", "k=v\n[S]\n", "S", "k", nullptr},
-        ReadCase{"MissingSection", "[T]\nk=v\n", "S", "k", nullptr},
-        ReadCase{"EmptyFile", "", "S", "k", nullptr},
-        ReadCase{"BlankLinesBetween", "\n\n[S]\n\n\nk=v\n\n", "S", "k", "v"},
-        ReadCase{"Cp1252", "[S]\nk=\x80\xE4\x9F\n", "S", "k", "\xE2\x82\xAC\xC3\xA4\xC5\xB8"},
-        ReadCase{"Cp1252Names", "[\xC4]\n\xE4=v\n", "\xC3\x84", "\xC3\xA4", "v"},
-        ReadCase{"Utf8WithMark", kBom + "[S]\nk=\xD0\x96\xF0\x9F\x98\x80\n", "S", "k",
-                 "\xD0\x96\xF0\x9F\x98\x80"},
-        ReadCase{"MarkAloneIsEmpty", kBom, "S", "k", nullptr}),
+    ::testing::Values(ReadCase{"CrLf", "[S]\r\nk=v\r\n", "S", "k", "v"},
+                      ReadCase{"LfOnly", "[S]\nk=v\n", "S", "k", "v"},
+                      ReadCase{"CrOnly", "[S]\rk=v\r", "S", "k", "v"},
+                      ReadCase{"MixedEnds", "[A]\rx=1\n[S]\r\nk=v", "S", "k", "v"},
+                      ReadCase{"NamesIgnoreCase", "[sEcT]\nKEY=v\n", "Sect", "key", "v"},
+                      ReadCase{"SectionToLastBracketTrimmed", "[ a]b ] junk\nk=v\n", "a]b", "k", "v"},
+                      ReadCase{"SectionWithoutBracket", "[S\nk=v\n", "S", "k", "v"},
+                      ReadCase{"IndentedHeader", "  \t[S]\nk=v\n", "S", "k", "v"},
+                      ReadCase{"FirstKeyWins", "[S]\nk=1\nk=2\n", "S", "k", "1"},
+                      ReadCase{"OnlyFirstSectionCounts", "[S]\nx=1\n[T]\n[s]\nk=2\n", "S", "k", nullptr},
+                      ReadCase{"KeyWithoutEquals", "[S]\nk\n", "S", "k", nullptr},
+                      ReadCase{"Comment", "[S]\n;k=v\n", "S", "k", nullptr},
+                      ReadCase{"IndentedComment", "[S]\n  ;k=v\n", "S", "k", nullptr},
+                      ReadCase{"BlanksAroundDropped", "[S]\n  k \t=  v w \t\n", "S", "k", "v w"},
+                      ReadCase{"DoubleQuotes", "[S]\nk=\"v\"\n", "S", "k", "v"},
+                      ReadCase{"SingleQuotes", "[S]\nk= 'v' \n", "S", "k", "v"},
+                      ReadCase{"BlanksInsideQuotesKept", "[S]\nk=\" v \"\n", "S", "k", " v "},
+                      ReadCase{"UnmatchedQuotesKept", "[S]\nk=\"v'\n", "S", "k", "\"v'"},
+                      ReadCase{"LoneQuoteKept", "[S]\nk=\"\n", "S", "k", "\""},
+                      ReadCase{"OnlyOnePairStripped", "[S]\nk=\"\"v\"\"\n", "S", "k", "\"v\""},
+                      ReadCase{"EmptyValueIsNotMissing", "[S]\nk=\n", "S", "k", ""},
+                      ReadCase{"EqualsInValue", "[S]\nk=a=b\n", "S", "k", "a=b"},
+                      ReadCase{"KeyBeforeAnySection", "k=v\n[S]\n", "S", "k", nullptr},
+                      ReadCase{"MissingSection", "[T]\nk=v\n", "S", "k", nullptr},
+                      ReadCase{"EmptyFile", "", "S", "k", nullptr},
+                      ReadCase{"BlankLinesBetween", "\n\n[S]\n\n\nk=v\n\n", "S", "k", "v"},
+                      ReadCase{"Cp1252", "[S]\nk=\x80\xE4\x9F\n", "S", "k", "\xE2\x82\xAC\xC3\xA4\xC5\xB8"},
+                      ReadCase{"Cp1252Names", "[\xC4]\n\xE4=v\n", "\xC3\x84", "\xC3\xA4", "v"},
+                      ReadCase{"Utf8WithMark", kBom + "[S]\nk=\xD0\x96\xF0\x9F\x98\x80\n", "S", "k",
+                               "\xD0\x96\xF0\x9F\x98\x80"},
+                      ReadCase{"MarkAloneIsEmpty", kBom, "S", "k", nullptr}),
     [](const ::testing::TestParamInfo<ReadCase> &p) { return std::string(p.param.name); });
 
 TEST(ProfileRead, ValuesAndDefaultsAreCutAt255)
@@ -142,8 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"LineBreaksInValueBecomeBlanks", "", "S", "k", "a\r\n[T]", "[S]\r\nk=a  [T]\r\n"},
         WriteCase{"EraseSection", "[A]\r\nx=1\r\n[S]\r\nk=v\r\n;c\r\n\r\n[B]\r\ny=2\r\n", "s", nullptr,
                   nullptr, "[A]\r\nx=1\r\n[B]\r\ny=2\r\n"},
-        WriteCase{"EraseEveryCopy", "[S]\r\na=1\r\n[A]\r\n[S]\r\nb=2\r\n", "S", nullptr, nullptr,
-                  "[A]\r\n"},
+        WriteCase{"EraseEveryCopy", "[S]\r\na=1\r\n[A]\r\n[S]\r\nb=2\r\n", "S", nullptr, nullptr, "[A]\r\n"},
         WriteCase{"EraseMissingSection", "[A]\r\nx=1\r\n", "S", nullptr, nullptr, "[A]\r\nx=1\r\n"},
         WriteCase{"RemoveKey", "[S]\r\na=1\r\nk=2\r\nb=3\r\n", "S", "k", nullptr, "[S]\r\na=1\r\nb=3\r\n"}),
     [](const ::testing::TestParamInfo<WriteCase> &p) { return std::string(p.param.name); });
@@ -208,15 +204,37 @@ struct IntCase
 
 TEST(ProfileStrToInt, DecimalAndDollarHex)
 {
-    const IntCase cases[] = {
-        {"0", 0}, {"12", 12}, {"-5", -5}, {"+7", 7}, {"   42", 42}, {"007", 7}, {"$10", 16}, {"$ff", 255},
-        {"$FF", 255}, {"-$10", -16}, {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1},
-        {"$7FFFFFFF", 2147483647}, {"-$80000000", -2147483647 - 1}, {"2147483648", std::nullopt},
-        {"-2147483649", std::nullopt}, {"$80000000", std::nullopt}, {"$FFFFFFFF", std::nullopt},
-        {"99999999999999999999999", std::nullopt}, {"", std::nullopt}, {"   ", std::nullopt},
-        {"abc", std::nullopt}, {"12a", std::nullopt}, {"$", std::nullopt}, {"-", std::nullopt},
-        {"0x10", std::nullopt}, {"1 ", std::nullopt}, {"- 1", std::nullopt}, {"$-1", std::nullopt},
-        {"1.5", std::nullopt}, {"\t1", std::nullopt}};
+    const IntCase cases[] = {{"0", 0},
+                             {"12", 12},
+                             {"-5", -5},
+                             {"+7", 7},
+                             {"   42", 42},
+                             {"007", 7},
+                             {"$10", 16},
+                             {"$ff", 255},
+                             {"$FF", 255},
+                             {"-$10", -16},
+                             {"2147483647", 2147483647},
+                             {"-2147483648", -2147483647 - 1},
+                             {"$7FFFFFFF", 2147483647},
+                             {"-$80000000", -2147483647 - 1},
+                             {"2147483648", std::nullopt},
+                             {"-2147483649", std::nullopt},
+                             {"$80000000", std::nullopt},
+                             {"$FFFFFFFF", std::nullopt},
+                             {"99999999999999999999999", std::nullopt},
+                             {"", std::nullopt},
+                             {"   ", std::nullopt},
+                             {"abc", std::nullopt},
+                             {"12a", std::nullopt},
+                             {"$", std::nullopt},
+                             {"-", std::nullopt},
+                             {"0x10", std::nullopt},
+                             {"1 ", std::nullopt},
+                             {"- 1", std::nullopt},
+                             {"$-1", std::nullopt},
+                             {"1.5", std::nullopt},
+                             {"\t1", std::nullopt}};
     for (const IntCase &c : cases)
         EXPECT_EQ(ProfileStrToInt(S(c.text)), c.expected) << c.text;
 }
@@ -228,7 +246,8 @@ TEST(ProfileMalformed, JunkGivesDefaultsWithoutCrashing)
     for (char &c : junk)
         c = char(rng.bounded(256));
     junk[100] = '\0';
-    for (const QByteArray &file : {junk, QByteArray(kBom + junk), QByteArray(1 << 20, '['), QByteArray(1 << 20, '=')}) {
+    for (const QByteArray &file :
+         {junk, QByteArray(kBom + junk), QByteArray(1 << 20, '['), QByteArray(1 << 20, '=')}) {
         // Whatever the bytes, a read gives a value no longer than 255 or the default.
         const QString value = ProfileReadString(file, S("S"), S("k"), S("d"));
         EXPECT_LE(value.size(), 255);
@@ -243,7 +262,8 @@ TEST(ProfileMalformed, LongLinesAndNoSections)
     EXPECT_EQ(ProfileReadString("k=v\nx=y\n", S("S"), S("k"), S("d")), S("d"));
     EXPECT_EQ(ProfileReadString("[S]\n" + megabyte + "\nk=v\n", S("S"), S("k"), S("d")), S("v"));
     EXPECT_EQ(ProfileReadString("[S]\n" + megabyte + "=v\nk=w\n", S("S"), S("k"), S("d")), S("w"));
-    EXPECT_EQ(ProfileReadString("[S]\nk=" + megabyte + "\n", S("S"), S("k"), S("d")), QString(255, QLatin1Char('a')));
+    EXPECT_EQ(ProfileReadString("[S]\nk=" + megabyte + "\n", S("S"), S("k"), S("d")),
+              QString(255, QLatin1Char('a')));
     EXPECT_EQ(ProfileReadString("[" + megabyte + "]\nk=v\n[S]\nk=w", S("S"), S("k"), S("d")), S("w"));
     // NUL bytes are characters like any other.
     EXPECT_EQ(ProfileReadString(QByteArray("[S]\nk=a\0b\n", 10), S("S"), S("k"), S("d")),

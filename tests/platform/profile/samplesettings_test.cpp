@@ -1,12 +1,10 @@
+#include "fakewindow.h"
 #include "platform/profile/inifile.h"
 #include "platform/profile/samplesettings.h"
 
-#include "fakewindow.h"
-
-#include <gtest/gtest.h>
-
 #include <QFile>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -28,7 +26,8 @@ TEST(SampleMemoSaveCount, EmptyLastLineCountsOnlyAfterALineFeed)
     {
         const char *text;
         int count;
-    } cases[] = {{"", 0}, {"abc", 1}, {"abc\n", 2}, {"a\n\nb", 3}, {"abc\n\n", 3}, {"\n", 2}, {"a\r\nb\r\n", 3}};
+    } cases[] = {{"", 0},        {"abc", 1}, {"abc\n", 2},     {"a\n\nb", 3},
+                 {"abc\n\n", 3}, {"\n", 2},  {"a\r\nb\r\n", 3}};
     for (const auto &c : cases) {
         const QString text = S(c.text);
         EXPECT_EQ(SampleMemoSaveCount(MemoLines(text), text.left(255)), c.count) << c.text;
@@ -40,8 +39,9 @@ TEST(SampleMemoSaveCount, EmptyLastLineCountsOnlyAfterALineFeed)
 
 TEST(ListChoiceIndex, FirstMatchIgnoringCaseElseDefault)
 {
-    const QStringList charsets = {S("ANSI_CHARSET"), S("DEFAULT_CHARSET"), S("SYMBOL_CHARSET"), S("SHIFTJIS_CHARSET"),
-                                  S("HANGEUL_CHARSET"), S("CHINESEBIG5_CHARSET"), S("OEM_CHARSET")};
+    const QStringList charsets = {S("ANSI_CHARSET"),     S("DEFAULT_CHARSET"), S("SYMBOL_CHARSET"),
+                                  S("SHIFTJIS_CHARSET"), S("HANGEUL_CHARSET"), S("CHINESEBIG5_CHARSET"),
+                                  S("OEM_CHARSET")};
     EXPECT_EQ(ListChoiceIndex(charsets, S("oem_charset"), 1), 6);
     EXPECT_EQ(ListChoiceIndex(charsets, S("255"), 1), 1);
     EXPECT_EQ(ListChoiceIndex(charsets, S(""), 1), 1);
@@ -113,8 +113,13 @@ TEST_F(SampleTextTest, CountDecidesTheNumberOfLines)
     {
         const char *count;
         const char *restored;
-    } cases[] = {{"5", "eins\r\nzwei\r\n\r\n\r\n"}, {"0", "eins"},   {"-3", "eins"}, {"", "eins\r\nzwei"},
-                 {"abc", "eins"},                   {"65538", "eins\r\nzwei"}, {"0x2", "eins\r\nzwei"}};
+    } cases[] = {{"5", "eins\r\nzwei\r\n\r\n\r\n"},
+                 {"0", "eins"},
+                 {"-3", "eins"},
+                 {"", "eins\r\nzwei"},
+                 {"abc", "eins"},
+                 {"65538", "eins\r\nzwei"},
+                 {"0x2", "eins\r\nzwei"}};
     for (const auto &c : cases) {
         QByteArray file = "[SampleMemo_Lines]\r\nItem0=eins\r\nItem1=zwei\r\n";
         if (*c.count)
@@ -133,9 +138,10 @@ TEST_F(SampleTextTest, CountDecidesTheNumberOfLines)
 
 TEST_F(SampleTextTest, TextOutside1252SurvivesTheFile)
 {
-    const QString text = S("\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 \xF0\x9F\x98\x80\n"
-                           "\xCE\x95\xCE\xBB\xCE\xBB\xCE\xB7\xCE\xBD\xCE\xB9\xCE\xBA\xCE\xAC \xE2\x82\xAC\xC3\xA4\n"
-                           "\xE4\xB8\xAD\xE6\x96\x87 \xD7\xA2\xD7\x91\xD7\xA8\xD7\x99\xD7\xAA");
+    const QString text =
+        S("\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 \xF0\x9F\x98\x80\n"
+          "\xCE\x95\xCE\xBB\xCE\xBB\xCE\xB7\xCE\xBD\xCE\xB9\xCE\xBA\xCE\xAC \xE2\x82\xAC\xC3\xA4\n"
+          "\xE4\xB8\xAD\xE6\x96\x87 \xD7\xA2\xD7\x91\xD7\xA8\xD7\x99\xD7\xAA");
     TIniFile ini(fileName());
     ini.WriteString(S("TMainForm"), S("SizeEdit_Value"), S("12"));
     SaveListChoice(ini, S("CharSet"), S("DEFAULT_CHARSET"));
@@ -147,8 +153,10 @@ TEST_F(SampleTextTest, TextOutside1252SurvivesTheFile)
     EXPECT_EQ(RestoreListChoice(ini, S("CharSet"), {S("ANSI_CHARSET"), S("DEFAULT_CHARSET")}, S("x"), 0), 1);
     // A 1252 text keeps the file in 1252.
     QFile::remove(fileName());
-    roundTrip(S("Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC"));
-    EXPECT_EQ(bytes(), QByteArray("[SampleMemo_Lines]\r\nCount=1\r\nItem0=Gr\xFC\xDF" "e \x80\r\n"));
+    roundTrip(S("Gr\xC3\xBC\xC3\x9F"
+                "e \xE2\x82\xAC"));
+    EXPECT_EQ(bytes(), QByteArray("[SampleMemo_Lines]\r\nCount=1\r\nItem0=Gr\xFC\xDF"
+                                  "e \x80\r\n"));
 }
 
 } // namespace

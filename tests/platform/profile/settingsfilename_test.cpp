@@ -1,8 +1,7 @@
 #include "platform/profile/settingsfilename.h"
 
-#include <gtest/gtest.h>
-
 #include <QDir>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -24,7 +23,8 @@ TEST(SettingsFileName, CurrentDirectoryAndExecutableName)
         {"/home/u", "/usr/bin/kvfont16.", "/home/u/kvfont16.ini"},
     };
     for (const auto &c : cases) {
-        EXPECT_EQ(SettingsFileName(QString::fromUtf8(c.dir), QString::fromUtf8(c.module)), QString::fromUtf8(c.expected))
+        EXPECT_EQ(SettingsFileName(QString::fromUtf8(c.dir), QString::fromUtf8(c.module)),
+                  QString::fromUtf8(c.expected))
             << c.dir << " " << c.module;
     }
 }

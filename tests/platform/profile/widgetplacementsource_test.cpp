@@ -1,11 +1,10 @@
 #include "platform/profile/widgetplacementsource.h"
 
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -24,8 +23,16 @@ TEST(WidgetPlacementSource, ReportsTheNormalFrameAndTheState)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_TRUE(source.isVisible());
     const QRect frame = window.frameGeometry();
-    const std::vector<int> normal = {0, 1, -1, -1, -1, -1, frame.left(), frame.top(),
-                                     frame.left() + frame.width(), frame.top() + frame.height()};
+    const std::vector<int> normal = {0,
+                                     1,
+                                     -1,
+                                     -1,
+                                     -1,
+                                     -1,
+                                     frame.left(),
+                                     frame.top(),
+                                     frame.left() + frame.width(),
+                                     frame.top() + frame.height()};
     EXPECT_EQ(Values(source.placement()), normal);
     EXPECT_EQ(source.bounds(), frame);
 

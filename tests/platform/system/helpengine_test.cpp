@@ -18,9 +18,7 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
-
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace {
@@ -54,8 +52,7 @@ bool writeFile(const QString &path, const QByteArray &data)
 }
 
 // Runs the event loop until the condition holds or five seconds have passed.
-template<typename Condition>
-bool waitFor(Condition condition)
+template <typename Condition> bool waitFor(Condition condition)
 {
     return QTest::qWaitFor(condition, 5000);
 }
@@ -119,19 +116,23 @@ protected:
 
 TEST(HelpDocumentMapping, NamesTheDocumentAfterTheHelpFile)
 {
-    struct Case {
+    struct Case
+    {
         QString helpFile;
         QStringList candidates;
     };
     const QList<Case> cases = {
-        {QStringLiteral("kolvfont.hlp"), {QStringLiteral("kolvfont.html"), QStringLiteral("kolvfont/index.html")}},
+        {QStringLiteral("kolvfont.hlp"),
+         {QStringLiteral("kolvfont.html"), QStringLiteral("kolvfont/index.html")}},
         {QStringLiteral("KOLVFONT.HLP"),
-         {QStringLiteral("KOLVFONT.html"), QStringLiteral("KOLVFONT/index.html"), QStringLiteral("kolvfont.html"),
-          QStringLiteral("kolvfont/index.html")}},
+         {QStringLiteral("KOLVFONT.html"), QStringLiteral("KOLVFONT/index.html"),
+          QStringLiteral("kolvfont.html"), QStringLiteral("kolvfont/index.html")}},
         {QStringLiteral("C:/WINDOWS/kolvfont.hlp"),
          {QStringLiteral("kolvfont.html"), QStringLiteral("kolvfont/index.html")}},
-        {QStringLiteral("kolvfont"), {QStringLiteral("kolvfont.html"), QStringLiteral("kolvfont/index.html")}},
-        {QStringLiteral("kv.help.hlp"), {QStringLiteral("kv.help.html"), QStringLiteral("kv.help/index.html")}},
+        {QStringLiteral("kolvfont"),
+         {QStringLiteral("kolvfont.html"), QStringLiteral("kolvfont/index.html")}},
+        {QStringLiteral("kv.help.hlp"),
+         {QStringLiteral("kv.help.html"), QStringLiteral("kv.help/index.html")}},
         {QString(), {}},
         {QStringLiteral(".hlp"), {}},
     };
@@ -142,7 +143,8 @@ TEST(HelpDocumentMapping, NamesTheDocumentAfterTheHelpFile)
 TEST(HelpDocumentMapping, BuildTreeHoldsTheCurrentDocument)
 {
     const QString found = FindHelpDocument(kHelpFile, HelpSearchPathFor(buildTreeExecutable()));
-    ASSERT_EQ(found, QDir::cleanPath(qEnvironmentVariable("KV_BINARY_DIR") + QStringLiteral("/src/app/help/kolvfont.html")));
+    ASSERT_EQ(found, QDir::cleanPath(qEnvironmentVariable("KV_BINARY_DIR") +
+                                     QStringLiteral("/src/app/help/kolvfont.html")));
     const QByteArray copied = readAll(found);
     ASSERT_FALSE(copied.isEmpty());
     EXPECT_EQ(copied, readAll(sourceDocument()));
@@ -150,7 +152,8 @@ TEST(HelpDocumentMapping, BuildTreeHoldsTheCurrentDocument)
 
 TEST(HelpDocumentMapping, FindsEachLayoutRelativeToTheExecutable)
 {
-    struct Case {
+    struct Case
+    {
         const char *name;
         QString document; // relative to the prefix
     };
@@ -166,7 +169,8 @@ TEST(HelpDocumentMapping, FindsEachLayoutRelativeToTheExecutable)
         ASSERT_TRUE(writeFile(prefix.filePath(QStringLiteral("bin/kvfont16")), "#!"));
         ASSERT_TRUE(writeFile(prefix.filePath(c.document), "<html></html>"));
         const QStringList path = HelpSearchPathFor(prefix.filePath(QStringLiteral("bin/kvfont16")));
-        EXPECT_EQ(FindHelpDocument(kHelpFile, path), QFileInfo(prefix.filePath(c.document)).absoluteFilePath())
+        EXPECT_EQ(FindHelpDocument(kHelpFile, path),
+                  QFileInfo(prefix.filePath(c.document)).absoluteFilePath())
             << c.name;
         EXPECT_TRUE(FindHelpDocument(QStringLiteral("other.hlp"), path).isEmpty()) << c.name;
     }
@@ -177,7 +181,8 @@ TEST(HelpDocumentMapping, BuildTreeDocumentWinsOverTheInstalledOne)
     QTemporaryDir prefix;
     ASSERT_TRUE(prefix.isValid());
     ASSERT_TRUE(writeFile(prefix.filePath(QStringLiteral("bin/help/kolvfont.html")), "<html></html>"));
-    ASSERT_TRUE(writeFile(prefix.filePath(QStringLiteral("share/kvfont16/help/kolvfont.html")), "<html></html>"));
+    ASSERT_TRUE(
+        writeFile(prefix.filePath(QStringLiteral("share/kvfont16/help/kolvfont.html")), "<html></html>"));
     // A folder of that name is no document.
     ASSERT_TRUE(QDir().mkpath(prefix.filePath(QStringLiteral("bin/help/kolvfont.html.d"))));
     EXPECT_EQ(FindHelpDocument(kHelpFile, HelpSearchPathFor(prefix.filePath(QStringLiteral("bin/kvfont16")))),
@@ -194,8 +199,10 @@ TEST_F(HelpEngineTest, MissingDocumentIsReportedByNameAndOpensNoWindow)
 
     ASSERT_EQ(m_messages.size(), 1);
     const QString message = m_messages.first();
-    EXPECT_TRUE(message.startsWith(QStringLiteral("Die Hilfedatei „kolvfont.hlp“ wurde nicht gefunden"))) << message.toStdString();
-    EXPECT_TRUE(message.contains(QDir(empty.path()).filePath(QStringLiteral("kolvfont.html")))) << message.toStdString();
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Die Hilfedatei „kolvfont.hlp“ wurde nicht gefunden")))
+        << message.toStdString();
+    EXPECT_TRUE(message.contains(QDir(empty.path()).filePath(QStringLiteral("kolvfont.html"))))
+        << message.toStdString();
     EXPECT_EQ(HelpWindowInstance(), nullptr);
     EXPECT_EQ(helpWindowCount(), 0);
 }
@@ -378,36 +385,73 @@ TEST(HelpDocument, NamesEveryControlAndTopic)
         QStringLiteral("Alle gefundenen Schriften : "),
     };
     const QStringList labels = {
-        QStringLiteral("Fett :"), QStringLiteral("Höhe :"), QStringLiteral("Winkel :"), QStringLiteral("Orient.:"),
-        QStringLiteral("..."), QStringLiteral("Schriftart"), QStringLiteral("Beispiel"),
-        QStringLiteral("Dies ist ein Beispiel !"),
+        QStringLiteral("Fett :"),   QStringLiteral("Höhe :"),
+        QStringLiteral("Winkel :"), QStringLiteral("Orient.:"),
+        QStringLiteral("..."),      QStringLiteral("Schriftart"),
+        QStringLiteral("Beispiel"), QStringLiteral("Dies ist ein Beispiel !"),
     };
     const QStringList constants = {
-        QStringLiteral("FW_DONTCARE"), QStringLiteral("FW_THIN"), QStringLiteral("FW_EXTRALIGHT"),
-        QStringLiteral("FW_ULTRALIGHT"), QStringLiteral("FW_LIGHT"), QStringLiteral("FW_NORMAL"),
-        QStringLiteral("FW_REGULAR"), QStringLiteral("FW_MEDIUM"), QStringLiteral("FW_SEMIBOLD"),
-        QStringLiteral("FW_DEMIBOLD"), QStringLiteral("FW_BOLD"),
-        QStringLiteral("ANSI_CHARSET"), QStringLiteral("DEFAULT_CHARSET"), QStringLiteral("SYMBOL_CHARSET"),
-        QStringLiteral("SHIFTJIS_CHARSET"), QStringLiteral("HANGEUL_CHARSET"), QStringLiteral("CHINESEBIG5_CHARSET"),
+        QStringLiteral("FW_DONTCARE"),
+        QStringLiteral("FW_THIN"),
+        QStringLiteral("FW_EXTRALIGHT"),
+        QStringLiteral("FW_ULTRALIGHT"),
+        QStringLiteral("FW_LIGHT"),
+        QStringLiteral("FW_NORMAL"),
+        QStringLiteral("FW_REGULAR"),
+        QStringLiteral("FW_MEDIUM"),
+        QStringLiteral("FW_SEMIBOLD"),
+        QStringLiteral("FW_DEMIBOLD"),
+        QStringLiteral("FW_BOLD"),
+        QStringLiteral("ANSI_CHARSET"),
+        QStringLiteral("DEFAULT_CHARSET"),
+        QStringLiteral("SYMBOL_CHARSET"),
+        QStringLiteral("SHIFTJIS_CHARSET"),
+        QStringLiteral("HANGEUL_CHARSET"),
+        QStringLiteral("CHINESEBIG5_CHARSET"),
         QStringLiteral("OEM_CHARSET"),
-        QStringLiteral("DEFAULT_QUALITY"), QStringLiteral("DRAFT_QUALITY"), QStringLiteral("PROOF_QUALITY"),
-        QStringLiteral("OUT_CHARACTER_PRECIS"), QStringLiteral("OUT_DEFAULT_PRECIS"), QStringLiteral("OUT_DEVICE_PRECIS"),
-        QStringLiteral("OUT_RASTER_PRECIS"), QStringLiteral("OUT_STRING_PRECIS"), QStringLiteral("OUT_STROKE_PRECIS"),
-        QStringLiteral("OUT_TT_ONLY_PRECIS"), QStringLiteral("OUT_TT_PRECIS"),
-        QStringLiteral("CLIP_DEFAULT_PRECIS"), QStringLiteral("CLIP_CHARACTER_PRECIS"),
-        QStringLiteral("CLIP_STROKE_PRECIS"), QStringLiteral("CLIP_MASK"), QStringLiteral("CLIP_EMBEDDED"),
-        QStringLiteral("CLIP_LH_ANGLES"), QStringLiteral("CLIP_TT_ALWAYS"),
-        QStringLiteral("DEFAULT_PITCH"), QStringLiteral("FIXED_PITCH"), QStringLiteral("VARIABLE_PITCH"),
-        QStringLiteral("FF_DECORATIVE"), QStringLiteral("FF_DONTCARE"), QStringLiteral("FF_MODERN"),
-        QStringLiteral("FF_ROMAN"), QStringLiteral("FF_SCRIPT"), QStringLiteral("FF_SWISS"),
+        QStringLiteral("DEFAULT_QUALITY"),
+        QStringLiteral("DRAFT_QUALITY"),
+        QStringLiteral("PROOF_QUALITY"),
+        QStringLiteral("OUT_CHARACTER_PRECIS"),
+        QStringLiteral("OUT_DEFAULT_PRECIS"),
+        QStringLiteral("OUT_DEVICE_PRECIS"),
+        QStringLiteral("OUT_RASTER_PRECIS"),
+        QStringLiteral("OUT_STRING_PRECIS"),
+        QStringLiteral("OUT_STROKE_PRECIS"),
+        QStringLiteral("OUT_TT_ONLY_PRECIS"),
+        QStringLiteral("OUT_TT_PRECIS"),
+        QStringLiteral("CLIP_DEFAULT_PRECIS"),
+        QStringLiteral("CLIP_CHARACTER_PRECIS"),
+        QStringLiteral("CLIP_STROKE_PRECIS"),
+        QStringLiteral("CLIP_MASK"),
+        QStringLiteral("CLIP_EMBEDDED"),
+        QStringLiteral("CLIP_LH_ANGLES"),
+        QStringLiteral("CLIP_TT_ALWAYS"),
+        QStringLiteral("DEFAULT_PITCH"),
+        QStringLiteral("FIXED_PITCH"),
+        QStringLiteral("VARIABLE_PITCH"),
+        QStringLiteral("FF_DECORATIVE"),
+        QStringLiteral("FF_DONTCARE"),
+        QStringLiteral("FF_MODERN"),
+        QStringLiteral("FF_ROMAN"),
+        QStringLiteral("FF_SCRIPT"),
+        QStringLiteral("FF_SWISS"),
     };
     const QStringList topics = {
-        QStringLiteral("Strg+Einfg"), QStringLiteral("Strg+Eingabe"), QStringLiteral("F1"),
-        QStringLiteral("Bild auf"), QStringLiteral("Bild ab"),
-        QStringLiteral("kvfont16.ini"), QStringLiteral("[TMainForm]"), QStringLiteral("[SampleMemo_Lines]"),
-        QStringLiteral("[ExtFontProp]"), QStringLiteral("PDF"), QStringLiteral("Infos"),
-        QStringLiteral("Die drei Balken zeigen, wie viel von drei Grenzen des Systems noch frei ist; ein Balken "
-                       "wird grün, solange viel frei ist, und rot, wenn es knapp wird."),
+        QStringLiteral("Strg+Einfg"),
+        QStringLiteral("Strg+Eingabe"),
+        QStringLiteral("F1"),
+        QStringLiteral("Bild auf"),
+        QStringLiteral("Bild ab"),
+        QStringLiteral("kvfont16.ini"),
+        QStringLiteral("[TMainForm]"),
+        QStringLiteral("[SampleMemo_Lines]"),
+        QStringLiteral("[ExtFontProp]"),
+        QStringLiteral("PDF"),
+        QStringLiteral("Infos"),
+        QStringLiteral(
+            "Die drei Balken zeigen, wie viel von drei Grenzen des Systems noch frei ist; ein Balken "
+            "wird grün, solange viel frei ist, und rot, wenn es knapp wird."),
     };
     for (const QStringList *list : {&hints, &labels, &constants, &topics}) {
         for (const QString &needle : *list)

@@ -1,7 +1,6 @@
 #include "platform/system/shell.h"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 namespace {

@@ -2,15 +2,13 @@
 #include "platform/vcl/screen.h"
 #include "qtprint.h"
 
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QMessageBox>
 #include <QProcess>
 #include <QScreen>
 #include <QTimer>
-
 #include <cstring>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -46,11 +44,13 @@ TEST(Application, CatchesExceptionsOfEveryEventAndGoesOn)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     probe.setProcessEnvironment(env);
-    probe.start(QString::fromLocal8Bit(qgetenv("KV_BINARY_DIR")) + QStringLiteral("/tests/platform/vcl/kv_vcl_notify_probe"));
+    probe.start(QString::fromLocal8Bit(qgetenv("KV_BINARY_DIR")) +
+                QStringLiteral("/tests/platform/vcl/kv_vcl_notify_probe"));
     ASSERT_TRUE(probe.waitForFinished(30000));
     EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(probe.exitCode(), 0);
-    const QStringList lines = QString::fromUtf8(probe.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList lines =
+        QString::fromUtf8(probe.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 7) << probe.readAllStandardError().constData();
     EXPECT_EQ(lines[0], QStringLiteral("application: yes"));
     EXPECT_EQ(lines[1], QStringLiteral("title: Kolvex Font-Viewer"));

@@ -1,11 +1,10 @@
 #include "platform/vcl/combobox.h"
 #include "qtprint.h"
 
-#include <gtest/gtest.h>
-
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QTest>
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -3,8 +3,6 @@
 #include "platform/vcl/form.h"
 #include "qtprint.h"
 
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
@@ -13,14 +11,15 @@
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <QWheelEvent>
-
+#include <gtest/gtest.h>
 #include <map>
 #include <utility>
 #include <vector>
 
 namespace {
 
-struct Call {
+struct Call
+{
     qint32 col;
     qint32 row;
     QRect rect;
@@ -39,7 +38,8 @@ protected:
         grid.SetColWidths(0, 19);
         grid.SetColWidths(1, 141);
         grid.SetColWidths(2, 256);
-        grid.OnDrawCell = [this](QObject *sender, qint32 col, qint32 row, const QRect &rect, TGridDrawState state) {
+        grid.OnDrawCell = [this](QObject *sender, qint32 col, qint32 row, const QRect &rect,
+                                 TGridDrawState state) {
             EXPECT_EQ(sender, &grid);
             EXPECT_NE(grid.Canvas()->painter(), nullptr);
             calls.push_back({col, row, rect, state});
@@ -89,9 +89,9 @@ TEST_F(DrawGrid, FixedRowsStayBelowTheRowCount)
     EXPECT_EQ(grid.FixedRows(), 1);
     grid.SetRowCount(1);
     EXPECT_EQ(grid.RowCount(), 1);
-    EXPECT_EQ(grid.FixedRows(), 0);   // the header is an ordinary row now
+    EXPECT_EQ(grid.FixedRows(), 0); // the header is an ordinary row now
     grid.SetRowCount(20);
-    EXPECT_EQ(grid.FixedRows(), 0);   // and stays one
+    EXPECT_EQ(grid.FixedRows(), 0); // and stays one
     grid.SetFixedRows(1);
     EXPECT_EQ(grid.FixedRows(), 1);
     grid.SetFixedRows(25);
@@ -110,14 +110,14 @@ TEST_F(DrawGrid, SizesFollowTheCountsAndDefaults)
     EXPECT_EQ(grid.ColWidths(1), 141);
     grid.SetRowHeights(2, 30);
     grid.SetRowCount(3);
-    grid.SetDefaultRowHeight(20);   // every row gets the default again
+    grid.SetDefaultRowHeight(20); // every row gets the default again
     EXPECT_EQ(grid.RowHeights(2), 20);
     grid.SetRowHeights(2, 31);
     grid.SetRowCount(6);
     EXPECT_EQ(grid.RowHeights(2), 31);
     EXPECT_EQ(grid.RowHeights(3), 20);
     EXPECT_EQ(grid.RowHeights(5), 20);
-    grid.SetRowHeights(6, 99);   // beyond the last row: ignored
+    grid.SetRowHeights(6, 99); // beyond the last row: ignored
     grid.SetColCount(5);
     EXPECT_EQ(grid.ColWidths(4), grid.DefaultColWidth());
     EXPECT_EQ(grid.DefaultColWidth(), 64);
@@ -129,10 +129,10 @@ TEST_F(DrawGrid, DrawsOnlyTheCellsInViewWithTheirRectsAndStates)
 {
     useHiddenPlainGrid();
     grid.SetTopRow(10);
-    paint(QSize(420, 105));   // five row pitches of 21: row 0 and rows 10 to 13
-    const std::vector<std::pair<qint32, qint32>> expected = {
-        {0, 0}, {0, 10}, {0, 11}, {0, 12}, {0, 13}, {1, 0}, {1, 10}, {1, 11},
-        {1, 12}, {1, 13}, {2, 0}, {2, 10}, {2, 11}, {2, 12}, {2, 13}};
+    paint(QSize(420, 105)); // five row pitches of 21: row 0 and rows 10 to 13
+    const std::vector<std::pair<qint32, qint32>> expected = {{0, 0}, {0, 10}, {0, 11}, {0, 12}, {0, 13},
+                                                             {1, 0}, {1, 10}, {1, 11}, {1, 12}, {1, 13},
+                                                             {2, 0}, {2, 10}, {2, 11}, {2, 12}, {2, 13}};
     EXPECT_EQ(cellsDrawn(), expected);
     ASSERT_NE(find(0, 0), nullptr);
     EXPECT_EQ(find(0, 0)->rect, QRect(0, 0, 19, 20));
@@ -144,7 +144,7 @@ TEST_F(DrawGrid, DrawsOnlyTheCellsInViewWithTheirRectsAndStates)
     EXPECT_EQ(grid.Canvas()->painter(), nullptr);
 
     calls.clear();
-    grid.SetRowHeights(10, 70);   // row 11 then starts at 92, partly in view; row 12 not
+    grid.SetRowHeights(10, 70); // row 11 then starts at 92, partly in view; row 12 not
     paint(QSize(420, 105));
     EXPECT_NE(find(1, 11), nullptr);
     EXPECT_EQ(find(1, 12), nullptr);
@@ -161,7 +161,7 @@ TEST_F(DrawGrid, FillsEachCellAndSetsTheSurfaceBeforeTheHandler)
     grid.SetSelection(TGridRect{1, 2, 2, 3});
     const QColor highlight = grid.palette().color(QPalette::Highlight);
     const QColor highlightText = grid.palette().color(QPalette::HighlightedText);
-    std::map<std::pair<qint32, qint32>, std::pair<QColor, QColor>> surface;   // brush, font colour
+    std::map<std::pair<qint32, qint32>, std::pair<QColor, QColor>> surface; // brush, font colour
     auto record = grid.OnDrawCell;
     grid.OnDrawCell = [&](QObject *sender, qint32 col, qint32 row, const QRect &rect, TGridDrawState state) {
         record(sender, col, row, rect, state);
@@ -174,14 +174,14 @@ TEST_F(DrawGrid, FillsEachCellAndSetsTheSurfaceBeforeTheHandler)
     };
     const QImage image = paint(QSize(420, 105));
 
-    EXPECT_EQ(QColor(image.pixel(10, 10)), QColor(10, 200, 10));       // fixed corner
-    EXPECT_EQ(QColor(image.pixel(90, 10)), QColor(10, 200, 10));       // header
-    EXPECT_EQ(QColor(image.pixel(10, 50)), QColor(10, 200, 10));       // row number
-    EXPECT_EQ(QColor(image.pixel(90, 52)), highlight);                  // selected (1, 2)
-    EXPECT_EQ(QColor(image.pixel(300, 73)), highlight);                 // selected (2, 3)
-    EXPECT_EQ(QColor(image.pixel(90, 31)), QColor(250, 250, 240));     // plain (1, 1)
-    EXPECT_EQ(QColor(image.pixel(90, 20)), QColor(0, 0, 0));           // line below row 0
-    EXPECT_EQ(QColor(image.pixel(161, 31)), QColor(0, 0, 0));          // line right of col 1
+    EXPECT_EQ(QColor(image.pixel(10, 10)), QColor(10, 200, 10));   // fixed corner
+    EXPECT_EQ(QColor(image.pixel(90, 10)), QColor(10, 200, 10));   // header
+    EXPECT_EQ(QColor(image.pixel(10, 50)), QColor(10, 200, 10));   // row number
+    EXPECT_EQ(QColor(image.pixel(90, 52)), highlight);             // selected (1, 2)
+    EXPECT_EQ(QColor(image.pixel(300, 73)), highlight);            // selected (2, 3)
+    EXPECT_EQ(QColor(image.pixel(90, 31)), QColor(250, 250, 240)); // plain (1, 1)
+    EXPECT_EQ(QColor(image.pixel(90, 20)), QColor(0, 0, 0));       // line below row 0
+    EXPECT_EQ(QColor(image.pixel(161, 31)), QColor(0, 0, 0));      // line right of col 1
 
     EXPECT_EQ(surface[std::make_pair(1, 2)], std::make_pair(highlight, highlightText));
     EXPECT_EQ(surface[std::make_pair(1, 1)], std::make_pair(QColor(250, 250, 240), QColor(0, 0, 0)));
@@ -209,7 +209,7 @@ TEST_F(DrawGrid, HandlersDrawOnTheGridsSurface)
 TEST_F(DrawGrid, PaintsFromTopRowAndLeftColAtAnySizeUnderThePaintersTransform)
 {
     useHiddenPlainGrid();
-    grid.SetColCount(5);   // columns 3 and 4 are 64 wide
+    grid.SetColCount(5); // columns 3 and 4 are 64 wide
     grid.SetRowHeights(40, 30);
     grid.SetLeftCol(2);
     grid.SetTopRow(40);
@@ -226,8 +226,8 @@ TEST_F(DrawGrid, PaintsFromTopRowAndLeftColAtAnySizeUnderThePaintersTransform)
     grid.PaintTo(painter);
     painter.end();
 
-    const std::vector<std::pair<qint32, qint32>> expected = {
-        {0, 0}, {0, 40}, {0, 41}, {2, 0}, {2, 40}, {2, 41}, {3, 0}, {3, 40}, {3, 41}};
+    const std::vector<std::pair<qint32, qint32>> expected = {{0, 0},  {0, 40}, {0, 41}, {2, 0}, {2, 40},
+                                                             {2, 41}, {3, 0},  {3, 40}, {3, 41}};
     EXPECT_EQ(cellsDrawn(), expected);
     EXPECT_EQ(find(2, 40)->rect, QRect(20, 21, 256, 30));
     EXPECT_EQ(find(3, 41)->rect, QRect(277, 52, 64, 20));
@@ -241,7 +241,7 @@ TEST_F(DrawGrid, PaintsFromTopRowAndLeftColAtAnySizeUnderThePaintersTransform)
 TEST_F(DrawGrid, TheNextRowsHandlerCannotDrawBelowTheClientArea)
 {
     useHiddenPlainGrid();
-    grid.resize(420, 45);   // rows 0 and 1 whole, row 2 starts at 42
+    grid.resize(420, 45); // rows 0 and 1 whole, row 2 starts at 42
     grid.OnDrawCell = [&](QObject *sender, qint32 col, qint32, const QRect &rect, TGridDrawState) {
         if (col == 2) {
             auto *g = static_cast<TDrawGrid *>(sender);
@@ -293,7 +293,7 @@ TEST_F(DrawGrid, AnExceptionInTheHandlerIsShownAndTheOtherCellsStillDraw)
     };
     paint(QSize(420, 63));
     EXPECT_EQ(calls.size(), 9u);
-    EXPECT_TRUE(shown.isEmpty());   // never in the middle of a paint
+    EXPECT_TRUE(shown.isEmpty()); // never in the middle of a paint
     EXPECT_TRUE(QTest::qWaitFor([&] { return !shown.isEmpty(); }));
     SetExceptionSink(previous);
     EXPECT_EQ(shown, QStringList({QStringLiteral("broken cell")}));
@@ -315,7 +315,7 @@ protected:
         QApplication::setActiveWindow(&grid);
         grid.setFocus();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
-        QCoreApplication::processEvents();   // scroll bars settle
+        QCoreApplication::processEvents(); // scroll bars settle
     }
 
     QWidget *view() { return grid.viewport(); }
@@ -329,7 +329,7 @@ TEST_F(DrawGridOnScreen, TakesFocusAndShowsBothScrollBarsWithThumbTracking)
     EXPECT_EQ(grid.verticalScrollBar()->minimum(), 1);
     EXPECT_EQ(grid.verticalScrollBar()->maximum(), 1000 - grid.VisibleRowCount());
     const int heightWithoutBar = grid.ClientHeight();
-    grid.SetColWidths(2, 900);   // shows the bar at once
+    grid.SetColWidths(2, 900); // shows the bar at once
     EXPECT_TRUE(grid.horizontalScrollBar()->isVisible());
     EXPECT_EQ(grid.ClientHeight(), heightWithoutBar - grid.horizontalScrollBar()->height());
     grid.SetColWidths(2, 100);
@@ -355,7 +355,7 @@ TEST_F(DrawGridOnScreen, KeyboardMovesTheCurrentCellAndExtendsWithShift)
     QTest::keyClick(&grid, Qt::Key_Right, Qt::ShiftModifier);
     EXPECT_EQ(grid.Selection(), (TGridRect{1, 3, 2, 4}));
     EXPECT_EQ(grid.Row(), 4);
-    QTest::keyClick(&grid, Qt::Key_Up);   // collapses the range
+    QTest::keyClick(&grid, Qt::Key_Up); // collapses the range
     EXPECT_EQ(grid.Selection(), (TGridRect{2, 3, 2, 3}));
     QTest::keyClick(&grid, Qt::Key_Home);
     EXPECT_EQ(grid.Col(), 1);
@@ -368,7 +368,7 @@ TEST_F(DrawGridOnScreen, KeyboardMovesTheCurrentCellAndExtendsWithShift)
     EXPECT_EQ(grid.Row(), 1);
     EXPECT_EQ(grid.Col(), 1);
     EXPECT_EQ(grid.TopRow(), 1);
-    QTest::keyClick(&grid, Qt::Key_Up);   // stays on the first row, never the header
+    QTest::keyClick(&grid, Qt::Key_Up); // stays on the first row, never the header
     EXPECT_EQ(grid.Row(), 1);
 }
 
@@ -424,7 +424,7 @@ TEST_F(DrawGridOnScreen, MouseSelectsACellAndDragsARange)
     EXPECT_EQ(grid.Row(), 5);
     QTest::mouseClick(view(), Qt::LeftButton, Qt::ShiftModifier, grid.CellRect(1, 7).center());
     EXPECT_EQ(grid.Selection(), (TGridRect{1, 3, 1, 7}));
-    QTest::mouseClick(view(), Qt::LeftButton, {}, grid.CellRect(0, 4).center());   // fixed: nothing
+    QTest::mouseClick(view(), Qt::LeftButton, {}, grid.CellRect(0, 4).center()); // fixed: nothing
     EXPECT_EQ(grid.Row(), 7);
 }
 
@@ -438,7 +438,7 @@ TEST_F(DrawGridOnScreen, ADragHeldBelowTheGridGoesOnScrolling)
     QTest::mouseRelease(view(), Qt::LeftButton, {}, below);
     const qint32 released = grid.Row();
     QTest::qWait(200);
-    EXPECT_EQ(grid.Row(), released);   // stops with the button
+    EXPECT_EQ(grid.Row(), released); // stops with the button
     EXPECT_EQ(grid.Selection().Top, 2);
     EXPECT_EQ(grid.Selection().Bottom, released);
     EXPECT_GT(grid.TopRow(), 1);
@@ -458,13 +458,13 @@ TEST_F(DrawGridOnScreen, DraggingBordersResizesColumnsAndRows)
     QTest::mouseRelease(view(), Qt::LeftButton, {}, QPoint(8, 34));
     EXPECT_EQ(grid.RowHeights(0), 34);
     EXPECT_EQ(grid.RowHeights(1), 20);
-    EXPECT_EQ(grid.Row(), 1);   // sizing selects nothing
+    EXPECT_EQ(grid.Row(), 1); // sizing selects nothing
 
     grid.SetOptions({TGridOption::goVertLine, TGridOption::goHorzLine});
     QTest::mousePress(view(), Qt::LeftButton, {}, QPoint(201, 10));
     QTest::mouseMove(view(), QPoint(250, 10));
     QTest::mouseRelease(view(), Qt::LeftButton, {}, QPoint(250, 10));
-    EXPECT_EQ(grid.ColWidths(1), 180);   // sizing is off
+    EXPECT_EQ(grid.ColWidths(1), 180); // sizing is off
 }
 
 TEST_F(DrawGridOnScreen, DraggingTheThumbScrollsWhileItMoves)
@@ -478,7 +478,8 @@ TEST_F(DrawGridOnScreen, DraggingTheThumbScrollsWhileItMoves)
     option.sliderPosition = option.sliderValue = bar->value();
     option.pageStep = bar->pageStep();
     option.singleStep = bar->singleStep();
-    const QRect thumb = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+    const QRect thumb =
+        bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
     ASSERT_FALSE(thumb.isEmpty());
     QTest::mousePress(bar, Qt::LeftButton, {}, thumb.center());
     QTest::mouseMove(bar, thumb.center() + QPoint(0, 60));
@@ -506,7 +507,7 @@ TEST_F(DrawGrid, AHiddenGridsClientAreaIsItsSizeLessTheBorder)
     EXPECT_EQ(grid.ClientHeight(), 198);
     grid.SetBorderStyle(0);
     EXPECT_EQ(grid.ClientWidth(), 300);
-    grid.SetScrollBars(TScrollStyle::ssBoth);   // 1000 rows need the vertical bar, 419 pixels the other
+    grid.SetScrollBars(TScrollStyle::ssBoth); // 1000 rows need the vertical bar, 419 pixels the other
     EXPECT_EQ(grid.ClientWidth(), 300 - grid.verticalScrollBar()->sizeHint().width());
     EXPECT_EQ(grid.ClientHeight(), 200 - grid.horizontalScrollBar()->sizeHint().height());
 }
@@ -522,10 +523,10 @@ TEST_F(DrawGridOnScreen, ScrollingMovesTopRowByWholeRows)
     EXPECT_NE(find(1, 0), nullptr);
     grid.verticalScrollBar()->setValue(100000);
     EXPECT_EQ(grid.TopRow(), grid.verticalScrollBar()->maximum());
-    EXPECT_EQ(grid.CellRect(1, 999).bottom() + 1 + 1 <= grid.ClientHeight(), true);   // last row whole
+    EXPECT_EQ(grid.CellRect(1, 999).bottom() + 1 + 1 <= grid.ClientHeight(), true); // last row whole
     grid.SetTopRow(3);
     EXPECT_EQ(grid.verticalScrollBar()->value(), 3);
-    EXPECT_EQ(grid.Row(), 1);   // scrolling leaves the current row alone
+    EXPECT_EQ(grid.Row(), 1); // scrolling leaves the current row alone
 
     const QPoint at = grid.CellRect(1, 5).center();
     QWheelEvent wheel(at, view()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
@@ -546,16 +547,19 @@ TEST(DrawGridInForm, ThePreviewingFormSeesTheGridsKeysFirst)
         if (key == VK_NEXT)
             key = 0;
     };
-    grid->OnKeyDown = [&](QObject *, quint16 &key, TShiftState) { log << QStringLiteral("grid %1").arg(key); };
+    grid->OnKeyDown = [&](QObject *, quint16 &key, TShiftState) {
+        log << QStringLiteral("grid %1").arg(key);
+    };
     form.show();
     QApplication::setActiveWindow(&form);
     grid->setFocus();
     QTest::keyClick(grid, Qt::Key_F1);
     QTest::keyClick(grid, Qt::Key_PageDown);
     QTest::keyClick(grid, Qt::Key_Down);
-    EXPECT_EQ(log, QStringList({QStringLiteral("form 112"), QStringLiteral("grid 112"), QStringLiteral("form 34"),
-                                QStringLiteral("form 40"), QStringLiteral("grid 40")}));
-    EXPECT_EQ(grid->Row(), 2);   // Page Down never reached the grid
+    EXPECT_EQ(log,
+              QStringList({QStringLiteral("form 112"), QStringLiteral("grid 112"), QStringLiteral("form 34"),
+                           QStringLiteral("form 40"), QStringLiteral("grid 40")}));
+    EXPECT_EQ(grid->Row(), 2); // Page Down never reached the grid
 }
 
 } // namespace

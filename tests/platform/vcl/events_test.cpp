@@ -2,10 +2,8 @@
 #include "platform/vcl/events.h"
 #include "qtprint.h"
 
-#include <gtest/gtest.h>
-
 #include <QStringList>
-
+#include <gtest/gtest.h>
 #include <stdexcept>
 
 namespace {
@@ -14,10 +12,7 @@ namespace {
 class SinkGuard
 {
 public:
-    SinkGuard()
-        : m_previous(SetExceptionSink([this](const QString &m) { messages << m; }))
-    {
-    }
+    SinkGuard() : m_previous(SetExceptionSink([this](const QString &m) { messages << m; })) {}
     ~SinkGuard() { SetExceptionSink(m_previous); }
     QStringList messages;
 
@@ -27,23 +22,35 @@ private:
 
 TEST(VirtualKey, MapsQtKeysToWindowsCodes)
 {
-    struct Case {
+    struct Case
+    {
         int qt;
         Qt::KeyboardModifiers mods;
         quint16 vk;
     };
     const Case cases[] = {
-        {Qt::Key_Return, {}, VK_RETURN},       {Qt::Key_Enter, Qt::KeypadModifier, VK_RETURN},
-        {Qt::Key_PageUp, {}, VK_PRIOR},        {Qt::Key_PageDown, {}, VK_NEXT},
-        {Qt::Key_Insert, {}, VK_INSERT},       {Qt::Key_F1, {}, VK_F1},
-        {Qt::Key_F12, {}, VK_F12},             {Qt::Key_A, {}, 0x41},
-        {Qt::Key_Z, {}, 0x5A},                 {Qt::Key_0, {}, 0x30},
-        {Qt::Key_5, Qt::KeypadModifier, 0x65}, {Qt::Key_Home, {}, VK_HOME},
-        {Qt::Key_End, {}, VK_END},             {Qt::Key_Left, {}, VK_LEFT},
-        {Qt::Key_Down, {}, VK_DOWN},           {Qt::Key_Escape, {}, VK_ESCAPE},
-        {Qt::Key_Control, {}, VK_CONTROL},     {Qt::Key_Shift, {}, VK_SHIFT},
-        {Qt::Key_Delete, {}, VK_DELETE},       {Qt::Key_Backspace, {}, VK_BACK},
-        {Qt::Key_Tab, {}, VK_TAB},             {Qt::Key_unknown, {}, 0},
+        {Qt::Key_Return, {}, VK_RETURN},
+        {Qt::Key_Enter, Qt::KeypadModifier, VK_RETURN},
+        {Qt::Key_PageUp, {}, VK_PRIOR},
+        {Qt::Key_PageDown, {}, VK_NEXT},
+        {Qt::Key_Insert, {}, VK_INSERT},
+        {Qt::Key_F1, {}, VK_F1},
+        {Qt::Key_F12, {}, VK_F12},
+        {Qt::Key_A, {}, 0x41},
+        {Qt::Key_Z, {}, 0x5A},
+        {Qt::Key_0, {}, 0x30},
+        {Qt::Key_5, Qt::KeypadModifier, 0x65},
+        {Qt::Key_Home, {}, VK_HOME},
+        {Qt::Key_End, {}, VK_END},
+        {Qt::Key_Left, {}, VK_LEFT},
+        {Qt::Key_Down, {}, VK_DOWN},
+        {Qt::Key_Escape, {}, VK_ESCAPE},
+        {Qt::Key_Control, {}, VK_CONTROL},
+        {Qt::Key_Shift, {}, VK_SHIFT},
+        {Qt::Key_Delete, {}, VK_DELETE},
+        {Qt::Key_Backspace, {}, VK_BACK},
+        {Qt::Key_Tab, {}, VK_TAB},
+        {Qt::Key_unknown, {}, 0},
     };
     for (const Case &c : cases)
         EXPECT_EQ(VirtualKeyFromQt(c.qt, c.mods), c.vk) << "Qt key " << c.qt;
@@ -54,7 +61,8 @@ TEST(VirtualKey, MapsQtKeysToWindowsCodes)
 TEST(ShiftState, CombinesModifiersAndButtons)
 {
     EXPECT_EQ(ShiftStateFromQt(Qt::NoModifier), TShiftState());
-    const TShiftState s = ShiftStateFromQt(Qt::ControlModifier | Qt::ShiftModifier, Qt::LeftButton | Qt::MiddleButton);
+    const TShiftState s =
+        ShiftStateFromQt(Qt::ControlModifier | Qt::ShiftModifier, Qt::LeftButton | Qt::MiddleButton);
     EXPECT_TRUE(s.testFlag(TShiftFlag::ssCtrl));
     EXPECT_TRUE(s.testFlag(TShiftFlag::ssShift));
     EXPECT_FALSE(s.testFlag(TShiftFlag::ssAlt));
@@ -72,7 +80,7 @@ TEST(InvokeHandler, ShowsTheExceptionsMessageAndGoesOn)
     InvokeHandler([] { throw std::runtime_error("plain failure"); });
     InvokeHandler([] { throw 42; });
     InvokeHandler([&] { after = true; });
-    InvokeHandler({});   // an empty handler is no error
+    InvokeHandler({}); // an empty handler is no error
     ASSERT_EQ(sink.messages.size(), 3);
     EXPECT_EQ(sink.messages[0], QStringLiteral("Kann nicht nach C:\\x schreiben – ä"));
     EXPECT_EQ(sink.messages[1], QStringLiteral("plain failure"));
@@ -82,13 +90,18 @@ TEST(InvokeHandler, ShowsTheExceptionsMessageAndGoesOn)
 
 TEST(Hint, EveryLineBreakKindBreaksTheLine)
 {
-    struct Case {
+    struct Case
+    {
         const char *hint;
         const char *tip;
     };
     const Case cases[] = {
-        {"a\rb", "a\nb"},          {"a\nb", "a\nb"},   {"a\r\nb", "a\nb"},
-        {"a\r\rb", "a\n\nb"},      {"a\n\rb", "a\n\nb"}, {"FW_THIN       100", "FW_THIN       100"},
+        {"a\rb", "a\nb"},
+        {"a\nb", "a\nb"},
+        {"a\r\nb", "a\nb"},
+        {"a\r\rb", "a\n\nb"},
+        {"a\n\rb", "a\n\nb"},
+        {"FW_THIN       100", "FW_THIN       100"},
         {"Rote : Kein !\r\nStrg", "Rote : Kein !\nStrg"},
     };
     for (const Case &c : cases)

@@ -2,13 +2,11 @@
 #include "platform/vcl/form.h"
 #include "qtprint.h"
 
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QLineEdit>
 #include <QStringList>
 #include <QTest>
-
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace {
@@ -102,7 +100,7 @@ TEST_F(FormEvents, AlignedChildrenFollowTheForm)
     EXPECT_EQ(top->geometry(), QRect(0, 0, 585, 81));
     EXPECT_EQ(client->geometry(), QRect(0, 81, 585, 255));
     form.SetClientSize(700, 400);
-    EXPECT_EQ(clientWidthSeen, 700);   // laid out before OnResize runs
+    EXPECT_EQ(clientWidthSeen, 700); // laid out before OnResize runs
     EXPECT_EQ(client->geometry(), QRect(0, 81, 700, 319));
 }
 
@@ -116,7 +114,9 @@ protected:
         edit = new QLineEdit(form.get());
         form->OnKeyDown = [this](QObject *sender, quint16 &key, TShiftState shift) {
             EXPECT_EQ(sender, form.get());
-            log << QStringLiteral("form down %1%2").arg(key).arg(shift & TShiftFlag::ssCtrl ? QStringLiteral("+ctrl") : QString());
+            log << QStringLiteral("form down %1%2")
+                       .arg(key)
+                       .arg(shift & TShiftFlag::ssCtrl ? QStringLiteral("+ctrl") : QString());
             if (key == swallowKey)
                 key = 0;
         };
@@ -141,7 +141,7 @@ TEST_F(KeyPreview, FormSeesKeysOfItsControlsOnceBeforeThem)
 {
     form->KeyPreview = true;
     QTest::keyClick(edit, Qt::Key_A);
-    QTest::keyClick(edit, Qt::Key_F1);   // the line edit ignores F1: it travels up, still one preview
+    QTest::keyClick(edit, Qt::Key_F1); // the line edit ignores F1: it travels up, still one preview
     EXPECT_EQ(edit->text(), QStringLiteral("a"));
     EXPECT_EQ(log, QStringList({QStringLiteral("form down 65"), QStringLiteral("form press a"),
                                 QStringLiteral("form down 112")}));
@@ -155,7 +155,7 @@ TEST_F(KeyPreview, KeyZeroKeepsTheKeyFromTheControlButNotItsCharacter)
     swallowKey = VK_BACK;
     QTest::keyClick(edit, Qt::Key_Backspace);
     EXPECT_EQ(edit->text(), QStringLiteral("xy"));
-    swallowKey = 0x42;   // 'B': the key-down goes, the character still arrives
+    swallowKey = 0x42; // 'B': the key-down goes, the character still arrives
     QTest::keyClick(edit, Qt::Key_B);
     EXPECT_EQ(edit->text(), QStringLiteral("xyb"));
     swallowChar = QLatin1Char('c');

@@ -1,15 +1,17 @@
 #include "platform/vcl/gauge.h"
 
-#include <gtest/gtest.h>
-
 #include <QImage>
+#include <gtest/gtest.h>
 
 namespace {
 
 TEST(Gauge, ProgressIsKeptWithinZeroAndHundredAndPrinted)
 {
     TGauge gauge;
-    const struct { int asked, kept; } cases[] = {{-5, 0}, {0, 0}, {42, 42}, {100, 100}, {250, 100}};
+    const struct
+    {
+        int asked, kept;
+    } cases[] = {{-5, 0}, {0, 0}, {42, 42}, {100, 100}, {250, 100}};
     for (const auto &c : cases) {
         gauge.SetProgress(c.asked);
         EXPECT_EQ(gauge.Progress(), c.kept);

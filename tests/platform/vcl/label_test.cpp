@@ -3,12 +3,11 @@
 #include "platform/vcl/panel.h"
 #include "qtprint.h"
 
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
 #include <QTest>
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -2,10 +2,9 @@
 #include "platform/vcl/memo.h"
 #include "qtprint.h"
 
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QTest>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -38,8 +37,9 @@ protected:
         memo->moveCursor(QTextCursor::End);
         memo->OnKeyDown = [this](QObject *sender, quint16 &key, TShiftState shift) {
             EXPECT_EQ(sender, memo);
-            log << QStringLiteral("memo down %1%2").arg(key).arg(shift & TShiftFlag::ssCtrl ? QStringLiteral("+ctrl")
-                                                                                            : QString());
+            log << QStringLiteral("memo down %1%2")
+                       .arg(key)
+                       .arg(shift & TShiftFlag::ssCtrl ? QStringLiteral("+ctrl") : QString());
             if (key == 0x0D && (shift & TShiftFlag::ssCtrl)) {
                 key = 0;
                 memo->Tag = -1;
@@ -58,7 +58,9 @@ protected:
             if (key == formSwallows)
                 key = 0;
         };
-        form.OnKeyPress = [this](QObject *, QChar &ch) { log << QStringLiteral("form press %1").arg(ch.unicode()); };
+        form.OnKeyPress = [this](QObject *, QChar &ch) {
+            log << QStringLiteral("form press %1").arg(ch.unicode());
+        };
         form.show();
         QApplication::setActiveWindow(&form);
         memo->setFocus();
@@ -77,7 +79,7 @@ TEST_F(MemoKeys, CtrlEnterReachesKeyDownWithCtrlAndInsertsNothing)
     EXPECT_EQ(memo->Tag, -1);
     EXPECT_TRUE(log.contains(QStringLiteral("memo down 13+ctrl")));
     EXPECT_TRUE(log.contains(QStringLiteral("memo press 10")));
-    QTest::keyClick(memo, Qt::Key_Return);   // plain Enter breaks the line
+    QTest::keyClick(memo, Qt::Key_Return); // plain Enter breaks the line
     EXPECT_EQ(memo->Text(), QStringLiteral("abc\r\n"));
     EXPECT_EQ(memo->Tag, 0);
 }
@@ -90,11 +92,11 @@ TEST_F(MemoKeys, ThePreviewingFormComesFirstAndItsKeyZeroStopsTheMemo)
                                 QStringLiteral("form press 100"), QStringLiteral("memo press 100")}));
     EXPECT_EQ(memo->Text(), QStringLiteral("abcd"));
     log.clear();
-    formSwallows = 0x70;   // F1
+    formSwallows = 0x70; // F1
     QTest::keyClick(memo, Qt::Key_F1);
     EXPECT_EQ(log, QStringList({QStringLiteral("form down 112")}));
     log.clear();
-    formSwallows = 0x08;   // Backspace: the memo neither sees it nor deletes
+    formSwallows = 0x08; // Backspace: the memo neither sees it nor deletes
     QTest::keyClick(memo, Qt::Key_Backspace);
     EXPECT_EQ(memo->Text(), QStringLiteral("abcd"));
     EXPECT_FALSE(log.contains(QStringLiteral("memo down 8")));

@@ -1,9 +1,8 @@
 #include "platform/vcl/notebook.h"
 #include "qtprint.h"
 
-#include <gtest/gtest.h>
-
 #include <QLabel>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -12,7 +11,8 @@ TEST(Notebook, NamedPagesSelectedByIndexAndName)
     TNotebook book;
     book.SetPages({QStringLiteral("Icon"), QStringLiteral("System")});
     EXPECT_EQ(book.AddPage(QStringLiteral("2")), 2);
-    EXPECT_EQ(book.Pages(), QStringList({QStringLiteral("Icon"), QStringLiteral("System"), QStringLiteral("2")}));
+    EXPECT_EQ(book.Pages(),
+              QStringList({QStringLiteral("Icon"), QStringLiteral("System"), QStringLiteral("2")}));
     EXPECT_EQ(book.PageIndex(), 0);
     EXPECT_EQ(book.ActivePage(), QStringLiteral("Icon"));
 

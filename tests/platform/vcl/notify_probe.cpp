@@ -5,7 +5,6 @@
 
 #include <QEvent>
 #include <QTimer>
-
 #include <cstdio>
 
 namespace {
@@ -34,11 +33,13 @@ int main(int argc, char **argv)
     TApplication app(argc, argv);
     app.SetTitle(QStringLiteral("Kolvex Font-Viewer"));
     SetExceptionSink([](const QString &message) { say(QStringLiteral("shown: ") + message); });
-    say(QStringLiteral("application: %1").arg(Application() == &app ? QStringLiteral("yes") : QStringLiteral("no")));
+    say(QStringLiteral("application: %1")
+            .arg(Application() == &app ? QStringLiteral("yes") : QStringLiteral("no")));
     say(QStringLiteral("title: ") + ApplicationTitle());
 
     Thrower thrower;
-    QTimer::singleShot(0, &app, [] { throw Exception(QStringLiteral("Kann nicht nach C:\\KVFONT16.INI schreiben")); });
+    QTimer::singleShot(0, &app,
+                       [] { throw Exception(QStringLiteral("Kann nicht nach C:\\KVFONT16.INI schreiben")); });
     QTimer::singleShot(5, &app, [&] { QCoreApplication::postEvent(&thrower, new QEvent(QEvent::User)); });
     QTimer::singleShot(10, &app, [] { throw 7; });
     QTimer::singleShot(20, &app, [] {

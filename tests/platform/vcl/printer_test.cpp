@@ -1,9 +1,10 @@
+#include "platform/gdi/canvas.h"
 #include "platform/vcl/printdialog.h"
 #include "platform/vcl/printer.h"
 
-#include "platform/gdi/canvas.h"
-
+#include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -12,11 +13,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QApplication>
-#include <QImage>
-
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 namespace {
@@ -56,7 +53,8 @@ QString pdfText(const QString &file)
 // A letter page without margins at 300 dpi.
 void letterAt300(TPrinter &printer)
 {
-    printer.Setup().setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    printer.Setup().setPageLayout(
+        QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     printer.SetResolution(300);
 }
 
@@ -107,7 +105,9 @@ TEST_F(PrinterTest, AJobToAFileWritesItsPagesUnderTheTitle)
 
     EXPECT_EQ(entries(), QStringList{QStringLiteral("out.pdf")});
     // Readable like any other new file of the user's, not private.
-    struct stat info{};
+    struct stat info
+    {
+    };
     ASSERT_EQ(::stat(QFile::encodeName(file(QStringLiteral("out.pdf"))).constData(), &info), 0);
     const mode_t mask = ::umask(0);
     ::umask(mask);
@@ -137,7 +137,7 @@ TEST_F(PrinterTest, AnAbortedJobLeavesNothingAndKeepsAnOldFile)
     printer.Abort();
     EXPECT_FALSE(printer.Printing());
     EXPECT_TRUE(printer.Aborted());
-    printer.EndDoc();  // after an abort: nothing
+    printer.EndDoc(); // after an abort: nothing
 
     EXPECT_EQ(entries(), QStringList{QStringLiteral("out.pdf")});
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
@@ -167,11 +167,16 @@ TEST_F(PrinterTest, AFileThatCannotBeWrittenIsReported)
 
 TEST_F(PrinterTest, ASystemPrinterGetsTheWholeJobAtTheEndOnly)
 {
-    struct Sent { QString printer, title; int pages; bool existed; };
+    struct Sent
+    {
+        QString printer, title;
+        int pages;
+        bool existed;
+    };
     std::vector<Sent> sent;
     QString spooled;
-    const TPrinter::Spooler previous = TPrinter::SetSpooler(
-        [&](const QString &pdf, const QString &name, const QString &title, QString *) {
+    const TPrinter::Spooler previous =
+        TPrinter::SetSpooler([&](const QString &pdf, const QString &name, const QString &title, QString *) {
             spooled = pdf;
             sent.push_back({name, title, pdfPages(pdf), QFile::exists(pdf)});
             return true;
@@ -181,7 +186,7 @@ TEST_F(PrinterTest, ASystemPrinterGetsTheWholeJobAtTheEndOnly)
     letterAt300(printer);
     printer.SetOutputFileName(QString());
     printer.SetPrinterName(QString());
-    EXPECT_THROW(printer.BeginDoc(), std::exception);  // no printer chosen
+    EXPECT_THROW(printer.BeginDoc(), std::exception); // no printer chosen
     EXPECT_FALSE(printer.Printing());
 
     printer.SetPrinterName(QStringLiteral("Buero"));
@@ -222,7 +227,10 @@ TEST_F(PrinterTest, ASystemPrinterGetsTheWholeJobAtTheEndOnly)
 
 TEST_F(PrinterTest, OneLogicalUnitIsOneScreenPixelsInch)
 {
-    struct Case { int ppi, dpiX, dpiY; };
+    struct Case
+    {
+        int ppi, dpiX, dpiY;
+    };
     for (const Case c : {Case{96, 300, 300}, Case{96, 600, 300}, Case{120, 300, 300}}) {
         QImage image(10, 10, QImage::Format_RGB32);
         QPainter painter(&image);
@@ -243,12 +251,13 @@ TEST(PrintDialogTest, TheHookReplacesTheDialog)
     dialog.Options = TPrintDialogOption::poSelection | TPrintDialogOption::poWarning;
     dialog.PrintRange = TPrintRange::prSelection;
     TPrintRange seen = TPrintRange::prAllPages;
-    const TPrintDialog::ExecuteHook previous = TPrintDialog::SetExecuteHook([&](TPrintDialog &d, TPrinter &p) {
-        seen = d.PrintRange;
-        EXPECT_EQ(&p, &printer);
-        d.Copies = 2;
-        return true;
-    });
+    const TPrintDialog::ExecuteHook previous =
+        TPrintDialog::SetExecuteHook([&](TPrintDialog &d, TPrinter &p) {
+            seen = d.PrintRange;
+            EXPECT_EQ(&p, &printer);
+            d.Copies = 2;
+            return true;
+        });
     EXPECT_TRUE(dialog.Execute(printer));
     EXPECT_EQ(seen, TPrintRange::prSelection);
     EXPECT_EQ(dialog.Copies, 2);
@@ -277,7 +286,8 @@ TEST(PrintDialogTest, CancelChangesNothingAndOkReadsTheChoice)
     printer.SetOutputFileName(dir.filePath(QStringLiteral("druck.pdf")));
     printer.SetCopies(1);
     TPrintDialog dialog;
-    dialog.Options = TPrintDialogOption::poSelection | TPrintDialogOption::poWarning | TPrintDialogOption::poPrintToFile;
+    dialog.Options =
+        TPrintDialogOption::poSelection | TPrintDialogOption::poWarning | TPrintDialogOption::poPrintToFile;
     dialog.PrintRange = TPrintRange::prSelection;
     dialog.Copies = 4;
 

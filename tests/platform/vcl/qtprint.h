@@ -4,7 +4,6 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
-
 #include <ostream>
 
 inline void PrintTo(const QString &s, std::ostream *os)

@@ -1,11 +1,9 @@
 #include "platform/vcl/scroller.h"
 #include "qtprint.h"
 
-#include <gtest/gtest.h>
-
 #include <QImage>
 #include <QTest>
-
+#include <gtest/gtest.h>
 #include <utility>
 
 namespace {
@@ -35,7 +33,10 @@ TEST(Scroller, PositionIsClampedAndRaisesOnClickOnlyOnChange)
         ++clicks;
         seen = sender;
     };
-    const struct { int asked, position, clicks; } cases[] = {
+    const struct
+    {
+        int asked, position, clicks;
+    } cases[] = {
         {-1, 0, 0}, {0, 0, 0}, {2, 2, 1}, {2, 2, 1}, {9, 3, 2}, {4, 3, 2}, {0, 0, 3},
     };
     for (const auto &c : cases) {

@@ -1,19 +1,18 @@
 #include "platform/vcl/speedbutton.h"
 #include "qtprint.h"
 
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QImage>
 #include <QTest>
 #include <QWidget>
+#include <gtest/gtest.h>
 
 namespace {
 
 QString dataFile(const char *name)
 {
-    return QString::fromLocal8Bit(qgetenv("KV_SOURCE_DIR")) + QStringLiteral("/tests/platform/vcl/data/")
-           + QLatin1String(name);
+    return QString::fromLocal8Bit(qgetenv("KV_SOURCE_DIR")) + QStringLiteral("/tests/platform/vcl/data/") +
+           QLatin1String(name);
 }
 
 class SpeedButton : public ::testing::Test
@@ -76,7 +75,7 @@ TEST_F(SpeedButton, GroupPartnersGoUpAndWithoutAllowAllUpTheDownOneStays)
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_TRUE(button->Down());
     EXPECT_FALSE(other->Down());
-    QTest::mouseClick(button, Qt::LeftButton);   // no AllowAllUp: stays down, still a click
+    QTest::mouseClick(button, Qt::LeftButton); // no AllowAllUp: stays down, still a click
     EXPECT_EQ(downSeenByHandler, QList<bool>({true, true}));
 }
 

@@ -1,13 +1,11 @@
 #include "platform/vcl/spinedit.h"
 #include "qtprint.h"
 
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
-
+#include <gtest/gtest.h>
 #include <limits>
 
 namespace {
@@ -29,14 +27,24 @@ protected:
 
 TEST_F(SpinEdit, TextThatIsNoIntegerReadsZero)
 {
-    struct Case {
+    struct Case
+    {
         const char *text;
         qint32 value;
     };
     const Case cases[] = {
-        {"12", 12},   {"-7", -7},  {" 42 ", 42}, {"", 0},       {"-", 0},
-        {"abc", 0},   {"1.5", 0},  {"12a", 0},   {"2147483647", 2147483647},
-        {"2147483648", 0}, {"-2147483648", std::numeric_limits<qint32>::min()}, {"+3", 3},
+        {"12", 12},
+        {"-7", -7},
+        {" 42 ", 42},
+        {"", 0},
+        {"-", 0},
+        {"abc", 0},
+        {"1.5", 0},
+        {"12a", 0},
+        {"2147483647", 2147483647},
+        {"2147483648", 0},
+        {"-2147483648", std::numeric_limits<qint32>::min()},
+        {"+3", 3},
     };
     for (const Case &c : cases) {
         edit.SetText(QString::fromLatin1(c.text));
@@ -87,7 +95,7 @@ TEST_F(SpinEdit, ArrowsStepByOneWithoutBoundsAndWrapAtTheEnds)
     QTest::keyClick(edit.editor(), Qt::Key_Down);
     EXPECT_EQ(edit.Value(), std::numeric_limits<qint32>::max());
 
-    edit.SetText(QStringLiteral("junk"));   // steps from 0
+    edit.SetText(QStringLiteral("junk")); // steps from 0
     QTest::mouseClick(up, Qt::LeftButton);
     EXPECT_EQ(edit.Text(), QStringLiteral("1"));
 }
