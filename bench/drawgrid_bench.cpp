@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+using namespace kv;
+
 namespace {
 
 double msSince(const QElapsedTimer &timer)

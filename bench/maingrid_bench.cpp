@@ -33,6 +33,8 @@
 #include <memory>
 #include <vector>
 
+using namespace kv;
+
 namespace {
 
 double median(std::vector<double> values)

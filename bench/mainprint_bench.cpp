@@ -31,6 +31,8 @@
 #include <memory>
 #include <sys/resource.h>
 
+using namespace kv;
+
 namespace {
 
 int pdfPages(const QString &file)

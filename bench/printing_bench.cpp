@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
+using namespace kv;
+
 namespace {
 
 int runOnce(int rows, const QString &keep)

@@ -21,6 +21,8 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+using namespace kv;
+
 namespace {
 
 // Notes the end of the first paint of a widget: the filter sees the paint

@@ -20,6 +20,8 @@
 #include <cstdio>
 #include <vector>
 
+using namespace kv;
+
 namespace {
 
 const QString kSample = QStringLiteral("Dies ist ein Beispiel-Text!");

@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+using namespace kv;
+
 namespace {
 
 class Window final : public PlacementSource

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <memory>
 
+using namespace kv;
+
 namespace {
 
 const char16_t *const kPaths[] = {

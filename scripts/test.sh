@@ -7,6 +7,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh"
 jobs=$(nproc)
 
+echo "== format"
+bash "$root/scripts/format.sh" --check
+
 echo "== build (warnings as errors)"
 bash "$root/scripts/build.sh" "$root/build-ci" -DKV_WERROR=ON -DKV_BUILD_BENCH=ON
 echo "== tests"

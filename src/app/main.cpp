@@ -8,6 +8,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+using namespace kv;
+
 int main(int argc, char **argv)
 {
     // The notes of the information dialog live for the whole run.

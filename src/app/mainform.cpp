@@ -33,6 +33,15 @@
 #include <cmath>
 #include <cstdlib>
 
+// Resources cannot be initialised from inside a namespace.
+static void InitButtonResource()
+{
+    // The resource lives in a static library; this keeps it linked in.
+    Q_INIT_RESOURCE(buttons);
+}
+
+namespace kv {
+
 namespace {
 
 struct BoxItem
@@ -106,7 +115,7 @@ QString TMainForm::BoldEditHint()
 
 TMainForm::TMainForm(QWidget *parent) : TForm(parent)
 {
-    Q_INIT_RESOURCE(buttons);
+    InitButtonResource();
     SetCaption(QStringLiteral("Kolvex Font-Viewer"));
     setFont(designFont());
     KeyPreview = true;
@@ -358,7 +367,7 @@ void TMainForm::FormCreate(QObject *)
     SampleMemo->SetText(DefaultSampleText());
     BoldEdit->SetHint(BoldEditHint());
     fillBoxes();
-    SettingsFileName = ::SettingsFileName(CurrentDirectory(), ModuleFileName());
+    SettingsFileName = kv::SettingsFileName(CurrentDirectory(), ModuleFileName());
     FormStorage->SetIniFileName(SettingsFileName);
     FormStorage->SetActive(false);
 }
@@ -671,3 +680,5 @@ void TMainForm::FormStorageRestorePlacement(TFormStorage *sender)
     }
     UpdateRowHeights();
 }
+
+} // namespace kv

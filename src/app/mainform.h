@@ -7,6 +7,8 @@
 #include <QRect>
 #include <memory>
 
+namespace kv {
+
 class TComboBox;
 class TFontHandle;
 class TFormStorage;
@@ -128,3 +130,5 @@ private:
     bool FormShown = false;
     QString SettingsFileName;
 };
+
+} // namespace kv

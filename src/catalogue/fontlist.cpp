@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace kv {
+
 EListError::EListError() : std::out_of_range(Message().toStdString()) {}
 
 QString EListError::Message()
@@ -44,3 +46,5 @@ int TFontList::Objects(int index) const
 {
     return at(index).trueType;
 }
+
+} // namespace kv

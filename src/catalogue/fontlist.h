@@ -4,6 +4,8 @@
 #include <QVector>
 #include <stdexcept>
 
+namespace kv {
+
 // The list-index error of the string lists: an index outside 0..Count-1.
 class EListError final : public std::out_of_range
 {
@@ -39,3 +41,5 @@ private:
     const Entry &at(int index) const;
     QVector<Entry> m_entries;
 };
+
+} // namespace kv

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace kv {
+
 RotatedBox RotatedExtent(int w, int h, int angle)
 {
     const double a = angle * std::numbers::pi / 1800.0;
@@ -52,3 +54,5 @@ void MeasureRotatedText(TCanvas &canvas, const QString &text, qint16 angle, qint
     w = to16(box.w);
     h = to16(box.h);
 }
+
+} // namespace kv

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QtGlobal>
 
+namespace kv {
+
 class TCanvas;
 
 // The smallest upright box around a w x h block turned by angle (tenths of
@@ -30,3 +32,5 @@ RotatedBox RotatedExtent(int w, int h, int angle);
 // extent beyond 32767 pixels stays at 32767).
 void MeasureRotatedText(TCanvas &canvas, const QString &text, qint16 angle, qint16 &dx, qint16 &dy, qint16 &w,
                         qint16 &h);
+
+} // namespace kv

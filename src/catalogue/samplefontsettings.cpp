@@ -2,6 +2,8 @@
 
 #include "platform/gdi/fontmapper.h"
 
+namespace kv {
+
 SampleFontSettings SampleFontSettingsFrom(qint32 size, qint32 angle, qint32 orient, qint32 bold, bool italic,
                                           bool underline, bool strikeOut, int charSet, int outPrec,
                                           int clipPrec, int quality, int pitch, int family)
@@ -31,3 +33,5 @@ std::unique_ptr<TFontHandle> CreateFontFromSettings(const SampleFontSettings &s,
     logFont.faceName = faceName;
     return CreateFontIndirect(logFont);
 }
+
+} // namespace kv

@@ -6,6 +6,8 @@
 #include <QtGlobal>
 #include <memory>
 
+namespace kv {
+
 class TFontHandle;
 
 // The fourteen logical-font values of a sample font, already cut to the
@@ -25,3 +27,5 @@ SampleFontSettings SampleFontSettingsFrom(qint32 size, qint32 angle, qint32 orie
 // A new font from the settings for the family of that name.
 std::unique_ptr<TFontHandle> CreateFontFromSettings(const SampleFontSettings &settings,
                                                     const QString &faceName);
+
+} // namespace kv

@@ -31,6 +31,15 @@
 #include <memory>
 #include <utility>
 
+// Resources cannot be initialised from inside a namespace.
+static void InitIconResource()
+{
+    // The resource lives in a static library; this keeps it linked in.
+    Q_INIT_RESOURCE(kvfont16);
+}
+
+namespace kv {
+
 namespace {
 
 // Windows icons are 32 x 32 pixels; the dialog blows that picture up.
@@ -98,12 +107,6 @@ AboutBoxShowHook &ShowHookSlot()
 }
 
 } // namespace
-
-static void InitIconResource()
-{
-    // The resource lives in a static library; this keeps it linked in.
-    Q_INIT_RESOURCE(kvfont16);
-}
 
 QString FreeMemText(qint64 bytes)
 {
@@ -468,3 +471,5 @@ AboutBoxShowHook SetAboutBoxShowHook(AboutBoxShowHook hook)
 {
     return std::exchange(ShowHookSlot(), std::move(hook));
 }
+
+} // namespace kv

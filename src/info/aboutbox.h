@@ -9,6 +9,9 @@ class QLabel;
 class QPushButton;
 class QTimer;
 class QUrl;
+
+namespace kv {
+
 class TGauge;
 class TLabel;
 class TNotebook;
@@ -107,3 +110,5 @@ void ShowAboutBox(QWidget *owner);
 // showing it modally, and frees it when the hook returns. Returns the previous hook.
 using AboutBoxShowHook = std::function<void(TAboutBox &box)>;
 AboutBoxShowHook SetAboutBoxShowHook(AboutBoxShowHook hook);
+
+} // namespace kv

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+namespace kv {
+
 namespace {
 
 std::unique_ptr<TInfoAdds> g_infoAdds;
@@ -120,3 +122,5 @@ TInfoAdds *InfoAddsList()
 {
     return g_infoAdds.get();
 }
+
+} // namespace kv

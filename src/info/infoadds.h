@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+namespace kv {
+
 // The program's notes, one paragraph per entry, 27 in fixed order.
 class TInfoAdds final : public QStringList
 {
@@ -24,3 +26,5 @@ public:
     TInfoAddsHolder(const TInfoAddsHolder &) = delete;
     TInfoAddsHolder &operator=(const TInfoAddsHolder &) = delete;
 };
+
+} // namespace kv

@@ -24,6 +24,8 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
+namespace kv {
+
 // ---------------------------------------------------------------------------
 // Formatting rules
 
@@ -611,3 +613,5 @@ QString TSystem::WinVersion() const
     KernelVersion(major, minor);
     return WinVersionText(major, minor);
 }
+
+} // namespace kv

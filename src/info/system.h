@@ -9,6 +9,8 @@
 class QEvent;
 class QWidget;
 
+namespace kv {
+
 // Processor and mode flags in the layout of the old Windows flag word; the
 // processor's features on Linux are mapped onto them (WinFlagsFromCpuInfo).
 constexpr quint32 WF_PMODE = 0x0001;
@@ -156,3 +158,5 @@ private:
 // The application's main window, shown and hidden by TSystem::SetHide and made to
 // accept dropped files; nullptr when there is none.
 QWidget *ApplicationWindow();
+
+} // namespace kv

@@ -4,6 +4,8 @@
 
 #include <QFileInfo>
 
+namespace kv {
+
 qint32 PackDosDateTime(const QDateTime &dateTime)
 {
     if (!dateTime.isValid())
@@ -93,3 +95,5 @@ void TTimeStamp::SetDisplay(TTimeStampDisplayType value)
     else
         setText(QString::number(packed));
 }
+
+} // namespace kv

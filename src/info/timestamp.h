@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QString>
 
+namespace kv {
+
 enum TTimeStampDisplayType
 {
     dtString,
@@ -51,3 +53,5 @@ private:
     bool m_designing = false;
     QString m_fileName;
 };
+
+} // namespace kv

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <vector>
 
+namespace kv {
+
 namespace {
 
 constexpr qsizetype kMaxText = 255;
@@ -92,3 +94,5 @@ QString OwnVersionString(const QString &translation, const QString &key)
 {
     return ReadVersionString(ModuleFileName(), translation, key);
 }
+
+} // namespace kv

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace kv {
+
 // Four decimal numbers joined by ".": high word's halves, then low word's.
 QString FormatVersionNumber(quint32 high, quint32 low);
 // Fills info from the fixed part of the file's version resource.
@@ -16,3 +18,5 @@ QString OwnProductVersion();
 // translation is empty); empty when missing, cut after 255 characters.
 QString ReadVersionString(const QString &fileName, const QString &translation, const QString &key);
 QString OwnVersionString(const QString &translation, const QString &key);
+
+} // namespace kv

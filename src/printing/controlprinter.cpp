@@ -8,6 +8,8 @@
 
 #include <QPainter>
 
+namespace kv {
+
 TControlPrinter::TControlPrinter(QWidget *control, TPrinter &printer)
     : m_control(control), m_printer(printer), m_painter(printer.Painter())
 {
@@ -45,3 +47,5 @@ void TControlPrinter::SetupPage()
     SetWindowExt(painter, ppi, ppi);
     SetViewportExt(painter, dpiX, dpiY);
 }
+
+} // namespace kv

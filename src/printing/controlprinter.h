@@ -5,6 +5,9 @@
 
 class QPainter;
 class QWidget;
+
+namespace kv {
+
 class TForm;
 class TPrinter;
 
@@ -49,3 +52,5 @@ private:
     qint16 m_pageHeightUnits = 0;
     std::unique_ptr<TForm> m_hostForm;
 };
+
+} // namespace kv

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <utility>
 
+namespace kv {
+
 TGridPrinter::TGridPrinter(QWidget *control, TPrinter &printer) : TControlPrinter(control, printer)
 {
     // Throwing here runs the base destructor: surface restored, host form gone.
@@ -72,12 +74,12 @@ GridLayout TGridPrinter::layout() const
 
 qint16 TGridPrinter::SumColumnWidths(qint32 first, qint32 last) const
 {
-    return ::SumColumnWidths(layout(), first, last);
+    return kv::SumColumnWidths(layout(), first, last);
 }
 
 qint16 TGridPrinter::SumRowHeights(qint32 first, qint32 last) const
 {
-    return ::SumRowHeights(layout(), first, last);
+    return kv::SumRowHeights(layout(), first, last);
 }
 
 qint16 TGridPrinter::ContentWidth() const
@@ -163,3 +165,5 @@ void CopyGridSettings(const TDrawGrid &source, TDrawGrid &target)
     for (qint32 j = 0; j < source.RowCount(); ++j)
         target.SetRowHeights(j, source.RowHeights(j));
 }
+
+} // namespace kv

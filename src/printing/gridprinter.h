@@ -6,6 +6,8 @@
 #include <exception>
 #include <functional>
 
+namespace kv {
+
 class TDrawGrid;
 
 // Prints a grid page by page through an invisible copy of it (PrintGrid) that
@@ -46,3 +48,5 @@ private:
 
 // Copies what the drawing of a grid depends on, counts before fixed counts.
 void CopyGridSettings(const TDrawGrid &source, TDrawGrid &target);
+
+} // namespace kv

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace kv {
+
 namespace {
 
 qint16 sumExtents(const std::vector<int> &sizes, qint32 first, qint32 last, int lineWidth)
@@ -97,3 +99,5 @@ std::vector<PageBand> PaginateRows(const GridLayout &grid, const PrintRange &ran
     }
     return pages;
 }
+
+} // namespace kv

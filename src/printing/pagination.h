@@ -5,6 +5,8 @@
 #include <QtGlobal>
 #include <vector>
 
+namespace kv {
+
 // The page arithmetic of a grid printout, on plain figures. All sizes are in
 // grid pixels (the unit of the grid's column widths and row heights).
 
@@ -62,3 +64,5 @@ PageBand NextPageBand(const GridLayout &grid, const PrintRange &range, qint32 fi
 
 // Every page of the range; one page when the range has no rows.
 std::vector<PageBand> PaginateRows(const GridLayout &grid, const PrintRange &range, qint32 pageHeightUnits);
+
+} // namespace kv

@@ -10,6 +10,8 @@
 #include <QProgressDialog>
 #include <memory>
 
+namespace kv {
+
 namespace {
 
 // Thrown out of the page loop when the user cancels the progress.
@@ -107,3 +109,5 @@ void PrintGrid(TDrawGrid &grid, TPrintDialog &dialog, TPrinter &printer, const Q
         printer.EndDoc();
     }
 }
+
+} // namespace kv

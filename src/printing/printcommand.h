@@ -3,6 +3,9 @@
 #include <QString>
 
 class QWidget;
+
+namespace kv {
+
 class TDrawGrid;
 class TPrintDialog;
 class TPrinter;
@@ -24,3 +27,5 @@ QString CopyFileName(const QString &fileName, int copy);
 
 // Jobs of more pages than this show their progress.
 constexpr int ProgressPageThreshold = 3;
+
+} // namespace kv

@@ -23,6 +23,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+using namespace kv;
+
 namespace {
 
 // Counts the paint events of a widget.

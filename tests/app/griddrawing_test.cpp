@@ -22,6 +22,8 @@
 #include <memory>
 #include <optional>
 
+using namespace kv;
+
 namespace {
 
 // Every test starts in an empty directory of its own: the window reads and

@@ -12,6 +12,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+using namespace kv;
+
 // The information button opens a new dialog at every click: the program's
 // own version resource, the run-wide notes, freed when it closes.
 TEST(InfoButton, OpensAFreshDialogWithVersionAndNotesAtEveryClick)

@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+using namespace kv;
+
 namespace {
 
 class MainForm : public InScratchDirectory

@@ -28,6 +28,8 @@
 #include <optional>
 #include <vector>
 
+using namespace kv;
+
 namespace {
 
 const QString Title = QStringLiteral("Kolvex Font-Viewer");

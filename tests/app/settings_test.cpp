@@ -23,6 +23,8 @@
 #include <memory>
 #include <unistd.h>
 
+using namespace kv;
+
 namespace {
 
 // Each test starts in an empty directory of its own; the error box is a list.

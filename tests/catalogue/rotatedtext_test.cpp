@@ -9,6 +9,8 @@
 #include <cfenv>
 #include <gtest/gtest.h>
 
+using namespace kv;
+
 namespace {
 
 SampleFontSettings settings(qint32 size, qint32 angle = 0)

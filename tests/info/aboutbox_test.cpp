@@ -28,6 +28,8 @@
 #include <ostream>
 #include <vector>
 
+using namespace kv;
+
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QColor &c, std::ostream *os)
 {

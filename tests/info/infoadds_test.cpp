@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace kv;
+
 namespace {
 
 // The shape holds for the default host; another host changes the 26th

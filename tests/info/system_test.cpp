@@ -17,6 +17,8 @@
 #include <unistd.h>
 #include <vector>
 
+using namespace kv;
+
 namespace {
 
 TEST(SystemTexts, DosVersion)

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+using namespace kv;
+
 namespace {
 
 const QLocale kGerman(QLocale::German, QLocale::Germany);

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+using namespace kv;
+
 namespace vi = versionimages;
 
 namespace {

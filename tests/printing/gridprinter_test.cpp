@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 #include <map>
 
+using namespace kv;
+
 namespace {
 
 // Collects Qt's warnings about painter states left saved.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace kv;
+
 namespace {
 
 // Three columns (row numbers, names, samples), one 20-pixel header row and

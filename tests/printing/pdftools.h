@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+using namespace kv;
+
 inline QString runPdfTool(const QString &tool, const QStringList &args)
 {
     QProcess process;

@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 #include <optional>
 
+using namespace kv;
+
 namespace {
 
 const QString Title = QStringLiteral("Kolvex Font-Viewer");

@@ -5,6 +5,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+namespace kv {
+
 TCanvas::TCanvas() = default;
 
 TCanvas::TCanvas(QPainter *painter) : m_painter(painter) {}
@@ -53,3 +55,5 @@ int TCanvas::textHeight(const QString &text) const
     const QFontMetrics metrics = m_painter ? QFontMetrics(m_font, m_painter->device()) : QFontMetrics(m_font);
     return metrics.boundingRect(text).height() > 0 ? metrics.height() : 0;
 }
+
+} // namespace kv

@@ -7,6 +7,9 @@
 #include <memory>
 
 class QPainter;
+
+namespace kv {
+
 class TFontHandle;
 
 // The drawing surface of a control or a printer page: a painter plus the
@@ -60,3 +63,5 @@ private:
     std::unique_ptr<TFontHandle> m_sampleFont;
     bool m_opaqueText = true;
 };
+
+} // namespace kv

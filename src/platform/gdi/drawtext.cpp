@@ -10,6 +10,8 @@
 #include <QPainterPath>
 #include <cmath>
 
+namespace kv {
+
 namespace {
 
 // Synthetic italic leans glyphs by a fifth of their height.
@@ -107,3 +109,5 @@ int DrawText(TCanvas &canvas, const QString &text, QRect &rect, unsigned format)
     painter->restore();
     return layout->height();
 }
+
+} // namespace kv

@@ -3,6 +3,8 @@
 #include <QRect>
 #include <QString>
 
+namespace kv {
+
 class TCanvas;
 
 constexpr unsigned DT_NOCLIP = 0x100;
@@ -16,3 +18,5 @@ constexpr unsigned DT_CALCRECT = 0x400;
 // about that corner, clipped to rect unless DT_NOCLIP is given. Lines and
 // "&" marks as TTextLayout says. Returns the height of the text.
 int DrawText(TCanvas &canvas, const QString &text, QRect &rect, unsigned format);
+
+} // namespace kv

@@ -17,6 +17,8 @@
 #include <tuple>
 #include <unistd.h>
 
+namespace kv {
+
 namespace {
 
 FT_Library freeType()
@@ -550,3 +552,5 @@ QPainterPath TFace::buildPath(quint32 glyph, bool bold)
     path.setFillRule((slot->outline.flags & FT_OUTLINE_EVEN_ODD_FILL) ? Qt::OddEvenFill : Qt::WindingFill);
     return path;
 }
+
+} // namespace kv

@@ -6,6 +6,8 @@
 #include <QString>
 #include <vector>
 
+namespace kv {
+
 struct TFaceInfo;
 
 // One glyph of a shaped line, in the face's units (see TFace::unitsPerEm),
@@ -102,3 +104,5 @@ private:
     QHash<quint64, QPainterPath> m_paths;
     QHash<quint32, double> m_advances; // FreeType-shaped faces
 };
+
+} // namespace kv

@@ -6,6 +6,8 @@
 #include <fontconfig/fontconfig.h>
 #include <mutex>
 
+namespace kv {
+
 namespace {
 
 QString fcString(FcPattern *pattern, const char *object, int n = 0)
@@ -241,3 +243,5 @@ const std::vector<int> &TFaceCatalogue::genericFamilies(const QString &generic) 
     }
     return m_generics.insert(generic, std::move(out)).value();
 }
+
+} // namespace kv

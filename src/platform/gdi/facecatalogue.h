@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+namespace kv {
+
 class TFace;
 
 // One face (one file and index) as fontconfig lists it.
@@ -88,3 +90,5 @@ private:
     mutable QHash<QString, int> m_aliases;
     mutable QHash<QString, std::vector<int>> m_generics;
 };
+
+} // namespace kv

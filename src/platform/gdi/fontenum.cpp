@@ -2,6 +2,8 @@
 
 #include "platform/gdi/facecatalogue.h"
 
+namespace kv {
+
 // What a family is: every face whose first fontconfig family name is the
 // same string (exact, case-sensitive) belongs to one family, whatever its
 // style, width or format; styles are not families of their own. This is how
@@ -36,3 +38,5 @@ int EnumFontFamilies(const QString &family, const TFontFamilyProc &proc)
     }
     return result;
 }
+
+} // namespace kv

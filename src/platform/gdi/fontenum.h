@@ -3,6 +3,8 @@
 #include <QString>
 #include <functional>
 
+namespace kv {
+
 // Font type bit of a family whose faces are TrueType outlines.
 constexpr int TRUETYPE_FONTTYPE = 4;
 
@@ -20,3 +22,5 @@ using TFontFamilyProc = std::function<int(const TEnumLogFont &logFont, int fontT
 // reports that family alone (exact name), if it exists. Returns the last
 // callback result, 0 when nothing was reported.
 int EnumFontFamilies(const QString &family, const TFontFamilyProc &proc);
+
+} // namespace kv

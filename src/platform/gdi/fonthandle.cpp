@@ -2,6 +2,8 @@
 
 #include "platform/gdi/textlayout.h"
 
+namespace kv {
+
 TFontHandle::TFontHandle(const TLogFont &logFont, const TMappedFont &mapped)
     : m_logFont(logFont), m_mapped(mapped)
 {
@@ -15,3 +17,5 @@ std::shared_ptr<const TTextLayout> TFontHandle::layout(const QString &text) cons
         m_lastLayout = std::make_shared<const TTextLayout>(m_mapped, text);
     return m_lastLayout;
 }
+
+} // namespace kv

@@ -5,6 +5,8 @@
 #include <QString>
 #include <memory>
 
+namespace kv {
+
 class TFace;
 class TTextLayout;
 
@@ -59,3 +61,5 @@ private:
     TMappedFont m_mapped;
     mutable std::shared_ptr<const TTextLayout> m_lastLayout;
 };
+
+} // namespace kv

@@ -9,6 +9,8 @@
 #include <limits>
 #include <tuple>
 
+namespace kv {
+
 // How the font mapper reads the fourteen values.
 //
 // Face name: looked up in the catalogue exactly, then without regard to
@@ -395,3 +397,5 @@ std::unique_ptr<TFontHandle> CreateFont(qint16 height, qint16 width, qint16 esca
     lf.faceName = faceName;
     return CreateFontIndirect(lf);
 }
+
+} // namespace kv

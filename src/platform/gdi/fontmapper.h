@@ -6,6 +6,8 @@
 #include <QString>
 #include <memory>
 
+namespace kv {
+
 // Makes a font from the fourteen logical-font values: the font mapper picks
 // the closest face of the catalogue of fontconfig's current configuration
 // (see fontmapper.cpp for the rules). Never fails; a catalogue without any
@@ -15,3 +17,5 @@ std::unique_ptr<TFontHandle> CreateFont(qint16 height, qint16 width, qint16 esca
                                         quint8 charSet, quint8 outPrecision, quint8 clipPrecision,
                                         quint8 quality, quint8 pitchAndFamily, const QString &faceName);
 std::unique_ptr<TFontHandle> CreateFontIndirect(const TLogFont &logFont);
+
+} // namespace kv

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QtGlobal>
 
+namespace kv {
+
 // The fourteen values of a logical font, in the order CreateFont takes them.
 struct TLogFont
 {
@@ -63,3 +65,5 @@ constexpr int FF_SWISS = 0x20;
 constexpr int FF_MODERN = 0x30;
 constexpr int FF_SCRIPT = 0x40;
 constexpr int FF_DECORATIVE = 0x50;
+
+} // namespace kv

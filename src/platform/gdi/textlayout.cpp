@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <cmath>
 
+namespace kv {
+
 void TTextLayout::split(const QString &text, QStringList &lines, std::vector<std::vector<int>> &marks)
 {
     lines.clear();
@@ -106,3 +108,5 @@ int TTextLayout::width() const
         widest = std::max(widest, line.width);
     return int(std::ceil(widest - 1e-6));
 }
+
+} // namespace kv

@@ -5,6 +5,8 @@
 #include <QString>
 #include <vector>
 
+namespace kv {
+
 struct TMappedFont;
 
 // One line of a laid-out text, in pixels from the line's start.
@@ -46,3 +48,5 @@ private:
     std::vector<TLayoutLine> m_lines;
     int m_lineHeight = 0;
 };
+
+} // namespace kv

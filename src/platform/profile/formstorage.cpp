@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+namespace kv {
+
 namespace {
 
 const QString kFlags = QStringLiteral("Flags");
@@ -250,3 +252,5 @@ void TFormStorage::FormDestroying()
     }
     m_destroying = false;
 }
+
+} // namespace kv

@@ -8,6 +8,8 @@
 #include <functional>
 #include <vector>
 
+namespace kv {
+
 class PlacementSource;
 class TIniFile;
 
@@ -87,3 +89,5 @@ private:
     bool m_restored = false;
     bool m_destroying = false;
 };
+
+} // namespace kv

@@ -4,6 +4,8 @@
 #include "platform/profile/privateprofile.h"
 #include "platform/profile/profileformat.h"
 
+namespace kv {
+
 TIniFile::TIniFile(const QString &fileName) : m_fileName(fileName) {}
 
 QString TIniFile::ReadString(const QString &section, const QString &ident, const QString &defaultValue) const
@@ -49,3 +51,5 @@ void TIniFile::EraseSection(const QString &section)
     if (!WritePrivateProfileString(section, QString(), QString(), m_fileName))
         throw EIniFileException::CannotWrite(m_fileName);
 }
+
+} // namespace kv

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace kv {
+
 // An initialisation file, read and written key by key through the profile
 // operations (privateprofile.h): every call opens the file afresh, and every
 // write replaces it atomically. A write that cannot be made throws
@@ -32,3 +34,5 @@ public:
 private:
     QString m_fileName;
 };
+
+} // namespace kv

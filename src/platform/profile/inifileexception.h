@@ -3,6 +3,8 @@
 #include <QString>
 #include <stdexcept>
 
+namespace kv {
+
 // The failure of a settings-file write: "Kann nicht nach <file> schreiben".
 // what() gives the message in UTF-8, so the application's error box, which
 // shows what() of any std::exception, shows it as it stands.
@@ -19,3 +21,5 @@ public:
 private:
     QString m_message;
 };
+
+} // namespace kv

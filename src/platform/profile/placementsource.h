@@ -4,6 +4,8 @@
 #include <QSize>
 #include <QString>
 
+namespace kv {
+
 // The window state that the settings file stores as a show command.
 enum class StoredWindowState
 {
@@ -59,3 +61,5 @@ protected:
     PlacementSource(const PlacementSource &) = default;
     PlacementSource &operator=(const PlacementSource &) = default;
 };
+
+} // namespace kv

@@ -9,6 +9,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace kv {
+
 namespace {
 
 // Writes `bytes` to a new file beside `fileName` and renames it into place.
@@ -167,3 +169,5 @@ bool WritePrivateProfileString(const QString &section, const QString &key, const
         return true; // nothing changes, nothing to write
     return ReplaceFile(fileName, bytes);
 }
+
+} // namespace kv

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace kv {
+
 // The profile operations on a settings file (format in profileformat.h).
 // Each call reads the file afresh; nothing is cached between calls.
 
@@ -20,3 +22,5 @@ QString GetPrivateProfileString(const QString &section, const QString &key, cons
 // left as it was.
 bool WritePrivateProfileString(const QString &section, const QString &key, const QString &value,
                                const QString &fileName);
+
+} // namespace kv

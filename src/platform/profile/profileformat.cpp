@@ -5,6 +5,8 @@
 #include <cstring>
 #include <limits>
 
+namespace kv {
+
 namespace {
 
 // Characters of bytes 0x80 to 0x9F; the unassigned bytes keep their number.
@@ -450,3 +452,5 @@ std::optional<qint32> ProfileStrToInt(QStringView text)
         return std::nullopt;
     return qint32(result);
 }
+
+} // namespace kv

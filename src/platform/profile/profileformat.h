@@ -5,6 +5,8 @@
 #include <QStringView>
 #include <optional>
 
+namespace kv {
+
 // The initialisation-file format on raw file bytes, without any file access.
 //
 // Layout: "[name]" starts a section, "key=value" is a value line, lines whose
@@ -61,3 +63,5 @@ QString ProfileCutText(const QString &text, qsizetype length);
 QString Cp1252ToString(const char *data, qsizetype size);
 bool Cp1252CanEncode(QStringView text);
 QByteArray StringToCp1252(QStringView text);
+
+} // namespace kv

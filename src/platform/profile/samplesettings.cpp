@@ -3,6 +3,8 @@
 #include "platform/profile/inifile.h"
 #include "platform/profile/profileformat.h"
 
+namespace kv {
+
 namespace {
 
 QString FontPropSection()
@@ -82,3 +84,5 @@ void SaveListChoice(TIniFile &ini, const QString &key, const QString &text)
 {
     ini.WriteString(FontPropSection(), key, text);
 }
+
+} // namespace kv

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace kv {
+
 class TIniFile;
 
 // The main window's own keys: the sample text in "SampleMemo_Lines" and the
@@ -40,3 +42,5 @@ int RestoreListChoice(const TIniFile &ini, const QString &key, const QStringList
                       const QString &defaultText, int defaultIndex);
 // Writes `text` under `key` in "ExtFontProp".
 void SaveListChoice(TIniFile &ini, const QString &key, const QString &text);
+
+} // namespace kv

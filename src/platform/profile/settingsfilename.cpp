@@ -2,6 +2,8 @@
 
 #include "platform/system/modulepath.h"
 
+namespace kv {
+
 QString SettingsFileName(const QString &currentDir, const QString &moduleFileName)
 {
     QString dir = currentDir;
@@ -19,3 +21,5 @@ QString SettingsFileName()
 {
     return SettingsFileName(CurrentDirectory(), ModuleFileName());
 }
+
+} // namespace kv

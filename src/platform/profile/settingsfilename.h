@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace kv {
+
 // The settings file's name: the current directory, a "/" unless it already
 // ends in one, and the executable's file name with its extension replaced by
 // ".ini" (searching from the end, the first "." cuts the name, a "/" ends the
@@ -12,3 +14,5 @@ QString SettingsFileName(const QString &currentDir, const QString &moduleFileNam
 
 // The same for the running program (its current directory and executable).
 QString SettingsFileName();
+
+} // namespace kv

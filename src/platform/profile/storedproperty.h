@@ -3,6 +3,8 @@
 #include <QString>
 #include <functional>
 
+namespace kv {
+
 // One entry of a form storage's stored properties: "Component.Property",
 // kept under the key "Component_Property". An integer property is written as
 // its decimal value, a Boolean one as "True" or "False".
@@ -36,3 +38,5 @@ struct StoredProperty
     BoolGetter getBool;
     BoolSetter setBool;
 };
+
+} // namespace kv

@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QScreen>
 
+namespace kv {
+
 WidgetPlacementSource::WidgetPlacementSource(QWidget *window, bool isMainWindow)
     : QObject(window), m_window(window), m_isMainWindow(isMainWindow)
 {
@@ -13,7 +15,12 @@ WidgetPlacementSource::WidgetPlacementSource(QWidget *window, bool isMainWindow)
 
 QString WidgetPlacementSource::className() const
 {
-    return m_window ? QString::fromLatin1(m_window->metaObject()->className()) : QString();
+    if (!m_window)
+        return QString();
+    // The section is the class's own name, without the namespace the program's
+    // classes live in.
+    const QString name = QString::fromLatin1(m_window->metaObject()->className());
+    return name.mid(name.lastIndexOf(QLatin1Char(':')) + 1);
 }
 
 QMargins WidgetPlacementSource::frameMargins() const
@@ -138,3 +145,5 @@ bool WidgetPlacementSource::eventFilter(QObject *watched, QEvent *event)
     }
     return QObject::eventFilter(watched, event);
 }
+
+} // namespace kv

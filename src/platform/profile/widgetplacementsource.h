@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <optional>
 
+namespace kv {
+
 // The placement of a top-level QWidget for the form storage.
 //
 // The normal rectangle is the window's normal (restored) frame rectangle in
@@ -47,3 +49,5 @@ private:
     bool m_isMainWindow;
     std::optional<QRect> m_pendingFrame;
 };
+
+} // namespace kv

@@ -13,6 +13,8 @@
 #define KV_HELP_INSTALL_RELDIR "../share/kvfont16/help"
 #endif
 
+namespace kv {
+
 namespace {
 
 std::optional<QStringList> &searchPathOverride()
@@ -155,3 +157,5 @@ bool WinHelp(QWidget *owner, const QString &helpFile, unsigned command, quintptr
     window->ShowContents(document);
     return true;
 }
+
+} // namespace kv

@@ -6,6 +6,9 @@
 #include <functional>
 
 class QWidget;
+
+namespace kv {
+
 class THelpWindow;
 
 // Commands of the help engine. Every command except HELP_QUIT shows the
@@ -57,3 +60,5 @@ HelpMessageSink SetHelpMessageSink(HelpMessageSink sink);
 
 // The help window while one exists, else nullptr.
 THelpWindow *HelpWindowInstance();
+
+} // namespace kv

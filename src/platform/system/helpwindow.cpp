@@ -6,6 +6,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace kv {
+
 namespace {
 
 QToolButton *toolButton(QWidget *parent, const QString &text, const QString &toolTip)
@@ -94,3 +96,5 @@ QUrl THelpWindow::Source() const
 {
     return m_browser->source();
 }
+
+} // namespace kv

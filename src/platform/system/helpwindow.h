@@ -6,6 +6,8 @@
 class QTextBrowser;
 class QToolButton;
 
+namespace kv {
+
 // The help engine's window: the help document in a browser with links that
 // work, and buttons for the contents page, back and forward. Links inside
 // the document move within it; links to web or mail addresses go to the
@@ -30,3 +32,5 @@ private:
     QToolButton *m_backButton = nullptr;
     QToolButton *m_forwardButton = nullptr;
 };
+
+} // namespace kv

@@ -3,6 +3,8 @@
 #include <QCollator>
 #include <QLocale>
 
+namespace kv {
+
 int lstrcmpi(const QString &a, const QString &b)
 {
     // A collator is costly to build; the user's language does not change while
@@ -21,3 +23,5 @@ int lstrcmpi(const QString &a, const QString &b)
     // locales ignore spaces); only case may make two names equal.
     return a.compare(b, Qt::CaseInsensitive);
 }
+
+} // namespace kv

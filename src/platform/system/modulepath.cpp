@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 
+namespace kv {
+
 QString ModuleFileName()
 {
     // /proc/self/exe names the executable even before a QCoreApplication exists.
@@ -14,3 +16,5 @@ QString CurrentDirectory()
 {
     return QDir::currentPath();
 }
+
+} // namespace kv

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace kv {
+
 double RoundHalfEven(double value)
 {
     const double lower = std::floor(value);
@@ -12,3 +14,5 @@ double RoundHalfEven(double value)
         return lower;
     return std::fmod(lower, 2.0) == 0 ? lower : lower + 1;
 }
+
+} // namespace kv

@@ -3,6 +3,8 @@
 #include <QDesktopServices>
 #include <utility>
 
+namespace kv {
+
 namespace {
 
 UrlOpener &openerSlot()
@@ -26,3 +28,5 @@ UrlOpener SetUrlOpener(UrlOpener opener)
 {
     return std::exchange(openerSlot(), std::move(opener));
 }
+
+} // namespace kv

@@ -3,6 +3,8 @@
 #include <QUrl>
 #include <functional>
 
+namespace kv {
+
 // Opens an address with the desktop's handler for it (the browser, the mail
 // program), through xdg-open. The outcome is not reported.
 void ShellOpen(const QUrl &url);
@@ -11,3 +13,5 @@ void ShellOpen(const QUrl &url);
 // previous opener; an empty opener means the desktop's handler.
 using UrlOpener = std::function<void(const QUrl &url)>;
 UrlOpener SetUrlOpener(UrlOpener opener);
+
+} // namespace kv

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <cstring>
 
+namespace kv {
+
 namespace {
 
 // The file mapped for reading; unmapped when it goes.
@@ -79,3 +81,5 @@ bool VerQueryValue(const void *block, const QString &subBlock, const void **buff
     *len = length;
     return true;
 }
+
+} // namespace kv

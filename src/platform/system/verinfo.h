@@ -3,6 +3,8 @@
 #include <QString>
 #include <QtGlobal>
 
+namespace kv {
+
 // The fixed part of a version resource: thirteen 32-bit words, 52 bytes.
 struct VS_FIXEDFILEINFO
 {
@@ -41,3 +43,5 @@ bool GetFileVersionInfo(const QString &fileName, quint32 handle, quint32 len, vo
 // "\VarFileInfo\Translation" (length in bytes). Path parts are matched
 // whole, without regard to case.
 bool VerQueryValue(const void *block, const QString &subBlock, const void **buffer, quint32 *len);
+
+} // namespace kv

@@ -5,6 +5,8 @@
 #include <QtEndian>
 #include <optional>
 
+namespace kv {
+
 namespace {
 
 // Bounded little-endian reads; nullopt when the range leaves the image.
@@ -320,3 +322,5 @@ bool QueryVersionBlock(const uchar *block, qsizetype size, QStringView path, con
     *length = quint32(underStrings && depth == 3 ? node->valueBytes / 2 : node->valueBytes);
     return true;
 }
+
+} // namespace kv

@@ -3,6 +3,8 @@
 #include <QStringView>
 #include <QtGlobal>
 
+namespace kv {
+
 // Locating and reading a version block (VS_VERSIONINFO, 32-bit form) in an
 // executable image held in memory. Every function checks each read against
 // the given size and answers "none" for anything truncated or malformed.
@@ -30,3 +32,5 @@ quint32 VersionBlockLength(const uchar *data, qsizetype size);
 // length is counted in UTF-16 units; every other length is in bytes.
 bool QueryVersionBlock(const uchar *block, qsizetype size, QStringView path, const uchar **value,
                        quint32 *length);
+
+} // namespace kv

@@ -6,6 +6,8 @@
 #include <exception>
 #include <utility>
 
+namespace kv {
+
 namespace {
 
 ExceptionSink &sinkSlot()
@@ -120,3 +122,5 @@ QString Exception::Message() const
 {
     return m_message;
 }
+
+} // namespace kv

@@ -6,6 +6,8 @@
 #include <functional>
 #include <stdexcept>
 
+namespace kv {
+
 // The real program's application object. Every exception that escapes an
 // event handler is caught here before it reaches Qt's event loop, shown in
 // the standard error box, and the program goes on.
@@ -63,3 +65,5 @@ public:
 private:
     QString m_message;
 };
+
+} // namespace kv

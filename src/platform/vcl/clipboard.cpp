@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
+namespace kv {
+
 void ClipboardSetText(const QString &text)
 {
     QClipboard *clipboard = QGuiApplication::clipboard();
@@ -18,3 +20,5 @@ QString ClipboardText()
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
     return data && data->hasText() ? data->text() : QString();
 }
+
+} // namespace kv

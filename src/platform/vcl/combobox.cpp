@@ -3,6 +3,8 @@
 #include <QAbstractItemView>
 #include <QStyledItemDelegate>
 
+namespace kv {
+
 namespace {
 
 // Gives the list's items a fixed height.
@@ -104,3 +106,5 @@ QString TComboBox::Hint() const
 {
     return m_hint;
 }
+
+} // namespace kv

@@ -4,6 +4,8 @@
 
 #include <QComboBox>
 
+namespace kv {
+
 // A drop-down list: a choice from its items only, no typing, not sorted.
 // Every item carries a value. OnChange runs for the user's choice only.
 class TComboBox final : public QComboBox
@@ -35,3 +37,5 @@ private:
     int m_itemHeight = 0;
     QString m_hint;
 };
+
+} // namespace kv

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <exception>
 
+namespace kv {
+
 namespace {
 
 constexpr int kSizingMargin = 2; // pixels either side of a line that grab it
@@ -1038,3 +1040,5 @@ void TDrawGrid::selectAt(const QPoint &point, bool extend)
     };
     moveCurrent(pick(h, point.x(), m_current.x()), pick(v, point.y(), m_current.y()), extend, true);
 }
+
+} // namespace kv

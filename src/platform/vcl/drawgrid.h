@@ -16,6 +16,8 @@ class QPainter;
 class QTimer;
 #include <initializer_list>
 
+namespace kv {
+
 // A range of cells, both ends included.
 struct TGridRect
 {
@@ -307,3 +309,5 @@ private:
     QTimer *m_dragScroll = nullptr;
     QPoint m_dragPoint;
 };
+
+} // namespace kv

@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <exception>
 
+namespace kv {
+
 namespace {
 
 const char kKeyDispatcherProperty[] = "kvKeyDispatcher";
@@ -240,3 +242,5 @@ bool IsKeyDispatcher(const QObject *object)
 {
     return object && object->property(kKeyDispatcherProperty).toBool();
 }
+
+} // namespace kv

@@ -10,6 +10,8 @@ class QObject;
 class QKeyEvent;
 class QWidget;
 
+namespace kv {
+
 // Event handlers are plain callbacks stored in the component. They are run
 // through InvokeHandler, so that an exception leaving a handler ends in the
 // standard error box and the program goes on.
@@ -91,3 +93,5 @@ QChar CharFromKeyEvent(const QKeyEvent *event);
 // preview its keys a second time.
 void MarkKeyDispatcher(QWidget *control);
 bool IsKeyDispatcher(const QObject *object);
+
+} // namespace kv

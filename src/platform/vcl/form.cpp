@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace kv {
+
 namespace {
 
 const char kAlignProperty[] = "kvAlign";
@@ -221,3 +223,5 @@ void TForm::keyPressEvent(QKeyEvent *event)
     Q_UNUSED(outcome);
     event->accept();
 }
+
+} // namespace kv

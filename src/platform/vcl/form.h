@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QWidget>
 
+namespace kv {
+
 // How a control sits in its parent: the form (and a panel) lays out aligned
 // children on every resize: top, bottom, left and right ones along their
 // edges in that order, then the client-aligned one in what is left.
@@ -70,3 +72,5 @@ private:
     const void *m_lastKeyEvent = nullptr; // identity only, never dereferenced
     QPointer<QWidget> m_lastKeyReceiver;
 };
+
+} // namespace kv

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+namespace kv {
+
 TGauge::TGauge(QWidget *parent) : QWidget(parent) {}
 
 void TGauge::SetProgress(int value)
@@ -67,3 +69,5 @@ void TGauge::paintEvent(QPaintEvent *)
     painter.setPen(m_backColor);
     painter.drawText(inner, Qt::AlignCenter, Text());
 }
+
+} // namespace kv

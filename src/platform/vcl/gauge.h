@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QWidget>
 
+namespace kv {
+
 // A horizontal bar from 0 to 100 that prints its percentage in the middle.
 class TGauge final : public QWidget
 {
@@ -32,3 +34,5 @@ private:
     QColor m_backColor = Qt::white;
     bool m_showText = true;
 };
+
+} // namespace kv

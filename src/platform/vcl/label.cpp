@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 
+namespace kv {
+
 TLabel::TLabel(QWidget *parent) : QLabel(parent)
 {
     setTextFormat(Qt::PlainText);
@@ -72,3 +74,5 @@ void TLabel::changeEvent(QEvent *event)
     if (event->type() == QEvent::FontChange && AutoSize && !WordWrap && !text().isEmpty())
         resize(sizeHint());
 }
+
+} // namespace kv

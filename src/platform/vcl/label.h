@@ -4,6 +4,8 @@
 
 #include <QLabel>
 
+namespace kv {
+
 // A text label. With AutoSize (on at start) a new caption resizes the label to
 // its text; WordWrap breaks long captions at the label's width.
 class TLabel final : public QLabel
@@ -35,3 +37,5 @@ private:
     QString m_hint;
     bool m_pressed = false;
 };
+
+} // namespace kv

@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 
+namespace kv {
+
 TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent)
 {
     setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -64,3 +66,5 @@ void TMemo::keyPressEvent(QKeyEvent *event)
     else if (outcome.ch.isPrint())
         insertPlainText(QString(outcome.ch));
 }
+
+} // namespace kv

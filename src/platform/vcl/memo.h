@@ -4,6 +4,8 @@
 
 #include <QPlainTextEdit>
 
+namespace kv {
+
 // A multi-line text box without word wrap. Its key handlers see every key
 // press: OnKeyDown with the VK code first (0 keeps the key from the box),
 // then OnKeyPress with the character it types (0 keeps it out of the text).
@@ -33,3 +35,5 @@ protected:
 private:
     QString m_hint;
 };
+
+} // namespace kv

@@ -2,6 +2,8 @@
 
 #include "platform/vcl/form.h"
 
+namespace kv {
+
 namespace {
 
 const char *const kCaptionProperty = "kvPageCaption";
@@ -93,3 +95,5 @@ void TNotebook::SetActivePage(const QString &name)
         }
     }
 }
+
+} // namespace kv

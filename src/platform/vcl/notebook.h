@@ -5,6 +5,8 @@
 #include <QStackedWidget>
 #include <QStringList>
 
+namespace kv {
+
 // A page book: named pages, one shown at a time. The pages are child widgets
 // in page order; a page's caption is its name.
 class TNotebook final : public QStackedWidget
@@ -35,3 +37,5 @@ public:
 
     TNotifyEvent OnPageChanged;
 };
+
+} // namespace kv

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+namespace kv {
+
 TPanel::TPanel(QWidget *parent) : QFrame(parent)
 {
     updateFrame();
@@ -94,3 +96,5 @@ void TPanel::resizeEvent(QResizeEvent *event)
     QFrame::resizeEvent(event);
     AlignChildren(this);
 }
+
+} // namespace kv

@@ -4,6 +4,8 @@
 
 #include <QFrame>
 
+namespace kv {
+
 enum class TPanelBevel
 {
     bvNone,
@@ -43,3 +45,5 @@ private:
     QString m_caption;
     QString m_hint;
 };
+
+} // namespace kv

@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <algorithm>
 
+namespace kv {
+
 namespace {
 
 TPrintDialog::ExecuteHook &hook()
@@ -71,3 +73,5 @@ TPrintDialog::ExecuteHook TPrintDialog::SetExecuteHook(ExecuteHook h)
     hook() = std::move(h);
     return previous;
 }
+
+} // namespace kv

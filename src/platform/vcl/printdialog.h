@@ -5,6 +5,9 @@
 #include <functional>
 
 class QWidget;
+
+namespace kv {
+
 class TPrinter;
 
 enum class TPrintRange
@@ -49,3 +52,5 @@ public:
 private:
     QWidget *m_parent;
 };
+
+} // namespace kv

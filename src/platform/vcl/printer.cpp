@@ -14,6 +14,8 @@
 #include <dlfcn.h>
 #include <sys/stat.h>
 
+namespace kv {
+
 namespace {
 
 [[noreturn]] void fail(const QString &message)
@@ -325,3 +327,5 @@ void SetViewportExt(QPainter &painter, int width, int height)
     viewport.setSize(QSize(width, height));
     painter.setViewport(viewport);
 }
+
+} // namespace kv

@@ -6,6 +6,9 @@
 
 class QPainter;
 class QPrinter;
+
+namespace kv {
+
 class TCanvas;
 
 // The printer object. Setup() is the printer the user chose in the print
@@ -87,3 +90,5 @@ TPrinter *Printer();
 void SetWindowOrg(QPainter &painter, int x, int y);
 void SetWindowExt(QPainter &painter, int width, int height);
 void SetViewportExt(QPainter &painter, int width, int height);
+
+} // namespace kv

@@ -4,6 +4,8 @@
 #include <QScreen>
 #include <cmath>
 
+namespace kv {
+
 namespace {
 
 QScreen *primaryScreen()
@@ -41,3 +43,5 @@ TScreen *Screen()
     static TScreen screen;
     return &screen;
 }
+
+} // namespace kv

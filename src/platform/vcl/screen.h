@@ -1,5 +1,7 @@
 #pragma once
 
+namespace kv {
+
 // The screen as the program sees it: logical pixels per inch (rounded) and
 // the primary screen's size in pixels; 96 and 1024 x 768 without a screen.
 class TScreen final
@@ -11,3 +13,5 @@ public:
 };
 
 TScreen *Screen();
+
+} // namespace kv

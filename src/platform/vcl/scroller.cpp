@@ -5,6 +5,8 @@
 #include <QPolygon>
 #include <QStyleOptionButton>
 
+namespace kv {
+
 TScroller::TScroller(QWidget *parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::NoFocus);
@@ -104,3 +106,5 @@ void TScroller::mouseReleaseEvent(QMouseEvent *event)
     }
     QWidget::mouseReleaseEvent(event);
 }
+
+} // namespace kv

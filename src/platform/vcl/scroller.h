@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+namespace kv {
+
 // A pair of arrow buttons side by side that steps a position between Min and
 // Max: a click on the right half adds Change, on the left half subtracts it.
 // The arrow that points past a limit is drawn disabled.
@@ -52,3 +54,5 @@ private:
     int m_change = 1;
     Half m_pressed = Half::None;
 };
+
+} // namespace kv

@@ -2,6 +2,8 @@
 
 #include <QIcon>
 
+namespace kv {
+
 TSpeedButton::TSpeedButton(QWidget *parent) : QToolButton(parent)
 {
     setFocusPolicy(Qt::NoFocus);
@@ -112,3 +114,5 @@ void TSpeedButton::raiseGroupPartners()
         if (other != this && other->GroupIndex == GroupIndex)
             other->setChecked(false);
 }
+
+} // namespace kv

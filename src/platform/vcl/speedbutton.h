@@ -4,6 +4,8 @@
 
 #include <QToolButton>
 
+namespace kv {
+
 // A flat button that takes no focus. With a GroupIndex other than 0 it is a
 // toggle: a user's click first flips Down (buttons of the same group in the
 // same parent go up; a down button goes up only with AllowAllUp), then
@@ -40,3 +42,5 @@ private:
 
     QString m_hint;
 };
+
+} // namespace kv

@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+namespace kv {
+
 namespace {
 
 constexpr int kButtonWidth = 15;
@@ -127,3 +129,5 @@ void TSpinEdit::resizeEvent(QResizeEvent *event)
     m_up->setGeometry(w - bw, 0, bw, h / 2);
     m_down->setGeometry(w - bw, h / 2, bw, h - h / 2);
 }
+
+} // namespace kv

@@ -7,6 +7,8 @@
 class QLineEdit;
 class QToolButton;
 
+namespace kv {
+
 // A 32-bit signed number box with up and down arrows, step 1. With
 // MinValue == MaxValue (both 0 at start) nothing is clamped, and stepping
 // past either end of the 32-bit range wraps around.
@@ -49,3 +51,5 @@ private:
     QToolButton *m_down;
     QString m_hint;
 };
+
+} // namespace kv

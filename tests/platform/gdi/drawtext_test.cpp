@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+using namespace kv;
+
 namespace {
 
 std::unique_ptr<TFontHandle> font(const QString &name, qint16 height = -20, qint16 escapement = 0,

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+using namespace kv;
+
 namespace {
 
 using Reported = std::vector<std::pair<QString, int>>;

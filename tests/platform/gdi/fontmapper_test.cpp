@@ -7,6 +7,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+using namespace kv;
+
 namespace {
 
 TLogFont logFont(const QString &name, qint16 height = -20)

@@ -4,6 +4,8 @@
 
 #include <ostream>
 
+using namespace kv;
+
 // Readable QStrings in test failures.
 inline void PrintTo(const QString &text, std::ostream *os)
 {

@@ -13,6 +13,8 @@
 #include <stdexcept>
 #include <sys/resource.h>
 
+using namespace kv;
+
 namespace {
 
 QString S(const char *utf8)

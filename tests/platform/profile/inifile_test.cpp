@@ -12,6 +12,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+using namespace kv;
+
 namespace {
 
 QString S(const char *utf8)

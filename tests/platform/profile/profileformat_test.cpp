@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <optional>
 
+using namespace kv;
+
 namespace {
 
 QString S(const char *utf8)

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+using namespace kv;
+
 namespace {
 
 QString S(const char *utf8)

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
+using namespace kv;
+
 namespace {
 
 TEST(SettingsFileName, CurrentDirectoryAndExecutableName)

@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+using namespace kv;
+
 namespace {
 
 std::vector<int> Values(const WindowPlacement &p)

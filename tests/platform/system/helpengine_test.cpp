@@ -21,6 +21,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+using namespace kv;
+
 namespace {
 
 const QString kHelpFile = QStringLiteral("kolvfont.hlp");

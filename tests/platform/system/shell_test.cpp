@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+using namespace kv;
+
 namespace {
 
 TEST(Shell, AnOpenerTakesTheAddressesAndHandsBackThePreviousOne)

@@ -13,6 +13,8 @@
 #include <memory>
 #include <vector>
 
+using namespace kv;
+
 namespace vi = versionimages;
 
 namespace {

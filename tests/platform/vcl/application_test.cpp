@@ -10,6 +10,8 @@
 #include <cstring>
 #include <gtest/gtest.h>
 
+using namespace kv;
+
 namespace {
 
 TEST(Application, IsNullUnderThePlainTestApplication)

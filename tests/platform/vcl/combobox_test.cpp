@@ -6,6 +6,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+using namespace kv;
+
 namespace {
 
 class ComboBox : public ::testing::Test

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 
+using namespace kv;
+
 namespace {
 
 // Collects what would go to the error box.

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+using namespace kv;
+
 namespace {
 
 class FormEvents : public ::testing::Test

@@ -6,6 +6,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+using namespace kv;
+
 namespace {
 
 TEST(Memo, LinesAndTextWithEveryLineBreak)

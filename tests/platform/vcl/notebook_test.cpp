@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 
+using namespace kv;
+
 namespace {
 
 TEST(Notebook, NamedPagesSelectedByIndexAndName)

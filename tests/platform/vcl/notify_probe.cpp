@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <cstdio>
 
+using namespace kv;
+
 namespace {
 
 class Thrower final : public QObject

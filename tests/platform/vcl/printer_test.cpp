@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+using namespace kv;
+
 namespace {
 
 QString runTool(const QString &tool, const QStringList &args)

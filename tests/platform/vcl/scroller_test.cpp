@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <utility>
 
+using namespace kv;
+
 namespace {
 
 TEST(Scroller, MaxIsTakenOnlyAboveMin)

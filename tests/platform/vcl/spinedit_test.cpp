@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <limits>
 
+using namespace kv;
+
 namespace {
 
 class SpinEdit : public ::testing::Test
