@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Paint time of TDrawGrid by row count: a grid shaped like the font grid
 // (three columns, one fixed row and column) painted at the top, the middle
 // and the end, plus the cost of sizing every row and of paging through.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The main window's grid on the machine's fonts: row-height rebuilds and
 # full repaints of a 1920 x 1080 window, against a QFont per family.
 if(TARGET kv_app)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window's grid on this machine's fonts, printed; not a test.
 //
 //   bench_maingrid [passes]

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The main window's print button over a whole catalogue to a PDF file: time
 # and peak resident memory, a selection of 20 rows against all rows.
 if(TARGET kv_app AND TARGET kv_testsupport)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Prints the main window's font list through its print button to a PDF file
 // (the print dialog answered by a hook: A4, 10 mm margins, 600 dpi) and
 // reports the time and the resident memory. Each case runs in a process of

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Printing: a grid of N rows with a text-drawing handler to a PDF file; time
 # and peak resident memory per run.
 if(TARGET kv_printing)

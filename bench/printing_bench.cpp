@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Prints a font-list-like grid of N rows to a PDF file and reports the time
 // and the peak resident memory. Each size runs in a process of its own, so
 // that the peaks compare: memory must not grow with the number of pages.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Start-up: from the process start to a ready main window with the list
 # filled and the columns fitted.
 if(TARGET kv_app AND TARGET kv_testsupport)

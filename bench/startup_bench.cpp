@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up figures, printed; not a test.
 //
 //   bench_startup                 the machine's own fonts

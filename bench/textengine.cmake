@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Measuring every family's sample through the text engine against a QFont
 # per family measured with QFontMetrics.
 if(TARGET kv_catalogue)

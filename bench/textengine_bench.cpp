@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Measures the sample of every family of the current fontconfig catalogue,
 // as one rebuild of the row heights does, through the text engine and
 // through a QFont per family with QFontMetrics, at angle 0 and 450.

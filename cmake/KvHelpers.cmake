@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # kv_add_library(<name> SOURCES ... [LIBS ...])
 # A static library of one source folder; its folder is the include root
 # (headers are included as "platform/vcl/drawgrid.h", "catalogue/fontlist.h").

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any settings file, read as the program reads it: the profile parser, a few
 // writes on its bytes, and the whole restore of the main window's settings.
 #include "platform/profile/formstorage.h"

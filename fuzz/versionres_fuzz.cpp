@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzzes the version-block readers: the ELF section finder, the PE resource
 // walker and the block parser, on the input as an image and as a bare block.
 #include "platform/system/versionblock.h"

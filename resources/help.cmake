@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The help document. The help engine (src/platform/system/helpengine.h) maps
 # the help file name "kolvfont.hlp" to "kolvfont.html" and looks for it in
 # <executable dir>/help and <executable dir>/../share/kvfont16/help.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Renders the program icon's SVG into square PNG files of the given sizes.
 //   kv_iconrender <icon.svg> <output-dir> <size>...
 // writes <output-dir>/<size>x<size>/kvfont16.png for each size.

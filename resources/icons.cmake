@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The program icon: the SVG, PNG renders of it for the desktop, and the Qt
 # resource with the icon that the program itself shows.
 set(kv_icon_svg ${CMAKE_CURRENT_LIST_DIR}/kvfont16.svg)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The executable's version resource: kv_versiongen turns resources/version.txt
 # into a version block in the ".kvversion" section. kv_versionresource is an
 # OBJECT library, so its object is always linked in and the section survives.

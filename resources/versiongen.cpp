@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // kv_versiongen: turns the version description (resources/version.txt) into
 // a version block (VS_VERSIONINFO, 32-bit form) and a C++ source that puts
 // it into the ".kvversion" section.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Formats every C++ source of the tree with .clang-format.
 #   scripts/format.sh          rewrite the files
 #   scripts/format.sh --check  only report files that differ (non-zero exit)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the libFuzzer targets with clang and runs each for a bounded time,
 # starting from its seed corpus in fuzz/corpus/<target>/ if there is one.
 #   scripts/fuzz.sh [build-dir]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Kolvex Font-Viewer: start-up.
 #include "app/mainform.h"
 #include "info/infoadds.h"

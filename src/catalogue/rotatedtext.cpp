@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "catalogue/rotatedtext.h"
 
 #include "platform/gdi/drawtext.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "catalogue/samplefontsettings.h"
 
 #include "platform/gdi/fontmapper.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "info/aboutbox.h"
 
 #include "info/infoadds.h"

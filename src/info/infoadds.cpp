@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "info/infoadds.h"
 
 #include "info/infosettings.h"

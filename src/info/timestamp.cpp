@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "info/timestamp.h"
 
 #include "platform/system/modulepath.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "info/versionreader.h"
 
 #include "platform/system/modulepath.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "printing/gridprinter.h"
 
 #include "platform/vcl/application.h"

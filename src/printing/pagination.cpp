@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "printing/pagination.h"
 
 #include <algorithm>

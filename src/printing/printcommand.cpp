@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "printing/printcommand.h"
 
 #include "platform/vcl/drawgrid.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/mainform.h"
 #include "platform/gdi/fonthandle.h"
 #include "platform/system/helpengine.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main grid's cells and row heights, checked on the pixels the grid
 // paints and on the heights it gives its rows.
 #include "app/mainform.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/mainform.h"
 #include "platform/gdi/fontenum.h"
 #include "platform/vcl/combobox.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The print button of the main window, end to end: the dialog is replaced by
 // a hook that chooses a PDF file, and the files are read back with
 // poppler-utils.

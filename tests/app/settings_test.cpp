@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/mainform.h"
 #include "platform/profile/profileformat.h"
 #include "platform/vcl/application.h"

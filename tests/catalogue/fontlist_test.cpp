@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "catalogue/fontlist.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "catalogue/rotatedtext.h"
 #include "catalogue/samplefontsettings.h"
 #include "platform/gdi/canvas.h"

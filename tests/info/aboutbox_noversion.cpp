@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The information dialog of a program without a version resource: this test
 // executable is linked without one.
 #include "info/aboutbox.h"

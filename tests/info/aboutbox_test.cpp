@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The information dialog: pages, keys, the system page, links.
 #include "info/aboutbox.h"
 #include "info/infoadds.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The shape of the notes list: count, lengths, line breaks, the one
 // paragraph that names the notes web site.
 #include "info/infoadds.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "info/system.h"
 #include "platform/vcl/qtprint.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The packed file time and the time stamp label.
 #include "info/timestamp.h"
 #include "platform/vcl/qtprint.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The version reader on this executable's own resource and on PE and ELF
 // files written by the test.
 #include "info/versionreader.h"

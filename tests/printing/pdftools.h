@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Reading printed PDF files back with poppler-utils, and a small font grid

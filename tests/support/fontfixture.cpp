@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fontfixture.h"
 
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "support/fontfixture.h"
 
 #include <fontconfig/fontconfig.h>

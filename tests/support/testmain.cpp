@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Test entry. Tests registered with NEEDS_GUI run with QT_QPA_PLATFORM set
 // (offscreen) and get a QApplication; the others a QCoreApplication, so that
 // they need no platform plugin at all.

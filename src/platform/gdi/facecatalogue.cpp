@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/gdi/facecatalogue.h"
 
 #include "platform/gdi/face.h"

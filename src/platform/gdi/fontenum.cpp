@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/gdi/fontenum.h"
 
 #include "platform/gdi/facecatalogue.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/gdi/fonthandle.h"
 
 #include "platform/gdi/textlayout.h"

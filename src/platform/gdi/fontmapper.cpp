@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/gdi/fontmapper.h"
 
 #include "platform/gdi/face.h"

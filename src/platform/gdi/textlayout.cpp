@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/gdi/textlayout.h"
 
 #include "platform/gdi/fonthandle.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/profile/formstorage.h"
 
 #include "platform/profile/inifile.h"

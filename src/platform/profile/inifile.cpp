@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/profile/inifile.h"
 
 #include "platform/profile/inifileexception.h"

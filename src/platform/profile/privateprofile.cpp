@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/profile/privateprofile.h"
 
 #include "platform/profile/profileformat.h"

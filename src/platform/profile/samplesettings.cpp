@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/profile/samplesettings.h"
 
 #include "platform/profile/inifile.h"

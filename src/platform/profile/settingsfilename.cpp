@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/profile/settingsfilename.h"
 
 #include "platform/system/modulepath.h"

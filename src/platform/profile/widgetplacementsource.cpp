@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/profile/widgetplacementsource.h"
 
 #include <QApplication>

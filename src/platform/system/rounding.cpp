@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/system/rounding.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/system/verinfo.h"
 
 #include "platform/system/versionblock.h"

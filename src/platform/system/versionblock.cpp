@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/system/versionblock.h"
 
 #include <QList>

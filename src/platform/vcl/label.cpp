@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/vcl/label.h"
 
 #include <QMouseEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/vcl/notebook.h"
 
 #include "platform/vcl/form.h"

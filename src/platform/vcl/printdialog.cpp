@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/vcl/printdialog.h"
 
 #include "platform/vcl/printer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/vcl/printer.h"
 
 #include "platform/gdi/canvas.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/gdi/canvas.h"
 #include "platform/gdi/drawtext.h"
 #include "platform/gdi/fontenum.h"

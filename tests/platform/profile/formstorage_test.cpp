@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fakewindow.h"
 #include "filesizelimit.h"
 #include "platform/profile/formstorage.h"

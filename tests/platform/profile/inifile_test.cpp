@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "filesizelimit.h"
 #include "platform/profile/inifile.h"
 #include "platform/profile/inifileexception.h"

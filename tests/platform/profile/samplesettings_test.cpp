@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fakewindow.h"
 #include "platform/profile/inifile.h"
 #include "platform/profile/samplesettings.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/system/helpengine.h"
 #include "platform/system/helpwindow.h"
 

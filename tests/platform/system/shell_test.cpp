@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/system/shell.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The version interface on real files: this test executable's own section,
 // ELF and PE images written by the test, and broken or hostile images.
 #include "platform/system/verinfo.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/vcl/application.h"
 #include "platform/vcl/screen.h"
 #include "qtprint.h"

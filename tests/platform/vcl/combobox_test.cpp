@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/vcl/combobox.h"
 #include "qtprint.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/vcl/application.h"
 #include "platform/vcl/drawgrid.h"
 #include "platform/vcl/form.h"

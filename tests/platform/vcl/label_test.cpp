@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/vcl/clipboard.h"
 #include "platform/vcl/label.h"
 #include "platform/vcl/panel.h"

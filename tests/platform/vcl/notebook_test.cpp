@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/vcl/notebook.h"
 #include "qtprint.h"
 

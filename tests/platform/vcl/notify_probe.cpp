@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs a TApplication whose events throw, for application_test.cpp: every
 // exception must reach the error sink with its message, and the program must
 // go on to the end. Prints what it saw, one line each.
