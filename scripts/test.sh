@@ -6,7 +6,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh"
-jobs=$(nproc)
+jobs=${KV_JOBS:-$(nproc)}
 
 echo "== format"
 bash "$root/scripts/format.sh" --check
