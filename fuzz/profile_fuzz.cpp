@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 // Any settings file, read as the program reads it: the profile parser, a few
 // writes on its bytes, and the whole restore of the main window's settings.
+#include "app/samplesettings.h"
 #include "platform/profile/formstorage.h"
 #include "platform/profile/inifile.h"
 #include "platform/profile/placementsource.h"
 #include "platform/profile/profileformat.h"
-#include "platform/profile/samplesettings.h"
 
 #include <QCoreApplication>
 #include <QDir>

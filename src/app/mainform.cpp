@@ -1,23 +1,20 @@
 // SPDX-License-Identifier: MIT
 #include "app/mainform.h"
 
-#include "catalogue/rotatedtext.h"
+#include "app/samplesettings.h"
+#include "catalogue/fontgrid.h"
 #include "catalogue/samplefontsettings.h"
 #include "info/aboutbox.h"
-#include "platform/gdi/canvas.h"
-#include "platform/gdi/drawtext.h"
 #include "platform/gdi/fontenum.h"
 #include "platform/gdi/fonthandle.h"
 #include "platform/profile/formstorage.h"
 #include "platform/profile/inifile.h"
-#include "platform/profile/samplesettings.h"
 #include "platform/profile/settingsfilename.h"
-#include "platform/profile/widgetplacementsource.h"
-#include "platform/system/helpengine.h"
 #include "platform/system/modulepath.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/clipboard.h"
 #include "platform/vcl/combobox.h"
+#include "platform/vcl/helpengine.h"
 #include "platform/vcl/label.h"
 #include "platform/vcl/memo.h"
 #include "platform/vcl/panel.h"
@@ -26,6 +23,7 @@
 #include "platform/vcl/screen.h"
 #include "platform/vcl/speedbutton.h"
 #include "platform/vcl/spinedit.h"
+#include "platform/vcl/widgetplacementsource.h"
 #include "printing/printcommand.h"
 
 #include <QFileInfo>
@@ -456,58 +454,34 @@ void TMainForm::TrueTypeBtnClick(QObject *)
 
 void TMainForm::FitNameColumns()
 {
-    // Measured in the grid's font; a sample font left on the surface by the
-    // cell drawing is replaced first.
-    TCanvas *canvas = MainGrid->Canvas();
-    canvas->setFont(MainGrid->Font());
-    MainGrid->SetColWidths(0, canvas->textWidth(CntLabel->Caption()) + 4);
-    canvas->setFont(MainGrid->Font());
-    int widest = 0;
-    for (const auto &entry : FontList.entries())
-        widest = std::max(widest, canvas->textWidth(entry.name));
-    MainGrid->SetColWidths(1, widest + 4);
+    m_fontGrid.FitNameColumns(*MainGrid, CntLabel->Caption());
 }
 
 void TMainForm::MainGridDrawCell(QObject *sender, qint32 col, qint32 row, const QRect &rect, TGridDrawState)
 {
+    // The sender is the grid on screen or the printer's copy of it. Only
+    // the sample cells read the controls.
     auto *grid = qobject_cast<TDrawGrid *>(sender);
     if (!grid)
         return;
-    TCanvas *canvas = grid->Canvas();
-    if (row == 0) {
-        if (col == 1)
-            canvas->textRect(rect, rect.left() + 2, rect.top() + 2, QStringLiteral("Schriftart"));
-        else if (col == 2)
-            canvas->textRect(rect, rect.left() + 2, rect.top() + 2, QStringLiteral("Beispiel"));
-        return;
-    }
-    const int index = int(row - 1);
-    if (col == 0) {
-        if (FontList.Objects(index) == 0)
-            canvas->setFontColor(QColor(255, 0, 0));
-        canvas->textRect(rect, rect.left() + 2, rect.top() + 2, QString::number(row));
-    } else if (col == 1) {
-        canvas->textRect(rect, rect.left() + 2, rect.top() + 2, FontList.Strings(index));
-    } else if (col == 2) {
-        // The turned sample lies in its upright box, whose top-left corner
-        // is the cell's; nothing clips it.
-        canvas->selectFont(CreateSampleFont(FontList.Strings(index)));
-        const QString text = SampleText();
-        qint16 dx = 0, dy = 0, w = 0, h = 0;
-        MeasureRotatedText(*canvas, text, qint16(AngleEdit->Value()), dx, dy, w, h);
-        QRect start(rect.left() + dx, rect.top() + dy, 0, 0);
-        DrawText(*canvas, text, start, DT_NOCLIP);
-    }
+    const GridSample sample = col == 2 && row > 0 ? Sample() : GridSample{};
+    m_fontGrid.DrawCell(*grid->Canvas(), col, row, rect, sample);
+}
+
+GridSample TMainForm::Sample() const
+{
+    auto value = [](const TComboBox *box) { return box->ItemValue(box->ItemIndex()); };
+    return GridSample{SampleFontSettingsFrom(SizeEdit->Value(), AngleEdit->Value(), OrientEdit->Value(),
+                                             BoldEdit->Value(), CursivBtn->Down(), UnderlineBtn->Down(),
+                                             StrikeOutBtn->Down(), value(CharsetBox), value(OutPrecBox),
+                                             value(ClipPrecBox), value(QualityBox), value(PitchBox),
+                                             value(FamilyBox)),
+                      SampleText()};
 }
 
 std::unique_ptr<TFontHandle> TMainForm::CreateSampleFont(const QString &faceName) const
 {
-    auto value = [](const TComboBox *box) { return box->ItemValue(box->ItemIndex()); };
-    const SampleFontSettings settings = SampleFontSettingsFrom(
-        SizeEdit->Value(), AngleEdit->Value(), OrientEdit->Value(), BoldEdit->Value(), CursivBtn->Down(),
-        UnderlineBtn->Down(), StrikeOutBtn->Down(), value(CharsetBox), value(OutPrecBox), value(ClipPrecBox),
-        value(QualityBox), value(PitchBox), value(FamilyBox));
-    return CreateFontFromSettings(settings, faceName);
+    return TFontGrid::CreateSampleFont(Sample(), faceName);
 }
 
 QString TMainForm::SampleText() const
@@ -517,23 +491,8 @@ QString TMainForm::SampleText() const
 
 void TMainForm::UpdateRowHeights()
 {
-    if (!FormShown)
-        return;
-    try {
-        TCanvas *canvas = MainGrid->Canvas();
-        const QString text = SampleText();
-        const qint16 angle = qint16(AngleEdit->Value());
-        for (qint32 row = 1; row < MainGrid->RowCount(); ++row) {
-            canvas->selectFont(CreateSampleFont(FontList.Strings(int(row - 1))));
-            qint16 dx = 0, dy = 0, w = 0, h = 0;
-            MeasureRotatedText(*canvas, text, angle, dx, dy, w, h);
-            const int header = MainGrid->RowHeights(0);
-            MainGrid->SetRowHeights(row, h > header ? h : header);
-        }
-        MainGrid->Invalidate();
-    } catch (...) {
-        // A failed update ends silently; the rows done keep their heights.
-    }
+    if (FormShown)
+        m_fontGrid.UpdateRowHeights(*MainGrid, Sample());
 }
 
 void TMainForm::CursivBtnClick(QObject *)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "catalogue/fontgrid.h"
 #include "catalogue/fontlist.h"
 #include "platform/vcl/drawgrid.h"
 #include "platform/vcl/form.h"
@@ -96,6 +97,8 @@ public:
     void FormStorageSavePlacement(TFormStorage *sender);
     void FormStorageRestorePlacement(TFormStorage *sender);
 
+    // The sample settings and text, read from the controls.
+    GridSample Sample() const;
     // A new font of the sample settings for this family.
     std::unique_ptr<TFontHandle> CreateSampleFont(const QString &faceName) const;
     // The sample as the cells draw it: the memo's lines joined by CR LF, at
@@ -126,6 +129,8 @@ private:
 
     std::unique_ptr<WidgetPlacementSource> m_placement;
     TFontList FontList;
+    // Draws the cells and measures the rows of FontList.
+    TFontGrid m_fontGrid{FontList};
     // Wide enough for any catalogue: a 16-bit count wraps beyond 32,767 families.
     qint32 TotalFontCount = 0;
     bool FormShown = false;

@@ -6,7 +6,6 @@
 #include "info/system.h"
 #include "info/timestamp.h"
 #include "info/versionreader.h"
-#include "platform/system/shell.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/events.h"
 #include "platform/vcl/form.h"
@@ -15,6 +14,7 @@
 #include "platform/vcl/notebook.h"
 #include "platform/vcl/panel.h"
 #include "platform/vcl/scroller.h"
+#include "platform/vcl/shell.h"
 
 #include <QApplication>
 #include <QCursor>

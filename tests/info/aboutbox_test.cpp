@@ -6,7 +6,6 @@
 #include "info/system.h"
 #include "info/timestamp.h"
 #include "info/versionreader.h"
-#include "platform/system/shell.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/gauge.h"
 #include "platform/vcl/label.h"
@@ -14,6 +13,7 @@
 #include "platform/vcl/panel.h"
 #include "platform/vcl/qtprint.h"
 #include "platform/vcl/scroller.h"
+#include "platform/vcl/shell.h"
 
 #include <QApplication>
 #include <QDropEvent>

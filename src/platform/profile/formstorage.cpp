@@ -5,8 +5,7 @@
 #include "platform/profile/placementsource.h"
 #include "platform/profile/profileformat.h"
 
-#include <QApplication>
-#include <QMessageBox>
+#include <QtGlobal>
 
 namespace kv {
 
@@ -213,10 +212,9 @@ void TFormStorage::Report(const std::exception &error) const
         m_onError(error);
         return;
     }
-    if (qobject_cast<QApplication *>(QCoreApplication::instance()))
-        QMessageBox::critical(nullptr, QApplication::applicationName(), QString::fromUtf8(error.what()));
-    else
-        qWarning("%s", error.what());
+    // Without a handler the error goes to the log; the storage itself shows
+    // no window.
+    qWarning("%s", error.what());
 }
 
 void TFormStorage::FormShowing()

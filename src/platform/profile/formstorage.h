@@ -24,6 +24,8 @@ class TIniFile;
 //   destroy, before the window's own destroy handler:   FormDestroying()
 // Errors of those three steps go to the error handler (SetOnError), which the
 // window points at the application's error box; the close still goes on.
+// Without a handler an error only goes to the log: the storage opens no
+// window of its own.
 class TFormStorage final
 {
 public:

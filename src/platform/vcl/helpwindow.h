@@ -18,7 +18,7 @@ class THelpWindow final : public QWidget
     Q_OBJECT
 
 public:
-    explicit THelpWindow(QWidget *owner = nullptr);
+    explicit THelpWindow(const QString &title, QWidget *owner = nullptr);
 
     // Loads the document (when it is not the one shown) and shows its top,
     // where the contents stand, then shows and raises the window.

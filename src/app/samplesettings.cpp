@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/profile/samplesettings.h"
+#include "app/samplesettings.h"
 
 #include "platform/profile/inifile.h"
 #include "platform/profile/profileformat.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/system/helpwindow.h"
+#include "platform/vcl/helpwindow.h"
 
 #include <QHBoxLayout>
 #include <QScrollBar>
@@ -22,10 +22,10 @@ QToolButton *toolButton(QWidget *parent, const QString &text, const QString &too
 
 } // namespace
 
-THelpWindow::THelpWindow(QWidget *owner) : QWidget(owner, Qt::Window)
+THelpWindow::THelpWindow(const QString &title, QWidget *owner) : QWidget(owner, Qt::Window)
 {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(QStringLiteral("Kolvex Font-Viewer – Hilfe"));
+    setWindowTitle(title);
     // The help window alone never keeps the program running.
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(640, 560);

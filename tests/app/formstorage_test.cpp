@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
+#include "app/samplesettings.h"
 #include "fakewindow.h"
-#include "filesizelimit.h"
+#include "platform/profile/filesizelimit.h"
 #include "platform/profile/formstorage.h"
 #include "platform/profile/inifile.h"
 #include "platform/profile/inifileexception.h"
-#include "platform/profile/samplesettings.h"
 
 #include <QFile>
 #include <QTemporaryDir>

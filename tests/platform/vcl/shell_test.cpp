@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/system/shell.h"
+#include "platform/vcl/shell.h"
 
 #include <gtest/gtest.h>
 #include <vector>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
+#include "app/samplesettings.h"
 #include "fakewindow.h"
 #include "platform/profile/inifile.h"
-#include "platform/profile/samplesettings.h"
 
 #include <QFile>
 #include <QTemporaryDir>

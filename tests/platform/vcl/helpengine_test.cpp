@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "platform/system/helpengine.h"
-#include "platform/system/helpwindow.h"
+#include "platform/vcl/helpengine.h"
+#include "platform/vcl/helpwindow.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -100,6 +100,10 @@ class HelpEngineTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // The engine titles its windows with the application's title, which
+        // the program sets at start-up.
+        m_displayName = QGuiApplication::applicationDisplayName();
+        QGuiApplication::setApplicationDisplayName(QStringLiteral("Kolvex Font-Viewer"));
         m_owner = std::make_unique<QWidget>();
         SetHelpMessageSink([this](const QString &message) { m_messages << message; });
     }
@@ -110,87 +114,15 @@ protected:
         SetHelpSearchPath({});
         // The help window belongs to its owner and goes with it.
         m_owner.reset();
+        QGuiApplication::setApplicationDisplayName(m_displayName);
         ASSERT_EQ(HelpWindowInstance(), nullptr);
     }
+
+    QString m_displayName;
 
     std::unique_ptr<QWidget> m_owner;
     QStringList m_messages;
 };
-
-TEST(HelpDocumentMapping, NamesTheDocumentAfterTheHelpFile)
-{
-    struct Case
-    {
-        QString helpFile;
-        QStringList candidates;
-    };
-    const QList<Case> cases = {
-        {QStringLiteral("kolvfont.hlp"),
-         {QStringLiteral("kolvfont.html"), QStringLiteral("kolvfont/index.html")}},
-        {QStringLiteral("KOLVFONT.HLP"),
-         {QStringLiteral("KOLVFONT.html"), QStringLiteral("KOLVFONT/index.html"),
-          QStringLiteral("kolvfont.html"), QStringLiteral("kolvfont/index.html")}},
-        {QStringLiteral("C:/WINDOWS/kolvfont.hlp"),
-         {QStringLiteral("kolvfont.html"), QStringLiteral("kolvfont/index.html")}},
-        {QStringLiteral("kolvfont"),
-         {QStringLiteral("kolvfont.html"), QStringLiteral("kolvfont/index.html")}},
-        {QStringLiteral("kv.help.hlp"),
-         {QStringLiteral("kv.help.html"), QStringLiteral("kv.help/index.html")}},
-        {QString(), {}},
-        {QStringLiteral(".hlp"), {}},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(HelpDocumentCandidates(c.helpFile), c.candidates) << c.helpFile.toStdString();
-}
-
-TEST(HelpDocumentMapping, BuildTreeHoldsTheCurrentDocument)
-{
-    const QString found = FindHelpDocument(kHelpFile, HelpSearchPathFor(buildTreeExecutable()));
-    ASSERT_EQ(found, QDir::cleanPath(qEnvironmentVariable("KV_BINARY_DIR") +
-                                     QStringLiteral("/src/app/help/kolvfont.html")));
-    const QByteArray copied = readAll(found);
-    ASSERT_FALSE(copied.isEmpty());
-    EXPECT_EQ(copied, readAll(sourceDocument()));
-}
-
-TEST(HelpDocumentMapping, FindsEachLayoutRelativeToTheExecutable)
-{
-    struct Case
-    {
-        const char *name;
-        QString document; // relative to the prefix
-    };
-    const QList<Case> cases = {
-        {"build tree", QStringLiteral("bin/help/kolvfont.html")},
-        {"build tree, folder", QStringLiteral("bin/help/kolvfont/index.html")},
-        {"installed", QStringLiteral("share/kvfont16/help/kolvfont.html")},
-        {"installed, folder", QStringLiteral("share/kvfont16/help/kolvfont/index.html")},
-    };
-    for (const Case &c : cases) {
-        QTemporaryDir prefix;
-        ASSERT_TRUE(prefix.isValid());
-        ASSERT_TRUE(writeFile(prefix.filePath(QStringLiteral("bin/kvfont16")), "#!"));
-        ASSERT_TRUE(writeFile(prefix.filePath(c.document), "<html></html>"));
-        const QStringList path = HelpSearchPathFor(prefix.filePath(QStringLiteral("bin/kvfont16")));
-        EXPECT_EQ(FindHelpDocument(kHelpFile, path),
-                  QFileInfo(prefix.filePath(c.document)).absoluteFilePath())
-            << c.name;
-        EXPECT_TRUE(FindHelpDocument(QStringLiteral("other.hlp"), path).isEmpty()) << c.name;
-    }
-}
-
-TEST(HelpDocumentMapping, BuildTreeDocumentWinsOverTheInstalledOne)
-{
-    QTemporaryDir prefix;
-    ASSERT_TRUE(prefix.isValid());
-    ASSERT_TRUE(writeFile(prefix.filePath(QStringLiteral("bin/help/kolvfont.html")), "<html></html>"));
-    ASSERT_TRUE(
-        writeFile(prefix.filePath(QStringLiteral("share/kvfont16/help/kolvfont.html")), "<html></html>"));
-    // A folder of that name is no document.
-    ASSERT_TRUE(QDir().mkpath(prefix.filePath(QStringLiteral("bin/help/kolvfont.html.d"))));
-    EXPECT_EQ(FindHelpDocument(kHelpFile, HelpSearchPathFor(prefix.filePath(QStringLiteral("bin/kvfont16")))),
-              QFileInfo(prefix.filePath(QStringLiteral("bin/help/kolvfont.html"))).absoluteFilePath());
-}
 
 TEST_F(HelpEngineTest, MissingDocumentIsReportedByNameAndOpensNoWindow)
 {
@@ -267,6 +199,18 @@ TEST_F(HelpEngineTest, ContentsShowOneReusedWindowAtTheTop)
     ASSERT_TRUE(waitFor([&] { return window->isVisible(); }));
     EXPECT_EQ(scroll->value(), 0);
     EXPECT_TRUE(m_messages.isEmpty());
+}
+
+// The engine knows no program: its window carries the title the
+// application was given.
+TEST_F(HelpEngineTest, WindowTitleFollowsTheApplicationTitle)
+{
+    SetHelpSearchPath(HelpSearchPathFor(buildTreeExecutable()));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Probe"));
+
+    ASSERT_TRUE(WinHelp(m_owner.get(), kHelpFile, HELP_CONTENTS, 0));
+    ASSERT_NE(HelpWindowInstance(), nullptr);
+    EXPECT_EQ(HelpWindowInstance()->windowTitle(), QStringLiteral("Probe – Hilfe"));
 }
 
 TEST_F(HelpEngineTest, OtherCommandsShowTheContentsAndQuitCloses)

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/profile/widgetplacementsource.h"
+#include "platform/vcl/widgetplacementsource.h"
 
 #include <QApplication>
 #include <QEvent>

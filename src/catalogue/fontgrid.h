@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "catalogue/samplefontsettings.h"
+#include "platform/gdi/canvas.h"
+
+#include <QRect>
+#include <QString>
+#include <memory>
+
+namespace kv {
+
+class TDrawGrid;
+class TFontHandle;
+class TFontList;
+
+// What the sample cells show: the fourteen font values (read afresh from
+// the controls at every use) and the sample text, at most 255 characters.
+struct GridSample
+{
+    SampleFontSettings font;
+    QString text;
+};
+
+// What the font grid shows of a font list: its cells (header row, row
+// numbers, names and the turned samples), its row heights and the widths of
+// its name columns. The grid itself stays a plain TDrawGrid; its owner's
+// draw-cell handler calls DrawCell.
+//
+// Measuring happens on a surface of this object's own, so the grid's surface
+// keeps the font its cells are drawn in and no measurement undoes another.
+class TFontGrid final
+{
+public:
+    explicit TFontGrid(const TFontList &fonts);
+    ~TFontGrid();
+    TFontGrid(const TFontGrid &) = delete;
+    TFontGrid &operator=(const TFontGrid &) = delete;
+
+    // Row 0 holds the headers "Schriftart" and "Beispiel"; row n the n-th
+    // family: its number (red for a family that is not TrueType), its name,
+    // and the sample turned by the escapement, lying in its upright box
+    // whose top-left corner is the cell's, unclipped. Throws EListError for
+    // a row beyond the list.
+    void DrawCell(TCanvas &canvas, qint32 col, qint32 row, const QRect &rect, const GridSample &sample) const;
+
+    // Every family row (1 to RowCount - 1) gets the height of its turned
+    // sample, at least the header row's. A failure ends the update silently;
+    // the rows done keep their heights.
+    void UpdateRowHeights(TDrawGrid &grid, const GridSample &sample);
+
+    // Column 0 as wide as the count caption, column 1 as the widest family
+    // name, each plus 4 pixels, measured in the grid's font.
+    void FitNameColumns(TDrawGrid &grid, const QString &countCaption);
+
+    // A new font of the sample's values for this family.
+    static std::unique_ptr<TFontHandle> CreateSampleFont(const GridSample &sample, const QString &faceName);
+
+private:
+    const TFontList &m_fonts;
+    TCanvas m_measure;
+};
+
+} // namespace kv
