@@ -1,21 +1,44 @@
 # SPDX-License-Identifier: MIT
-# kv_add_library(<name> SOURCES ... [LIBS ...])
-# A static library of one source folder; its folder is the include root
-# (headers are included as "platform/vcl/drawgrid.h", "catalogue/fontlist.h").
+# The build's helpers. Every one takes its sources by name (no globbing) and
+# stops the configuration on an argument it does not know.
+
+# Stops with an error when the calling helper got arguments it did not parse.
+macro(kv_check_arguments helper)
+    if(ARG_UNPARSED_ARGUMENTS)
+        message(FATAL_ERROR "${helper}: unknown arguments: ${ARG_UNPARSED_ARGUMENTS}")
+    endif()
+    if(ARG_KEYWORDS_MISSING_VALUES)
+        message(FATAL_ERROR "${helper}: no value for: ${ARG_KEYWORDS_MISSING_VALUES}")
+    endif()
+endmacro()
+
+# kv_add_library(<name> SOURCES ... [LIBS ...] [PRIVATE_LIBS ...])
+# A static library of one source folder, with its .cpp and .h files named.
+# src/ is the include root (headers are included as "platform/vcl/drawgrid.h",
+# "catalogue/fontlist.h").
 function(kv_add_library name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;PRIVATE_LIBS" ${ARGN})
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "SOURCES;LIBS;PRIVATE_LIBS")
+    kv_check_arguments(kv_add_library)
+    if(NOT ARG_SOURCES)
+        message(FATAL_ERROR "kv_add_library(${name}): no SOURCES")
+    endif()
     add_library(${name} STATIC ${ARG_SOURCES})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_BINARY_DIR}/src)
     target_link_libraries(${name} PUBLIC kv_warnings ${ARG_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
 endfunction()
 
-# kv_add_test(<name> SOURCES ... LIBS ... [NEEDS_GUI] [NEEDS_DISPLAY])
+# kv_add_test(<name> SOURCES ... [LIBS ...] [NEEDS_GUI] [NEEDS_DISPLAY] [TIMEOUT seconds])
 # A GoogleTest executable run by CTest. Every test runs against the private
 # font catalogue of tests/fixtures/fonts, never the machine's fonts.
-# NEEDS_GUI: Qt's offscreen platform. NEEDS_DISPLAY: a real X server (Xvfb),
-# started by the test itself; such tests carry the label "e2e".
+# NEEDS_GUI: Qt's offscreen platform and a QApplication; without it the test
+# gets a QCoreApplication and no platform plugin. NEEDS_DISPLAY: a real X
+# server (Xvfb), started by the test itself; such tests carry the label "e2e".
 function(kv_add_test name)
-    cmake_parse_arguments(ARG "NEEDS_GUI;NEEDS_DISPLAY" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "NEEDS_GUI;NEEDS_DISPLAY" "TIMEOUT" "SOURCES;LIBS")
+    kv_check_arguments(kv_add_test)
+    if(NOT ARG_SOURCES)
+        message(FATAL_ERROR "kv_add_test(${name}): no SOURCES")
+    endif()
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE kv_warnings kv_testsupport ${ARG_LIBS} GTest::gtest GTest::gmock)
     set(env
@@ -48,53 +71,20 @@ function(kv_add_test name)
         PROPERTIES LABELS "${labels}" TIMEOUT ${ARG_TIMEOUT})
 endfunction()
 
-# kv_add_folder_tests(LIBS ... [NEEDS_GUI] [EXCLUDE files...])
-# One test executable per *_test.cpp file of the calling folder, each linked
-# with the folder's libraries: test_<folder>_<file>. EXCLUDE leaves files out
-# that the folder adds with kv_add_test itself.
-function(kv_add_folder_tests)
-    cmake_parse_arguments(ARG "NEEDS_GUI" "" "LIBS;EXCLUDE" ${ARGN})
-    file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
-    foreach(ex ${ARG_EXCLUDE})
-        list(REMOVE_ITEM tests ${CMAKE_CURRENT_SOURCE_DIR}/${ex})
-    endforeach()
+# kv_add_tests(TESTS <base> ... LIBS ... [NEEDS_GUI])
+# One test executable per named base of the calling folder: <base>_test.cpp
+# becomes test_<folder>_<base> (tests/platform/vcl/form_test.cpp:
+# test_platform_vcl_form), each linked with LIBS.
+function(kv_add_tests)
+    cmake_parse_arguments(PARSE_ARGV 0 ARG "NEEDS_GUI" "" "TESTS;LIBS")
+    kv_check_arguments(kv_add_tests)
     file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
     string(REPLACE "/" "_" folder "${folder}")
-    foreach(test ${tests})
-        get_filename_component(base ${test} NAME_WE)
-        string(REGEX REPLACE "_test$" "" base "${base}")
-        set(gui)
-        if(ARG_NEEDS_GUI)
-            set(gui NEEDS_GUI)
-        endif()
-        kv_add_test(test_${folder}_${base} SOURCES ${test} LIBS ${ARG_LIBS} ${gui})
-    endforeach()
-endfunction()
-
-# kv_add_folder_library(<name> [LIBS ...] [PRIVATE_LIBS ...] [EXCLUDE files...])
-# A library of every .cpp and .h of the calling folder.
-function(kv_add_folder_library name)
-    cmake_parse_arguments(ARG "" "" "LIBS;PRIVATE_LIBS;EXCLUDE" ${ARGN})
-    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-    foreach(ex ${ARG_EXCLUDE})
-        list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${ex})
-    endforeach()
-    list(FILTER sources INCLUDE REGEX "\\.cpp$")
-    if(NOT sources)
-        # A folder whose code is still to come: an empty target others can link.
-        add_library(${name} INTERFACE)
-        target_link_libraries(${name} INTERFACE kv_warnings ${ARG_LIBS})
-        target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
-        return()
+    set(gui)
+    if(ARG_NEEDS_GUI)
+        set(gui NEEDS_GUI)
     endif()
-    file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-    kv_add_library(${name} SOURCES ${sources} ${headers} LIBS ${ARG_LIBS} PRIVATE_LIBS ${ARG_PRIVATE_LIBS})
-    # Ninja reruns moc only for files it has parsed before: a header that joins
-    # an existing build tree would never be moc'ed. When the list changes, drop
-    # the autogen stamp so that moc looks at every header again.
-    string(MD5 header_list_hash "${headers}")
-    if(NOT "${header_list_hash}" STREQUAL "${KV_HEADERS_${name}}")
-        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp)
-        set(KV_HEADERS_${name} "${header_list_hash}" CACHE INTERNAL "")
-    endif()
+    foreach(base ${ARG_TESTS})
+        kv_add_test(test_${folder}_${base} SOURCES ${base}_test.cpp LIBS ${ARG_LIBS} ${gui})
+    endforeach()
 endfunction()

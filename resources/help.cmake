@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: MIT
-# The help document. The help engine (src/platform/system/helpengine.h) maps
+# The help document. The help lookup (src/platform/system/helpdocument.h) maps
 # the help file name "kolvfont.hlp" to "kolvfont.html" and looks for it in
 # <executable dir>/help and <executable dir>/../share/kvfont16/help.
 # The build copies it beside the executable (build/src/app/help); the install

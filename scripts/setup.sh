@@ -8,7 +8,7 @@ packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins qt6-translations-l10n libgl-dev
     libfontconfig-dev libfreetype-dev libharfbuzz-dev
-    libgtest-dev libgmock-dev googletest libbenchmark-dev
+    libgtest-dev libgmock-dev googletest
     clang libclang-rt-14-dev clang-format
     fonts-liberation2 fonts-dejavu-core
     xvfb xauth xdotool x11-utils poppler-utils

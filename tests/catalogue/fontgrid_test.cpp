@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 #include "catalogue/fontgrid.h"
-
 #include "catalogue/fontlist.h"
 #include "platform/gdi/fonthandle.h"
 #include "platform/vcl/drawgrid.h"
