@@ -1,16 +1,22 @@
 // SPDX-License-Identifier: MIT
 // Any settings file, read as the program reads it: the profile parser, a few
-// writes on its bytes, and the whole restore of the main window's settings.
+// writes on its bytes, the whole restore of the main window's settings, and a
+// whole save over it, after which every key written reads back as written and
+// every other section keeps its lines.
 #include "app/samplesettings.h"
 #include "platform/profile/formstorage.h"
 #include "platform/profile/inifile.h"
 #include "platform/profile/placementsource.h"
+#include "platform/profile/privateprofile.h"
 #include "platform/profile/profileformat.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QMap>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 using namespace kv;
@@ -39,50 +45,221 @@ private:
     WindowPlacement m_placement{0, 1, -1, -1, -1, -1, 100, 50, 600, 450};
 };
 
-void Check(bool condition)
+void Check(bool condition, int line = __builtin_LINE())
 {
-    if (!condition)
+    if (!condition) {
+        std::fprintf(stderr, "check failed at line %d\n", line);
         std::abort();
+    }
 }
 
 const QString &FileName()
 {
+    // Memory-backed where there is such a folder: every save flushes to disk.
+    static const QString folder =
+        QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm") : QDir::tempPath();
     static const QString name =
-        QDir::tempPath() + QStringLiteral("/kv_profile_fuzz_%1.ini").arg(QCoreApplication::applicationPid());
+        folder + QStringLiteral("/kv_profile_fuzz_%1.ini").arg(QCoreApplication::applicationPid());
     return name;
 }
 
-void RestoreAll()
+const QString kMain = QStringLiteral("TMainForm");
+const QString kSample = QStringLiteral("SampleMemo_Lines");
+const QString kFontProp = QStringLiteral("ExtFontProp");
+const QStringList kPitches = {QStringLiteral("DEFAULT_PITCH"), QStringLiteral("FIXED_PITCH"),
+                              QStringLiteral("VARIABLE_PITCH")};
+
+// The main window as far as the settings file sees it.
+struct Controls
 {
-    Window window;
-    TFormStorage storage(window);
-    int values[5] = {};
+    int values[4] = {};
     bool downs[4] = {};
+    QString sample;
+    int pitch = 0;
+};
+
+std::vector<StoredProperty> PropsOf(Controls &c)
+{
     std::vector<StoredProperty> props;
     const char *const integers[] = {"AngleEdit.Value", "BoldEdit.Value", "OrientEdit.Value",
                                     "SizeEdit.Value"};
     for (int i = 0; i < 4; ++i)
         props.push_back(StoredProperty::Integer(
-            QString::fromLatin1(integers[i]), [&values, i] { return values[i]; },
-            [&values, i](int v) { values[i] = v; }));
+            QString::fromLatin1(integers[i]), [&c, i] { return c.values[i]; },
+            [&c, i](int v) { c.values[i] = v; }));
     const char *const booleans[] = {"CursivBtn.Down", "StrikeOutBtn.Down", "TrueTypeBtn.Down",
                                     "UnderlineBtn.Down"};
     for (int i = 0; i < 4; ++i)
         props.push_back(StoredProperty::Boolean(
-            QString::fromLatin1(booleans[i]), [&downs, i] { return downs[i]; },
-            [&downs, i](bool v) { downs[i] = v; }));
-    storage.SetStoredProps(props);
+            QString::fromLatin1(booleans[i]), [&c, i] { return c.downs[i]; },
+            [&c, i](bool v) { c.downs[i] = v; }));
+    return props;
+}
+
+QStringList SampleLines(const QString &text)
+{
+    return text.split(QStringLiteral("\r\n"));
+}
+
+// What a read gives for a value written as `value`.
+QString AsRead(QString value)
+{
+    value.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    value.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    qsizetype begin = 0;
+    qsizetype end = value.size();
+    auto blank = [&](qsizetype i) {
+        return value.at(i) == QLatin1Char(' ') || value.at(i) == QLatin1Char('\t');
+    };
+    while (begin < end && blank(begin))
+        ++begin;
+    while (end > begin && blank(end - 1))
+        --end;
+    if (end - begin >= 2 && (value.at(begin) == QLatin1Char('"') || value.at(begin) == QLatin1Char('\'')) &&
+        value.at(end - 1) == value.at(begin)) {
+        ++begin;
+        --end;
+    }
+    return ProfileCutText(value.mid(begin, end - begin), kProfileValueLength);
+}
+
+QString Decode(const QByteArray &bytes, ProfileEncoding encoding)
+{
+    return encoding == ProfileEncoding::Cp1252 ? Cp1252ToString(bytes.constData(), bytes.size())
+                                               : QString::fromUtf8(bytes);
+}
+
+// The lines, without their line ends, of every part of the file that is not
+// one of the three sections a save writes: the lines before the first
+// section and every other section's.
+QList<QByteArray> OtherLines(const QByteArray &data, ProfileEncoding encoding)
+{
+    QList<QByteArray> lines;
+    qsizetype i = encoding == ProfileEncoding::Utf8WithMark ? 3 : 0;
+    bool keep = true;
+    while (i < data.size()) {
+        qsizetype end = i;
+        while (end < data.size() && data[end] != '\r' && data[end] != '\n')
+            ++end;
+        const QByteArray line = data.mid(i, end - i);
+        qsizetype first = 0;
+        while (first < line.size() && (line[first] == ' ' || line[first] == '\t'))
+            ++first;
+        if (first < line.size() && line[first] == '[') {
+            qsizetype close = line.lastIndexOf(']');
+            if (close <= first)
+                close = line.size();
+            qsizetype nameBegin = first + 1;
+            qsizetype nameEnd = close;
+            while (nameBegin < nameEnd && (line[nameBegin] == ' ' || line[nameBegin] == '\t'))
+                ++nameBegin;
+            while (nameEnd > nameBegin && (line[nameEnd - 1] == ' ' || line[nameEnd - 1] == '\t'))
+                --nameEnd;
+            const QString name = Decode(line.mid(nameBegin, nameEnd - nameBegin), encoding);
+            keep = name.compare(kMain, Qt::CaseInsensitive) != 0 &&
+                   name.compare(kSample, Qt::CaseInsensitive) != 0 &&
+                   name.compare(kFontProp, Qt::CaseInsensitive) != 0;
+        }
+        if (keep)
+            lines.append(line);
+        i = end;
+        if (i < data.size())
+            i += (data[i] == '\r' && i + 1 < data.size() && data[i + 1] == '\n') ? 2 : 1;
+    }
+    return lines;
+}
+
+QStringList Decoded(const QList<QByteArray> &lines, ProfileEncoding encoding)
+{
+    QStringList out;
+    for (const QByteArray &line : lines)
+        out.append(Decode(line, encoding));
+    return out;
+}
+
+// Restores the file into a fresh storage, changes the controls, saves, and
+// checks what the file holds afterwards against what was written.
+void RestoreAndSave(const QByteArray &input)
+{
+    Window window;
+    TFormStorage storage(window);
+    Controls controls;
+    storage.SetStoredProps(PropsOf(controls));
     storage.SetIniFileName(FileName());
-    storage.SetOnRestorePlacement([](TFormStorage *sender) {
-        const TIniFile ini(sender->IniFileName());
-        Check(RestoreSampleText(ini).size() <= 255);
-        const QStringList pitches = {QStringLiteral("DEFAULT_PITCH"), QStringLiteral("FIXED_PITCH"),
-                                     QStringLiteral("VARIABLE_PITCH")};
-        const int index = RestoreListChoice(ini, QStringLiteral("Pitch"), pitches, pitches.at(0), 0);
-        Check(index >= 0 && index < pitches.size());
+    storage.SetOnRestorePlacement([&controls](TFormStorage *sender) {
+        const TIniFile &ini = sender->IniFile();
+        controls.sample = RestoreSampleText(ini);
+        Check(controls.sample.size() <= 255);
+        controls.pitch = RestoreListChoice(ini, QStringLiteral("Pitch"), kPitches, kPitches.at(0), 0);
+        Check(controls.pitch >= 0 && controls.pitch < kPitches.size());
+    });
+    QMap<QString, QString> written; // "section/key" -> value
+    storage.SetOnSavePlacement([&controls, &written](TFormStorage *sender) {
+        TIniFile &ini = sender->IniFile();
+        const QStringList lines = SampleLines(controls.sample);
+        const QString text255 = ProfileCutText(controls.sample, kSampleTextLength);
+        SaveSampleText(ini, lines, text255);
+        const int count = SampleMemoSaveCount(lines, text255);
+        written[kSample + QStringLiteral("/Count")] = QString::number(count);
+        for (int i = 0; i < count; ++i)
+            written[kSample + QStringLiteral("/Item") + QString::number(i)] =
+                i < lines.size() ? ProfileCutText(lines.at(i), kSampleTextLength) : QString();
+        SaveListChoice(ini, QStringLiteral("Pitch"), kPitches.at(controls.pitch));
+        written[kFontProp + QStringLiteral("/Pitch")] = kPitches.at(controls.pitch);
     });
     storage.SetActive(true);
     storage.RestoreSettings();
+
+    // Text the file has not seen: a no-break space, and on odd sizes a
+    // character beyond code page 1252, which turns a 1252 file into UTF-8.
+    controls.sample +=
+        (input.size() % 2) ? QString::fromUtf8("\r\n\xD0\x96 \xC2\xA0x") : QString::fromUtf8("\r\n\xC2\xA0y");
+    controls.values[3] = int(input.size());
+    controls.downs[0] = !controls.downs[0];
+    controls.pitch = (controls.pitch + 1) % int(kPitches.size());
+    storage.SaveSettings(); // throws only when the file cannot be written: a fault here
+
+    QFile file(FileName());
+    Check(file.open(QIODevice::ReadOnly));
+    const QByteArray after = file.readAll();
+    const WindowPlacement p = window.placement();
+    const QString size = QStringLiteral("(1024x768)");
+    const QString norm = QString::asprintf("%d,%d,%d,%d", p.left, p.top, p.right, p.bottom);
+    const QString minMax = QString::asprintf("%d,%d,%d,%d", p.minX, p.minY, p.maxX, p.maxY);
+    written[kMain + QStringLiteral("/Flags")] = QString::number(p.flags);
+    written[kMain + QStringLiteral("/ShowCmd")] = QString::number(p.showCmd);
+    written[kMain + QStringLiteral("/PixelsPerInch")] = QStringLiteral("96");
+    written[kMain + QStringLiteral("/MinMaxPos") + size] = minMax;
+    written[kMain + QStringLiteral("/MinMaxPos")] = minMax;
+    written[kMain + QStringLiteral("/NormPos") + size] = norm;
+    written[kMain + QStringLiteral("/NormPos")] = norm;
+    written[kMain + QStringLiteral("/Visible")] = QStringLiteral("0");
+    written[kMain + QStringLiteral("/SizeEdit_Value")] = QString::number(input.size());
+    written[kMain + QStringLiteral("/CursivBtn_Down")] =
+        controls.downs[0] ? QStringLiteral("True") : QStringLiteral("False");
+    for (auto it = written.cbegin(); it != written.cend(); ++it) {
+        const qsizetype slash = it.key().indexOf(QLatin1Char('/'));
+        const QString value = ProfileReadString(after, it.key().left(slash), it.key().mid(slash + 1),
+                                                QStringLiteral("\x01missing"));
+        if (value != AsRead(it.value()))
+            std::fprintf(stderr, "%s: '%s' instead of '%s'\n", qPrintable(it.key()), qPrintable(value),
+                         qPrintable(AsRead(it.value())));
+        Check(value == AsRead(it.value()));
+    }
+
+    const ProfileEncoding before = ProfileDetectEncoding(input);
+    const ProfileEncoding now = ProfileDetectEncoding(after);
+    const QList<QByteArray> oldLines = OtherLines(input, before);
+    const QList<QByteArray> newLines = OtherLines(after, now);
+    if (before == now || (before != ProfileEncoding::Cp1252 && now != ProfileEncoding::Cp1252))
+        Check(oldLines == newLines);
+    else
+        Check(Decoded(oldLines, before) == Decoded(newLines, now)); // the file changed its form
+    const QFileInfo info(FileName());
+    Check(QDir(info.path())
+              .entryList({QStringLiteral(".") + info.fileName() + QStringLiteral(".*")},
+                         QDir::Files | QDir::Hidden)
+              .isEmpty()); // no temporary file outlives the save
 }
 
 } // namespace
@@ -116,7 +293,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         file.write(bytes);
         file.close();
-        RestoreAll();
+        RestoreAndSave(bytes);
     }
     return 0;
 }

@@ -604,7 +604,7 @@ void TMainForm::SampleMemoKeyPress(QObject *, QChar &key)
 
 void TMainForm::FormStorageSavePlacement(TFormStorage *sender)
 {
-    TIniFile ini(sender->IniFileName());
+    TIniFile &ini = sender->IniFile();
     SaveSampleText(ini, SampleMemo->Text().split(QStringLiteral("\r\n")), SampleText());
     const std::pair<const char *, TComboBox *> choices[] = {
         {"CharSet", CharsetBox},        {"Quality", QualityBox}, {"OutputPrecision", OutPrecBox},
@@ -615,7 +615,7 @@ void TMainForm::FormStorageSavePlacement(TFormStorage *sender)
 
 void TMainForm::FormStorageRestorePlacement(TFormStorage *sender)
 {
-    const TIniFile ini(sender->IniFileName());
+    const TIniFile &ini = sender->IniFile();
     SampleMemo->SetText(RestoreSampleText(ini));
     struct Choice
     {

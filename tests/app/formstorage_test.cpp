@@ -5,9 +5,12 @@
 #include "platform/profile/formstorage.h"
 #include "platform/profile/inifile.h"
 #include "platform/profile/inifileexception.h"
+#include "platform/profile/privateprofile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <optional>
@@ -90,14 +93,14 @@ public:
         storage.SetIniFileName(fileName);
         storage.SetStoredProps(PropsOf(controls));
         storage.SetOnSavePlacement([this](TFormStorage *sender) {
-            TIniFile ini(sender->IniFileName());
+            TIniFile &ini = sender->IniFile();
             const QString text255 = controls.sample.left(255);
             SaveSampleText(ini, MemoLines(controls.sample), text255);
             for (int i = 0; i < 6; ++i)
                 SaveListChoice(ini, S(kListKeys[i]), kLists[i].at(controls.choices[i]));
         });
         storage.SetOnRestorePlacement([this](TFormStorage *sender) {
-            const TIniFile ini(sender->IniFileName());
+            const TIniFile &ini = sender->IniFile();
             controls.sample = RestoreSampleText(ini);
             for (int i = 0; i < 6; ++i)
                 controls.choices[i] = RestoreListChoice(ini, S(kListKeys[i]), kLists[i],
@@ -453,30 +456,79 @@ TEST_F(FormStorageTest, VisibleTellsCloseFromDestroy)
     EXPECT_TRUE(lines().contains(S("Visible=1")));
 }
 
-TEST_F(FormStorageTest, FailedWriteStopsTheSaveAndKeepsEarlierKeys)
+TEST_F(FormStorageTest, AFullDiskLeavesTheOldFileWhole)
 {
+    {
+        Form form(fileName());
+        form.show();
+        form.controls.sample = S("a\nb\nc");
+        form.storage.FormCloseRequested(true);
+    }
+    const QByteArray old = bytes();
     Form form(fileName());
     form.show();
-    std::optional<FileSizeLimit> full;
-    auto props = PropsOf(form.controls);
-    const auto boldGetter = props[1].getInteger;
-    props[1].getInteger = [&, boldGetter] {
-        full.emplace(rlim_t(QFileInfo(fileName()).size()));
-        return boldGetter();
-    };
-    form.storage.SetStoredProps(props);
-    bool ownKeysWritten = false;
-    form.storage.SetOnSavePlacement([&](TFormStorage *) { ownKeysWritten = true; });
-
-    form.storage.FormCloseRequested(true); // does not throw: the window still closes
-    full.reset();
-
+    form.controls.sample = S("eine viel l\xC3\xA4ngere Zeile\nzwei\ndrei\nvier");
+    form.controls.size = 40;
+    {
+        // The disk is full from the first byte of the new file on.
+        const FileSizeLimit full(1);
+        form.storage.FormCloseRequested(true); // does not throw: the window still closes
+    }
     EXPECT_EQ(form.errors, QStringList{S("Kann nicht nach ") + fileName() + S(" schreiben")});
-    const QStringList l = lines();
-    ASSERT_FALSE(l.isEmpty());
-    EXPECT_EQ(l.last(), S("AngleEdit_Value=0"));
-    EXPECT_FALSE(ownKeysWritten);
+    EXPECT_EQ(bytes(), old);
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{S("kvfont16.ini")});
     EXPECT_FALSE(form.storage.Saved());
+}
+
+// The steps of one save, failing the k-th of them for every k: the file is
+// always either the old or the new one, byte for byte, and no other file is
+// left in the folder; the save is reported failed unless the file is new.
+TEST_F(FormStorageTest, ASaveThatFailsAtAnyStepLeavesTheOldOrTheNewFile)
+{
+    // The old file holds a hand-edited section that the save must keep.
+    const QByteArray old = "[Eigenes]\r\nx=1\r\n[TMainForm]\r\nSizeEdit_Value=9\r\n"
+                           "[SampleMemo_Lines]\r\nCount=3\r\nItem0=alt\r\nItem1=\r\nItem2=Text\r\n";
+    auto saveFrom = [&](const QByteArray &start) {
+        writeFile(start);
+        auto form = std::make_unique<Form>(fileName());
+        form->show();
+        form->controls.sample = S("neu\nzwei\ndrei\nvier");
+        form->controls.size = 33;
+        form->controls.choices[4] = 2;
+        form->storage.FormCloseRequested(true);
+        return form;
+    };
+    std::vector<ProfileWriteStep> steps;
+    SetProfileFaultHook(
+        [&](ProfileWriteStep step) {
+            steps.push_back(step);
+            return false;
+        },
+        64);
+    ASSERT_TRUE(saveFrom(old)->errors.isEmpty());
+    SetProfileFaultHook({});
+    const QByteArray fresh = bytes();
+    ASSERT_NE(fresh, old);
+    ASSERT_TRUE(fresh.startsWith("[Eigenes]\r\nx=1\r\n"));
+    // One replacement for the whole save, in several writes.
+    EXPECT_EQ(std::count(steps.begin(), steps.end(), ProfileWriteStep::Rename), 1);
+    ASSERT_GT(std::count(steps.begin(), steps.end(), ProfileWriteStep::Write), 3);
+
+    for (std::size_t k = 0; k < steps.size(); ++k) {
+        SCOPED_TRACE(testing::Message() << "step " << k << " of " << steps.size() << " fails");
+        std::size_t seen = 0;
+        SetProfileFaultHook([&](ProfileWriteStep) { return seen++ == k; }, 64);
+        const auto form = saveFrom(old);
+        SetProfileFaultHook({});
+        const QByteArray after = bytes();
+        EXPECT_TRUE(after == old || after == fresh);
+        EXPECT_EQ(form->errors.size(), 1);
+        EXPECT_EQ(form->storage.Saved(), false);
+        if (steps[k] != ProfileWriteStep::Close && steps[k] != ProfileWriteStep::SyncFolder) {
+            EXPECT_EQ(after, old) << "before the rename";
+        }
+        EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{S("kvfont16.ini")});
+    }
 }
 
 TEST_F(FormStorageTest, HugeFileIsRestoredInBoundedTime)

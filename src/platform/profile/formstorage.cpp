@@ -88,15 +88,45 @@ QString TFormStorage::SizeText() const
     return QString::asprintf("(%dx%d)", size.width(), size.height());
 }
 
+namespace {
+
+// Ends the use of the storage's file however the step ends.
+class IniFileScope
+{
+public:
+    IniFileScope(std::optional<TIniFile> &slot, const QString &fileName, TIniFile::TUpdateMode mode)
+        : m_slot(slot)
+    {
+        m_slot.emplace(fileName, mode);
+    }
+    ~IniFileScope() { m_slot.reset(); }
+    IniFileScope(const IniFileScope &) = delete;
+    IniFileScope &operator=(const IniFileScope &) = delete;
+
+private:
+    std::optional<TIniFile> &m_slot;
+};
+
+} // namespace
+
+TIniFile &TFormStorage::IniFile()
+{
+    if (!m_iniFile || m_iniFile->FileName() != m_iniFileName)
+        m_iniFile.emplace(m_iniFileName);
+    return *m_iniFile;
+}
+
 void TFormStorage::SaveSettings()
 {
     if (m_active && !m_restored)
         return;
-    TIniFile ini(m_iniFileName);
+    const IniFileScope scope(m_iniFile, m_iniFileName, TIniFile::TUpdateMode::Buffered);
+    TIniFile &ini = *m_iniFile;
     SavePlacement(ini);
     SaveProperties(ini);
     if (m_onSavePlacement)
         m_onSavePlacement(this);
+    ini.UpdateFile();
     m_saved = true;
 }
 
@@ -133,7 +163,8 @@ void TFormStorage::SaveProperties(TIniFile &ini)
 void TFormStorage::RestoreSettings()
 {
     m_saved = false;
-    const TIniFile ini(m_iniFileName);
+    const IniFileScope scope(m_iniFile, m_iniFileName, TIniFile::TUpdateMode::Immediate);
+    const TIniFile &ini = *m_iniFile;
     RestorePlacement(ini);
     m_restored = true;
     RestoreProperties(ini);

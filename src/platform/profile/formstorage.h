@@ -1,18 +1,19 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/profile/inifile.h"
 #include "platform/profile/storedproperty.h"
 
 #include <QString>
 #include <QStringList>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace kv {
 
 class PlacementSource;
-class TIniFile;
 
 // Keeps a window's placement and a list of its control properties in a
 // settings file, and raises OnSavePlacement / OnRestorePlacement after its
@@ -61,12 +62,20 @@ public:
     bool Restored() const { return m_restored; }
     bool Destroying() const { return m_destroying; }
 
-    // Placement, "Visible", stored properties, then OnSavePlacement. Does
-    // nothing while active and not yet restored. Throws EIniFileException
-    // when a key cannot be written; the keys before it stay written.
+    // Placement, "Visible", stored properties, then OnSavePlacement, all
+    // into the file's bytes in memory, which then replace the file at once.
+    // Does nothing while active and not yet restored. Throws
+    // EIniFileException when the file cannot be written; it then stays as it
+    // was, whole.
     void SaveSettings();
     // Placement, stored properties, then OnRestorePlacement.
     void RestoreSettings();
+
+    // The file that a save or a restore is working on: the window's own
+    // handlers of OnSavePlacement and OnRestorePlacement write and read
+    // their keys through it, so that they join the one replacement of the
+    // save. Outside those two, the file itself.
+    TIniFile &IniFile();
 
     void FormShowing();
     void FormCloseRequested(bool canClose);
@@ -88,6 +97,7 @@ private:
     TPlacementEvent m_onSavePlacement;
     TPlacementEvent m_onRestorePlacement;
     TErrorHandler m_onError;
+    std::optional<TIniFile> m_iniFile;
     bool m_saved = false;
     bool m_restored = false;
     bool m_destroying = false;

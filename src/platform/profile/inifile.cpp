@@ -3,25 +3,59 @@
 
 #include "platform/profile/inifileexception.h"
 #include "platform/profile/privateprofile.h"
-#include "platform/profile/profileformat.h"
 
 namespace kv {
 
-TIniFile::TIniFile(const QString &fileName) : m_fileName(fileName) {}
+TIniFile::TIniFile(const QString &fileName, TUpdateMode mode) : m_fileName(fileName), m_mode(mode) {}
+
+IniFileBuffer &TIniFile::buffer() const
+{
+    if (!m_buffer) {
+        IniFileBuffer &b = m_buffer.emplace();
+        if (!m_fileName.isEmpty()) {
+            if (std::optional<QByteArray> bytes = ReadProfileFile(m_fileName)) {
+                b.readable = true;
+                b.stored = *bytes;
+                b.bytes = std::move(*bytes);
+                b.encoding = ProfileDetectEncoding(b.bytes);
+            }
+        }
+    }
+    return *m_buffer;
+}
 
 QString TIniFile::ReadString(const QString &section, const QString &ident, const QString &defaultValue) const
 {
-    return GetPrivateProfileString(section, ident.isNull() ? QStringLiteral("") : ident, defaultValue,
-                                   m_fileName);
+    const QString key = ident.isNull() ? QStringLiteral("") : ident;
+    if (m_mode == TUpdateMode::Immediate)
+        return GetPrivateProfileString(section, key, defaultValue, m_fileName);
+    IniFileBuffer &b = buffer();
+    if (!b.sectionKnown || b.section != section) {
+        b.section = section;
+        b.sectionOffset = ProfileFindSection(b.bytes, b.encoding, section);
+        b.sectionKnown = true;
+    }
+    return ProfileReadStringAt(b.bytes, b.encoding, b.sectionOffset, key, defaultValue);
+}
+
+void TIniFile::write(const QString &section, const QString &key, const QString &value)
+{
+    if (m_mode == TUpdateMode::Immediate) {
+        if (!WritePrivateProfileString(section, key, value, m_fileName))
+            throw EIniFileException::CannotWrite(m_fileName);
+        return;
+    }
+    IniFileBuffer &b = buffer();
+    if (!b.readable)
+        throw EIniFileException::CannotWrite(m_fileName); // never replace what could not be read
+    b.bytes = ProfileWriteString(b.bytes, b.encoding, section, key, value);
+    b.sectionKnown = false;
 }
 
 void TIniFile::WriteString(const QString &section, const QString &ident, const QString &value)
 {
     // A null key or value would erase; here both are always written.
-    const QString key = ident.isNull() ? QStringLiteral("") : ident;
-    const QString text = value.isNull() ? QStringLiteral("") : value;
-    if (!WritePrivateProfileString(section, key, text, m_fileName))
-        throw EIniFileException::CannotWrite(m_fileName);
+    write(section, ident.isNull() ? QStringLiteral("") : ident, value.isNull() ? QStringLiteral("") : value);
 }
 
 qint32 TIniFile::ReadInteger(const QString &section, const QString &ident, qint32 defaultValue) const
@@ -49,8 +83,22 @@ void TIniFile::WriteBool(const QString &section, const QString &ident, bool valu
 
 void TIniFile::EraseSection(const QString &section)
 {
-    if (!WritePrivateProfileString(section, QString(), QString(), m_fileName))
+    write(section, QString(), QString());
+}
+
+void TIniFile::UpdateFile()
+{
+    if (m_mode == TUpdateMode::Immediate || !m_buffer || !m_buffer->readable)
+        return;
+    IniFileBuffer &b = *m_buffer;
+    if (b.bytes == b.stored)
+        return; // nothing changes, nothing to write
+    QByteArray bytes = ProfileFinishWrites(b.bytes, b.encoding);
+    if (!WriteProfileFile(m_fileName, bytes, b.stored))
         throw EIniFileException::CannotWrite(m_fileName);
+    b.stored = bytes;
+    b.bytes = std::move(bytes);
+    b.sectionKnown = false;
 }
 
 } // namespace kv

@@ -1,20 +1,49 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/profile/profileformat.h"
+
+#include <QByteArray>
 #include <QString>
+#include <optional>
 
 namespace kv {
 
-// An initialisation file, read and written key by key through the profile
-// operations (privateprofile.h): every call opens the file afresh, and every
-// write replaces it atomically. A write that cannot be made throws
-// EIniFileException; reads never fail and give the default instead.
+// The bytes a buffered TIniFile works on.
+struct IniFileBuffer
+{
+    bool readable = false;
+    QByteArray stored; // the file's bytes as read or last stored
+    QByteArray bytes;  // with the writes since
+    ProfileEncoding encoding = ProfileEncoding::Cp1252;
+    // The last section looked up in `bytes`.
+    QString section;
+    qsizetype sectionOffset = -1;
+    bool sectionKnown = false;
+};
+
+// An initialisation file, read and written through the profile operations
+// (privateprofile.h). Reads never fail and give the default instead; a write
+// that cannot be made throws EIniFileException.
+//
+// Immediate (the default): every call opens the file afresh, and every write
+// replaces the file at once. Buffered: the file is read once, at the first
+// call; reads and writes work on those bytes in memory, with the same result
+// as the same calls made one by one on the file; UpdateFile() then stores all
+// of it with one replacement, so a save is never seen half done.
 class TIniFile final
 {
 public:
-    explicit TIniFile(const QString &fileName);
+    enum class TUpdateMode
+    {
+        Immediate,
+        Buffered
+    };
+
+    explicit TIniFile(const QString &fileName, TUpdateMode mode = TUpdateMode::Immediate);
 
     const QString &FileName() const { return m_fileName; }
+    TUpdateMode UpdateMode() const { return m_mode; }
 
     QString ReadString(const QString &section, const QString &ident, const QString &defaultValue) const;
     void WriteString(const QString &section, const QString &ident, const QString &value);
@@ -32,8 +61,19 @@ public:
     // Removes the section's header line and all its keys.
     void EraseSection(const QString &section);
 
+    // Buffered: stores the writes made since the file was read (or last
+    // stored), in one replacement; nothing when they changed nothing. Throws
+    // EIniFileException when the file cannot be written; the file then stays
+    // as it was. Immediate: nothing to do.
+    void UpdateFile();
+
 private:
+    IniFileBuffer &buffer() const;
+    void write(const QString &section, const QString &key, const QString &value);
+
     QString m_fileName;
+    TUpdateMode m_mode;
+    mutable std::optional<IniFileBuffer> m_buffer;
 };
 
 } // namespace kv

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <functional>
+#include <optional>
 
 namespace kv {
 
@@ -16,12 +19,52 @@ QString GetPrivateProfileString(const QString &section, const QString &key, cons
 
 // Writes `key`=`value` into `section` of `fileName`, creating the file if it
 // is missing. A null `key` erases the section, a null `value` removes the
-// key. The file is replaced atomically: the new contents go to a temporary
-// file in the same folder, which then takes the old file's place and
-// permissions, so a crash or a full disk leaves either the old or the new
-// file. False when the file cannot be read or written; the file is then
-// left as it was.
+// key. The file is stored with WriteProfileFile. False when the file cannot
+// be read or written; the file is then left as it was.
 bool WritePrivateProfileString(const QString &section, const QString &key, const QString &value,
                                const QString &fileName);
+
+// The bytes of `fileName`: empty when it does not exist, nothing when it
+// exists but cannot be read (a folder, no permission).
+std::optional<QByteArray> ReadProfileFile(const QString &fileName);
+
+// Stores `bytes` as the whole contents of `fileName` and tells whether that
+// succeeded. `oldBytes` are the contents as last read.
+//
+// Every symbolic link on the way is followed, and the final file is the one
+// replaced; the links stay links. The bytes go to a new file beside it
+// (".<name>.XXXXXX"), which is written, flushed to disk, renamed over the
+// final file, after which the folder is flushed too: whenever the program
+// dies, the file is either the old one or the new one, whole. A failing step
+// removes the new file and leaves the old one as it was. A temporary file
+// that a crash left behind is removed by the next save, unless another
+// program still holds it open for writing.
+//
+// A writable file in a folder where no new file can be made is written in
+// place instead: its room is reserved first, every write, the flush and the
+// close are checked, and a failure writes the old bytes back as far as the
+// disk allows. A read-only file is never written.
+bool WriteProfileFile(const QString &fileName, const QByteArray &bytes, const QByteArray &oldBytes);
+
+// The final file that `fileName` names after following every symbolic link
+// (relative links from the folder of the link); `fileName` itself when it is
+// no link. Empty for a loop of links.
+QString ProfileFinalFileName(const QString &fileName);
+
+// For tests: the steps of WriteProfileFile, each of which a hook can make
+// fail. Every write of at most `writeChunk` bytes (1 MiB when 0) is one step.
+enum class ProfileWriteStep
+{
+    Create, // the new file, or the old one opened for writing in place
+    Write,
+    Flush,
+    Close,
+    Rename,
+    SyncFolder
+};
+// Returns true to make the step fail as the system would (EIO). An empty
+// hook removes it.
+using ProfileFaultHook = std::function<bool(ProfileWriteStep step)>;
+void SetProfileFaultHook(ProfileFaultHook hook, qsizetype writeChunk = 0);
 
 } // namespace kv

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 
@@ -36,9 +37,75 @@ bool IsBlank(char c)
     return c == ' ' || c == '\t';
 }
 
-bool IsUtf8(const QByteArray &data)
+bool HasMark(QByteArrayView data)
 {
     return data.startsWith(QByteArrayView(kBom, kBomSize));
+}
+
+bool IsUtf8(ProfileEncoding encoding)
+{
+    return encoding != ProfileEncoding::Cp1252;
+}
+
+// Where the lines of `data` start: after the mark of a file in that form.
+qsizetype ContentStart(QByteArrayView data, ProfileEncoding encoding)
+{
+    return encoding == ProfileEncoding::Utf8WithMark && HasMark(data) ? kBomSize : 0;
+}
+
+// Whether `data` is well-formed UTF-8; `high` tells whether a byte above
+// 0x7F was seen.
+bool ScanUtf8(QByteArrayView data, bool &high)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(data.data());
+    const qsizetype n = data.size();
+    high = false;
+    qsizetype i = 0;
+    while (i < n) {
+        // Plain ASCII, the bulk of any settings file, eight bytes at a time.
+        if (i + 8 <= n) {
+            std::uint64_t word;
+            std::memcpy(&word, p + i, sizeof word);
+            if ((word & 0x8080808080808080ULL) == 0) {
+                i += 8;
+                continue;
+            }
+        }
+        const unsigned lead = p[i];
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        high = true;
+        int length;
+        std::uint32_t code;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+            code = lead & 0x1F;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            code = lead & 0x0F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            code = lead & 0x07;
+        } else {
+            return false;
+        }
+        if (n - i < length)
+            return false;
+        for (int k = 1; k < length; ++k) {
+            const unsigned next = p[i + k];
+            if ((next & 0xC0) != 0x80)
+                return false;
+            code = (code << 6) | (next & 0x3F);
+        }
+        if (length == 3 && (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF)))
+            return false;
+        if (length == 4 && (code < 0x10000 || code > 0x10FFFF))
+            return false;
+        i += length;
+    }
+    return true;
 }
 
 // One line of the file: content [begin, end), the next line starts at next.
@@ -69,7 +136,6 @@ struct ParsedLine
 class LineScanner
 {
 public:
-    explicit LineScanner(const QByteArray &data) : LineScanner(data, IsUtf8(data) ? kBomSize : 0) {}
     // Lines from `start`, which must be the start of a line.
     LineScanner(const QByteArray &data, qsizetype start)
         : m_data(data.constData()), m_size(data.size()), m_pos(start)
@@ -225,14 +291,14 @@ QByteArray Encode(const QString &text, bool utf8)
     return utf8 ? text.toUtf8() : StringToCp1252(text);
 }
 
-QByteArray EraseSections(const QByteArray &data, const QString &section)
+QByteArray EraseSections(const QByteArray &data, ProfileEncoding encoding, const QString &section)
 {
-    const bool utf8 = IsUtf8(data);
+    const bool utf8 = IsUtf8(encoding);
     QByteArray out;
     out.reserve(data.size());
-    if (utf8)
+    if (encoding == ProfileEncoding::Utf8WithMark && HasMark(data))
         out.append(kBom, kBomSize);
-    LineScanner scanner(data);
+    LineScanner scanner(data, ContentStart(data, encoding));
     Line line;
     bool erasing = false;
     while (scanner.next(line)) {
@@ -246,6 +312,22 @@ QByteArray EraseSections(const QByteArray &data, const QString &section)
 }
 
 } // namespace
+
+bool IsValidUtf8(QByteArrayView data)
+{
+    bool high = false;
+    return ScanUtf8(data, high);
+}
+
+ProfileEncoding ProfileDetectEncoding(QByteArrayView data)
+{
+    if (HasMark(data))
+        return ProfileEncoding::Utf8WithMark;
+    bool high = false;
+    if (ScanUtf8(data, high) && high)
+        return ProfileEncoding::Utf8;
+    return ProfileEncoding::Cp1252;
+}
 
 QString Cp1252ToString(const char *data, qsizetype size)
 {
@@ -290,10 +372,15 @@ QString ProfileCutText(const QString &text, qsizetype length)
 
 qsizetype ProfileFindSection(const QByteArray &data, const QString &section)
 {
+    return ProfileFindSection(data, ProfileDetectEncoding(data), section);
+}
+
+qsizetype ProfileFindSection(const QByteArray &data, ProfileEncoding encoding, const QString &section)
+{
     const QString sectionName = CleanName(section);
-    const bool utf8 = IsUtf8(data);
+    const bool utf8 = IsUtf8(encoding);
     const char *d = data.constData();
-    LineScanner scanner(data);
+    LineScanner scanner(data, ContentStart(data, encoding));
     Line line;
     while (scanner.next(line)) {
         if (!IsHeader(d, line))
@@ -308,10 +395,16 @@ qsizetype ProfileFindSection(const QByteArray &data, const QString &section)
 QString ProfileReadStringAt(const QByteArray &data, qsizetype sectionOffset, const QString &key,
                             const QString &defaultValue)
 {
+    return ProfileReadStringAt(data, ProfileDetectEncoding(data), sectionOffset, key, defaultValue);
+}
+
+QString ProfileReadStringAt(const QByteArray &data, ProfileEncoding encoding, qsizetype sectionOffset,
+                            const QString &key, const QString &defaultValue)
+{
     if (sectionOffset < 0 || sectionOffset >= data.size())
         return ProfileCutText(defaultValue, kProfileValueLength);
     const QString keyName = CleanName(key);
-    const bool utf8 = IsUtf8(data);
+    const bool utf8 = IsUtf8(encoding);
     const char *d = data.constData();
     LineScanner scanner(data, sectionOffset);
     Line line;
@@ -341,28 +434,54 @@ QString ProfileReadStringAt(const QByteArray &data, qsizetype sectionOffset, con
 QString ProfileReadString(const QByteArray &data, const QString &section, const QString &key,
                           const QString &defaultValue)
 {
-    return ProfileReadStringAt(data, ProfileFindSection(data, section), key, defaultValue);
+    const ProfileEncoding encoding = ProfileDetectEncoding(data);
+    return ProfileReadStringAt(data, encoding, ProfileFindSection(data, encoding, section), key,
+                               defaultValue);
 }
 
 QByteArray ProfileWriteString(const QByteArray &data, const QString &section, const QString &key,
                               const QString &value)
 {
+    ProfileEncoding encoding = ProfileDetectEncoding(data);
+    return ProfileFinishWrites(ProfileWriteString(data, encoding, section, key, value), encoding);
+}
+
+QByteArray ProfileFinishWrites(const QByteArray &data, ProfileEncoding &encoding)
+{
+    if (encoding == ProfileEncoding::Cp1252 && ProfileDetectEncoding(data) != ProfileEncoding::Cp1252) {
+        // These 1252 bytes would read as UTF-8: store them as UTF-8 with the mark.
+        encoding = ProfileEncoding::Utf8WithMark;
+        return QByteArray(kBom, kBomSize) + Cp1252ToString(data.constData(), data.size()).toUtf8();
+    }
+    if (encoding == ProfileEncoding::Utf8 && HasMark(data)) {
+        // Its first line now starts with U+FEFF, which a reader would take for the mark.
+        encoding = ProfileEncoding::Utf8WithMark;
+        return QByteArray(kBom, kBomSize) + data;
+    }
+    return data;
+}
+
+QByteArray ProfileWriteString(const QByteArray &data, ProfileEncoding &encoding, const QString &section,
+                              const QString &key, const QString &value)
+{
     const QString sectionName = CleanName(section);
     if (key.isNull())
-        return EraseSections(data, sectionName);
+        return EraseSections(data, encoding, sectionName);
     const QString keyName = CleanName(key);
 
     QByteArray source = data;
-    bool utf8 = IsUtf8(source);
     const QString lineText = value.isNull() ? QString() : keyName + QLatin1Char('=') + CleanValue(value);
-    if (!utf8 && !value.isNull() && !(Cp1252CanEncode(sectionName) && Cp1252CanEncode(lineText))) {
+    if (encoding == ProfileEncoding::Cp1252 && !value.isNull() &&
+        !(Cp1252CanEncode(sectionName) && Cp1252CanEncode(lineText))) {
         // Once for the whole file: 1252 decodes losslessly, so nothing is altered.
         source = QByteArray(kBom, kBomSize) + Cp1252ToString(data.constData(), data.size()).toUtf8();
-        utf8 = true;
+        encoding = ProfileEncoding::Utf8WithMark;
     }
+    const bool utf8 = IsUtf8(encoding);
+    const qsizetype contentStart = ContentStart(source, encoding);
     const QByteArray newLine = Encode(lineText, utf8) + kCrLf;
 
-    LineScanner scanner(source);
+    LineScanner scanner(source, contentStart);
     Line line;
     bool inSection = false;
     bool found = false;
@@ -402,10 +521,10 @@ QByteArray ProfileWriteString(const QByteArray &data, const QString &section, co
         return out;
     }
     QByteArray out = source;
-    if (utf8 && out.isEmpty())
+    if (encoding == ProfileEncoding::Utf8WithMark && out.isEmpty())
         out.append(kBom, kBomSize);
-    const qsizetype contentStart = utf8 ? kBomSize : 0;
-    if (out.size() > contentStart && out.back() != '\n' && out.back() != '\r')
+    const qsizetype start = ContentStart(out, encoding);
+    if (out.size() > start && out.back() != '\n' && out.back() != '\r')
         out += kCrLf;
     out += Encode(QLatin1Char('[') + sectionName + QLatin1Char(']'), utf8) + kCrLf;
     out += newLine;

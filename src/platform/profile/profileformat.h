@@ -15,14 +15,29 @@ namespace kv {
 // lines without "=" are kept as they stand and never read as keys. Lines end
 // in CR, LF or CR LF; every line written ends in CR LF.
 //
-// Characters: a file is in code page 1252 unless it starts with the UTF-8
-// byte order mark, in which case it is UTF-8. Reading accepts both forms. A
-// 1252 file stays 1252 until a name or value is written that 1252 cannot hold
-// (any script a user may type into the sample box); then the whole file is
-// rewritten once as UTF-8 with the mark, so every character survives. All 256
-// byte values of 1252 decode to a character and encode back to the same byte
-// (the five unassigned ones as the C1 controls of the same number), so a
-// 1252 file is never altered by the change of form.
+// Characters: a file that starts with the UTF-8 byte order mark is UTF-8; so
+// is a file without the mark that is valid UTF-8 and holds a byte above 0x7F
+// (an editor dropped the mark). Any other file is in code page 1252. A 1252
+// file stays 1252 until a name or value is written that 1252 cannot hold (any
+// script a user may type into the sample box), or until its bytes would read
+// as UTF-8; then the whole file is rewritten once as UTF-8 with the mark, so
+// every character survives. All 256 byte values of 1252 decode to a
+// character and encode back to the same byte (the five unassigned ones as the
+// C1 controls of the same number), so a 1252 file is never altered by the
+// change of form. A UTF-8 file keeps its form, with or without the mark.
+
+enum class ProfileEncoding
+{
+    Cp1252,
+    Utf8, // without the byte order mark
+    Utf8WithMark
+};
+
+// The form of `data` by the rules above.
+ProfileEncoding ProfileDetectEncoding(QByteArrayView data);
+// Whether `data` is well-formed UTF-8 (no overlong forms, no surrogates,
+// nothing above U+10FFFF).
+bool IsValidUtf8(QByteArrayView data);
 
 // Longest value a read gives and longest section or key name that is used.
 inline constexpr int kProfileValueLength = 255;
@@ -45,12 +60,26 @@ QString ProfileReadString(const QByteArray &data, const QString &section, const 
 QByteArray ProfileWriteString(const QByteArray &data, const QString &section, const QString &key,
                               const QString &value);
 
+// The same for a series of writes on one buffer: `encoding` is the form the
+// buffer is in (ProfileDetectEncoding of the file as read) and is updated
+// when a write turns the buffer into UTF-8. Between the writes of a series
+// the buffer's bytes alone may not tell its form (an erased section can take
+// the only byte that made a 1252 file invalid UTF-8); ProfileFinishWrites
+// gives the bytes to store, which read back in `encoding`.
+QByteArray ProfileWriteString(const QByteArray &data, ProfileEncoding &encoding, const QString &section,
+                              const QString &key, const QString &value);
+QByteArray ProfileFinishWrites(const QByteArray &data, ProfileEncoding &encoding);
+
 // The same in two steps, so that a caller reading many keys of one section
 // finds the section once: the offset of the first matching section's header
 // line (-1 when there is none), and the key read from the section there.
 qsizetype ProfileFindSection(const QByteArray &data, const QString &section);
 QString ProfileReadStringAt(const QByteArray &data, qsizetype sectionOffset, const QString &key,
                             const QString &defaultValue);
+// The same when the form is known (a large file is checked once, not per key).
+qsizetype ProfileFindSection(const QByteArray &data, ProfileEncoding encoding, const QString &section);
+QString ProfileReadStringAt(const QByteArray &data, ProfileEncoding encoding, qsizetype sectionOffset,
+                            const QString &key, const QString &defaultValue);
 
 // Decimal or "$" hexadecimal integer after optional blanks and an optional
 // sign; empty, malformed or outside the 32-bit range gives nothing.

@@ -2,6 +2,7 @@
 #include "platform/vcl/memo.h"
 
 #include <QKeyEvent>
+#include <QTextDocument>
 
 namespace kv {
 
@@ -16,7 +17,11 @@ TMemo::~TMemo() = default;
 
 QStringList TMemo::Lines() const
 {
-    const QString text = toPlainText();
+    // toPlainText() would turn every no-break space into a plain blank; the
+    // raw text keeps each character as it was typed.
+    QString text = document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
     if (text.isEmpty())
         return {};
     return text.split(QLatin1Char('\n'));

@@ -2,13 +2,16 @@
 #include "filesizelimit.h"
 #include "platform/profile/inifile.h"
 #include "platform/profile/inifileexception.h"
+#include "platform/profile/privateprofile.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -146,16 +149,100 @@ int RunUnprivileged(const std::function<int()> &check)
     return WEXITSTATUS(status);
 }
 
-TEST_F(IniFileTest, ReadOnlyFolderKeepsTheOldFile)
+// A folder that takes no new file, for the length of a test.
+class ReadOnlyFolder
+{
+public:
+    explicit ReadOnlyFolder(const QString &path) : m_path(path)
+    {
+        QFile::setPermissions(m_path, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                          QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    }
+    ~ReadOnlyFolder()
+    {
+        QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    ReadOnlyFolder(const ReadOnlyFolder &) = delete;
+    ReadOnlyFolder &operator=(const ReadOnlyFolder &) = delete;
+
+private:
+    QString m_path;
+};
+
+const QFile::Permissions kWritableByAll = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                          QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+
+TEST_F(IniFileTest, WritableFileInAReadOnlyFolderIsWrittenInPlace)
+{
+    const QString name = path(QStringLiteral("kvfont16.ini"));
+    WriteAll(name, "[S]\r\nk=old\r\nlong=" + QByteArray(40, 'x') + "\r\n");
+    ASSERT_TRUE(QFile::setPermissions(name, kWritableByAll));
+    const ReadOnlyFolder folder(m_dir.path());
+    const int result = RunUnprivileged([&] {
+        TIniFile ini(name, TIniFile::TUpdateMode::Buffered);
+        ini.WriteString(S("S"), S("k"), S("new"));
+        ini.WriteString(S("S"), S("long"), S("y"));
+        try {
+            ini.UpdateFile();
+        } catch (const EIniFileException &) {
+            return 1;
+        }
+        // Immediate writes go the same way.
+        TIniFile now(name);
+        try {
+            now.WriteString(S("S"), S("n"), S("2"));
+        } catch (const EIniFileException &) {
+            return 2;
+        }
+        return 0;
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(ReadAll(name), QByteArray("[S]\r\nk=new\r\nlong=y\r\nn=2\r\n"));
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{S("kvfont16.ini")});
+}
+
+TEST_F(IniFileTest, InPlaceWriteThatFailsAtAnyStepLeavesTheOldOrTheNewFile)
+{
+    const QString name = path(QStringLiteral("kvfont16.ini"));
+    const QByteArray old = "[S]\r\nk=old\r\n;" + QByteArray(100, 'o') + "\r\n";
+    const QString longer = QString(300, QLatin1Char('n'));
+    WriteAll(name, old);
+    ASSERT_TRUE(QFile::setPermissions(name, kWritableByAll));
+    const ReadOnlyFolder folder(m_dir.path());
+    const QByteArray fresh = "[S]\r\nk=" + longer.toLatin1() + "\r\n;" + QByteArray(100, 'o') + "\r\n";
+    const int result = RunUnprivileged([&] {
+        for (std::size_t k = 0;; ++k) {
+            std::size_t seen = 0;
+            SetProfileFaultHook([&](ProfileWriteStep) { return seen++ == k; }, 32);
+            TIniFile ini(name, TIniFile::TUpdateMode::Buffered);
+            ini.WriteString(S("S"), S("k"), longer);
+            bool ok = true;
+            try {
+                ini.UpdateFile();
+            } catch (const EIniFileException &) {
+                ok = false;
+            }
+            SetProfileFaultHook({});
+            const QByteArray after = ReadAll(name);
+            if (ok) // no step failed: every k is done
+                return after == fresh && seen <= k && k > 3 ? 0 : 10;
+            if (after != old && after != fresh)
+                return 20;
+            if (seen <= k)
+                return 30; // reported failed although no step failed
+        }
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{S("kvfont16.ini")});
+}
+
+TEST_F(IniFileTest, ReadOnlyFileInAReadOnlyFolderKeepsTheOldFile)
 {
     const QString name = path(QStringLiteral("kvfont16.ini"));
     WriteAll(name, "[S]\r\nk=old\r\n");
-    const auto readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
-    ASSERT_TRUE(
-        QFile::setPermissions(name, readable | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
-    ASSERT_TRUE(
-        QFile::setPermissions(m_dir.path(), readable | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther));
+    ASSERT_TRUE(QFile::setPermissions(name, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     const QString expected = S("Kann nicht nach ") + name + S(" schreiben");
+    const ReadOnlyFolder folder(m_dir.path());
     const int result = RunUnprivileged([&] {
         TIniFile ini(name);
         try {
@@ -172,10 +259,99 @@ TEST_F(IniFileTest, ReadOnlyFolderKeepsTheOldFile)
         }
         return ini.ReadString(S("S"), S("k"), QString()) == S("old") ? 0 : 4;
     });
-    QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(result, 0);
     EXPECT_EQ(ReadAll(name), QByteArray("[S]\r\nk=old\r\n"));
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{S("kvfont16.ini")});
+}
+
+struct LinkCase
+{
+    const char *name;
+    // Links to make, in order: link name -> target, both as written.
+    std::vector<std::pair<const char *, const char *>> links;
+    const char *finalFile; // the regular file that takes the write
+};
+
+TEST_F(IniFileTest, EveryLinkIsFollowedToTheFinalFile)
+{
+    const LinkCase cases[] = {
+        {"OneLink", {{"kvfont16.ini", "real.ini"}}, "real.ini"},
+        {"TwoLinks", {{"kvfont16.ini", "mid.ini"}, {"mid.ini", "real.ini"}}, "real.ini"},
+        {"RelativeFromTheLinksFolder",
+         {{"kvfont16.ini", "sub/mid.ini"}, {"sub/mid.ini", "../other/real.ini"}},
+         "other/real.ini"},
+        {"AbsoluteTarget", {{"kvfont16.ini", "@/other/real.ini"}}, "other/real.ini"},
+        {"DanglingChainMakesTheFinalFile", {{"kvfont16.ini", "mid.ini"}, {"mid.ini", "new.ini"}}, "new.ini"},
+    };
+    for (const LinkCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        ASSERT_TRUE(QDir(dir.path()).mkpath(S("sub")) && QDir(dir.path()).mkpath(S("other")));
+        const QString finalFile = dir.filePath(S(c.finalFile));
+        if (!QByteArray(c.name).startsWith("Dangling"))
+            WriteAll(finalFile, "[S]\r\nk=1\r\n");
+        for (const auto &[link, target] : c.links) {
+            QByteArray to = target;
+            if (to.startsWith('@'))
+                to = QFile::encodeName(dir.path()) + to.mid(1);
+            ASSERT_EQ(::symlink(to.constData(), QFile::encodeName(dir.filePath(S(link))).constData()), 0);
+        }
+        const QString start = dir.filePath(S("kvfont16.ini"));
+        EXPECT_EQ(QDir::cleanPath(ProfileFinalFileName(start)), finalFile);
+        TIniFile ini(start, TIniFile::TUpdateMode::Buffered);
+        ini.WriteString(S("S"), S("k"), S("2"));
+        ini.UpdateFile();
+        for (const auto &[link, target] : c.links)
+            EXPECT_TRUE(QFileInfo(dir.filePath(S(link))).isSymLink()) << link;
+        EXPECT_EQ(ReadAll(finalFile), QByteArray("[S]\r\nk=2\r\n"));
+        EXPECT_EQ(TIniFile(start).ReadString(S("S"), S("k"), QString()), S("2"));
+    }
+}
+
+TEST_F(IniFileTest, ALoopOfLinksIsNotWritten)
+{
+    const QString start = path(QStringLiteral("kvfont16.ini"));
+    ASSERT_TRUE(QFile::link(path(S("b.ini")), start));
+    ASSERT_TRUE(QFile::link(start, path(S("b.ini"))));
+    EXPECT_EQ(ProfileFinalFileName(start), QString());
+    TIniFile ini(start);
+    ExpectWriteFails(ini);
+}
+
+TEST_F(IniFileTest, ASaveRemovesWhatACrashLeftButNothingElse)
+{
+    const QString name = path(QStringLiteral("kvfont16.ini"));
+    WriteAll(name, "[S]\r\nk=1\r\n");
+    struct Leftover
+    {
+        const char *name;
+        bool removed;
+    };
+    const Leftover files[] = {
+        {".kvfont16.ini.Ab3xYz", true},   // a crash's leftover
+        {".kvfont16.ini.q9Q9q9", true},   // another
+        {".kvfont16.ini.held00", false},  // a save of another instance still writing it
+        {".kvfont16.ini.toolong", false}, // not a name a save makes
+        {".other.ini.Ab3xYz", false},     // another file's
+        {"kvfont16.ini.Ab3xYz", false},   // not hidden
+    };
+    for (const Leftover &f : files)
+        WriteAll(path(S(f.name)), "torn");
+    QFile held(path(S(".kvfont16.ini.held00")));
+    ASSERT_TRUE(held.open(QIODevice::ReadWrite));
+    ASSERT_EQ(::flock(held.handle(), LOCK_EX), 0);
+    // A link with a leftover's name is never followed nor removed.
+    const QString victim = path(S("victim.txt"));
+    WriteAll(victim, "keep");
+    ASSERT_TRUE(QFile::link(victim, path(S(".kvfont16.ini.L1nk00"))));
+
+    TIniFile ini(name);
+    ini.WriteString(S("S"), S("k"), S("2"));
+    for (const Leftover &f : files)
+        EXPECT_EQ(QFile::exists(path(S(f.name))), !f.removed) << f.name;
+    EXPECT_TRUE(QFileInfo(path(S(".kvfont16.ini.L1nk00"))).isSymLink());
+    EXPECT_EQ(ReadAll(victim), QByteArray("keep"));
+    EXPECT_EQ(ReadAll(name), QByteArray("[S]\r\nk=2\r\n"));
 }
 
 TEST_F(IniFileTest, FolderThatIsAFileFails)

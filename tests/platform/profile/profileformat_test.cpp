@@ -39,37 +39,61 @@ const QByteArray kBom = QByteArrayLiteral("\xEF\xBB\xBF");
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, ProfileRead,
-    ::testing::Values(ReadCase{"CrLf", "[S]\r\nk=v\r\n", "S", "k", "v"},
-                      ReadCase{"LfOnly", "[S]\nk=v\n", "S", "k", "v"},
-                      ReadCase{"CrOnly", "[S]\rk=v\r", "S", "k", "v"},
-                      ReadCase{"MixedEnds", "[A]\rx=1\n[S]\r\nk=v", "S", "k", "v"},
-                      ReadCase{"NamesIgnoreCase", "[sEcT]\nKEY=v\n", "Sect", "key", "v"},
-                      ReadCase{"SectionToLastBracketTrimmed", "[ a]b ] junk\nk=v\n", "a]b", "k", "v"},
-                      ReadCase{"SectionWithoutBracket", "[S\nk=v\n", "S", "k", "v"},
-                      ReadCase{"IndentedHeader", "  \t[S]\nk=v\n", "S", "k", "v"},
-                      ReadCase{"FirstKeyWins", "[S]\nk=1\nk=2\n", "S", "k", "1"},
-                      ReadCase{"OnlyFirstSectionCounts", "[S]\nx=1\n[T]\n[s]\nk=2\n", "S", "k", nullptr},
-                      ReadCase{"KeyWithoutEquals", "[S]\nk\n", "S", "k", nullptr},
-                      ReadCase{"Comment", "[S]\n;k=v\n", "S", "k", nullptr},
-                      ReadCase{"IndentedComment", "[S]\n  ;k=v\n", "S", "k", nullptr},
-                      ReadCase{"BlanksAroundDropped", "[S]\n  k \t=  v w \t\n", "S", "k", "v w"},
-                      ReadCase{"DoubleQuotes", "[S]\nk=\"v\"\n", "S", "k", "v"},
-                      ReadCase{"SingleQuotes", "[S]\nk= 'v' \n", "S", "k", "v"},
-                      ReadCase{"BlanksInsideQuotesKept", "[S]\nk=\" v \"\n", "S", "k", " v "},
-                      ReadCase{"UnmatchedQuotesKept", "[S]\nk=\"v'\n", "S", "k", "\"v'"},
-                      ReadCase{"LoneQuoteKept", "[S]\nk=\"\n", "S", "k", "\""},
-                      ReadCase{"OnlyOnePairStripped", "[S]\nk=\"\"v\"\"\n", "S", "k", "\"v\""},
-                      ReadCase{"EmptyValueIsNotMissing", "[S]\nk=\n", "S", "k", ""},
-                      ReadCase{"EqualsInValue", "[S]\nk=a=b\n", "S", "k", "a=b"},
-                      ReadCase{"KeyBeforeAnySection", "k=v\n[S]\n", "S", "k", nullptr},
-                      ReadCase{"MissingSection", "[T]\nk=v\n", "S", "k", nullptr},
-                      ReadCase{"EmptyFile", "", "S", "k", nullptr},
-                      ReadCase{"BlankLinesBetween", "\n\n[S]\n\n\nk=v\n\n", "S", "k", "v"},
-                      ReadCase{"Cp1252", "[S]\nk=\x80\xE4\x9F\n", "S", "k", "\xE2\x82\xAC\xC3\xA4\xC5\xB8"},
-                      ReadCase{"Cp1252Names", "[\xC4]\n\xE4=v\n", "\xC3\x84", "\xC3\xA4", "v"},
-                      ReadCase{"Utf8WithMark", kBom + "[S]\nk=\xD0\x96\xF0\x9F\x98\x80\n", "S", "k",
-                               "\xD0\x96\xF0\x9F\x98\x80"},
-                      ReadCase{"MarkAloneIsEmpty", kBom, "S", "k", nullptr}),
+    ::testing::Values(
+        ReadCase{"CrLf", "[S]\r\nk=v\r\n", "S", "k", "v"}, ReadCase{"LfOnly", "[S]\nk=v\n", "S", "k", "v"},
+        ReadCase{"CrOnly", "[S]\rk=v\r", "S", "k", "v"},
+        ReadCase{"MixedEnds", "[A]\rx=1\n[S]\r\nk=v", "S", "k", "v"},
+        ReadCase{"NamesIgnoreCase", "[sEcT]\nKEY=v\n", "Sect", "key", "v"},
+        ReadCase{"SectionToLastBracketTrimmed", "[ a]b ] junk\nk=v\n", "a]b", "k", "v"},
+        ReadCase{"SectionWithoutBracket", "[S\nk=v\n", "S", "k", "v"},
+        ReadCase{"IndentedHeader", "  \t[S]\nk=v\n", "S", "k", "v"},
+        ReadCase{"FirstKeyWins", "[S]\nk=1\nk=2\n", "S", "k", "1"},
+        ReadCase{"OnlyFirstSectionCounts", "[S]\nx=1\n[T]\n[s]\nk=2\n", "S", "k", nullptr},
+        ReadCase{"KeyWithoutEquals", "[S]\nk\n", "S", "k", nullptr},
+        ReadCase{"Comment", "[S]\n;k=v\n", "S", "k", nullptr},
+        ReadCase{"IndentedComment", "[S]\n  ;k=v\n", "S", "k", nullptr},
+        ReadCase{"BlanksAroundDropped", "[S]\n  k \t=  v w \t\n", "S", "k", "v w"},
+        ReadCase{"DoubleQuotes", "[S]\nk=\"v\"\n", "S", "k", "v"},
+        ReadCase{"SingleQuotes", "[S]\nk= 'v' \n", "S", "k", "v"},
+        ReadCase{"BlanksInsideQuotesKept", "[S]\nk=\" v \"\n", "S", "k", " v "},
+        ReadCase{"UnmatchedQuotesKept", "[S]\nk=\"v'\n", "S", "k", "\"v'"},
+        ReadCase{"LoneQuoteKept", "[S]\nk=\"\n", "S", "k", "\""},
+        ReadCase{"OnlyOnePairStripped", "[S]\nk=\"\"v\"\"\n", "S", "k", "\"v\""},
+        ReadCase{"EmptyValueIsNotMissing", "[S]\nk=\n", "S", "k", ""},
+        ReadCase{"EqualsInValue", "[S]\nk=a=b\n", "S", "k", "a=b"},
+        ReadCase{"KeyBeforeAnySection", "k=v\n[S]\n", "S", "k", nullptr},
+        ReadCase{"MissingSection", "[T]\nk=v\n", "S", "k", nullptr},
+        ReadCase{"EmptyFile", "", "S", "k", nullptr},
+        ReadCase{"BlankLinesBetween", "\n\n[S]\n\n\nk=v\n\n", "S", "k", "v"},
+        ReadCase{"Cp1252", "[S]\nk=\x80\xE4\x9F\n", "S", "k", "\xE2\x82\xAC\xC3\xA4\xC5\xB8"},
+        ReadCase{"Cp1252Names", "[\xC4]\n\xE4=v\n", "\xC3\x84", "\xC3\xA4", "v"},
+        ReadCase{"Utf8WithMark", kBom + "[S]\nk=\xD0\x96\xF0\x9F\x98\x80\n", "S", "k",
+                 "\xD0\x96\xF0\x9F\x98\x80"},
+        ReadCase{"MarkAloneIsEmpty", kBom, "S", "k", nullptr},
+        ReadCase{"Utf8WithoutMark",
+                 "[S]\nk=Gr\xC3\xBC\xC3\x9F"
+                 "e\n",
+                 "S", "k",
+                 "Gr\xC3\xBC\xC3\x9F"
+                 "e"},
+        ReadCase{"Utf8WithoutMarkNames", "[\xC3\x84]\n\xC3\xA4=v\n", "\xC3\x84", "\xC3\xA4", "v"},
+        ReadCase{"OneInvalidSequenceMakesIt1252", "[S]\nk=Gr\xC3\xBC\nx=\xFC\n", "S", "k",
+                 "Gr\xC3\x83\xC2\xBC"},
+        ReadCase{"OverlongFormIs1252", "[S]\nk=\xC0\xAF\n", "S", "k", "\xC3\x80\xC2\xAF"},
+        ReadCase{"SurrogateInUtf8Is1252", "[S]\nk=\xED\xA0\x80\n", "S", "k", "\xC3\xAD\xC2\xA0\xE2\x82\xAC"},
+        ReadCase{"TruncatedSequenceAtTheEndIs1252", "[S]\nk=\xC3", "S", "k", "\xC3\x83"},
+        ReadCase{"NoBreakSpaceIn1252",
+                 "[S]\nk=a\xA0"
+                 "b\n",
+                 "S", "k",
+                 "a\xC2\xA0"
+                 "b"},
+        ReadCase{"NoBreakSpaceInUtf8",
+                 "[S]\nk=a\xC2\xA0"
+                 "b\n",
+                 "S", "k",
+                 "a\xC2\xA0"
+                 "b"}),
     [](const ::testing::TestParamInfo<ReadCase> &p) { return std::string(p.param.name); });
 
 TEST(ProfileRead, ValuesAndDefaultsAreCutAt255)
@@ -146,6 +170,63 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"EraseMissingSection", "[A]\r\nx=1\r\n", "S", nullptr, nullptr, "[A]\r\nx=1\r\n"},
         WriteCase{"RemoveKey", "[S]\r\na=1\r\nk=2\r\nb=3\r\n", "S", "k", nullptr, "[S]\r\na=1\r\nb=3\r\n"}),
     [](const ::testing::TestParamInfo<WriteCase> &p) { return std::string(p.param.name); });
+
+struct FormCase
+{
+    const char *name;
+    QByteArray before;
+    const char *value; // written as S/k
+    QByteArray after;
+};
+
+// Each write keeps the file's form, unless the bytes would then read in
+// another form than they were written in.
+TEST(ProfileEncoding, WritesKeepTheFormOrChangeItOnlyToStayReadable)
+{
+    const FormCase cases[] = {
+        {"NoBreakSpaceStays1252", "[S]\r\nk=1\r\n",
+         "a\xC2\xA0"
+         "b",
+         "[S]\r\nk=a\xA0"
+         "b\r\n"},
+        {"Utf8WithoutMarkStaysWithoutMark", "[A]\r\nx=\xC3\xA4\r\n", "\xD0\x96",
+         "[A]\r\nx=\xC3\xA4\r\n[S]\r\nk=\xD0\x96\r\n"},
+        {"Utf8WithoutMarkWrites1252TextAsUtf8", "[A]\r\nx=\xC3\xA4\r\n", "\xC3\xBC",
+         "[A]\r\nx=\xC3\xA4\r\n[S]\r\nk=\xC3\xBC\r\n"},
+        // 1252 text whose bytes happen to be UTF-8 would read back changed.
+        {"1252BytesThatLookLikeUtf8GetTheMark", "[S]\r\nk=1\r\n", "\xC3\x83\xC2\xA9",
+         kBom + "[S]\r\nk=\xC3\x83\xC2\xA9\r\n"},
+        {"ReplacingTheOnlyInvalidByteGetsTheMark", "[A]\r\nx=\xC3\xA9\r\n[S]\r\nk=\xFC\r\n", "1",
+         kBom + "[A]\r\nx=\xC3\x83\xC2\xA9\r\n[S]\r\nk=1\r\n"},
+    };
+    for (const FormCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray after = ProfileWriteString(c.before, S("S"), S("k"), S(c.value));
+        EXPECT_EQ(after, c.after);
+        EXPECT_EQ(ProfileReadString(after, S("S"), S("k"), QString()), S(c.value));
+    }
+}
+
+// A series of writes on one buffer decides the form once, at the end: an
+// erased section may take the byte that made the rest read as 1252.
+TEST(ProfileEncoding, ASeriesOfWritesKeepsTheFormItStartedIn)
+{
+    const QByteArray file = "[A]\r\nx=\xC3\xA9\r\n[S]\r\nk=\xFC\r\n";
+    ProfileEncoding encoding = ProfileDetectEncoding(file);
+    ASSERT_EQ(encoding, ProfileEncoding::Cp1252);
+    QByteArray bytes = ProfileWriteString(file, encoding, S("S"), QString(), QString());
+    bytes = ProfileWriteString(bytes, encoding, S("S"), S("k"), S("\xC3\xBC"));
+    EXPECT_EQ(encoding, ProfileEncoding::Cp1252);
+    EXPECT_EQ(bytes, "[A]\r\nx=\xC3\xA9\r\n[S]\r\nk=\xFC\r\n");
+    const QByteArray stored = ProfileFinishWrites(bytes, encoding);
+    EXPECT_EQ(stored, bytes);
+    EXPECT_EQ(ProfileReadString(stored, S("A"), S("x"), QString()), S("\xC3\x83\xC2\xA9"));
+
+    QByteArray erased = ProfileWriteString(file, encoding, S("S"), QString(), QString());
+    const QByteArray finished = ProfileFinishWrites(erased, encoding);
+    EXPECT_EQ(encoding, ProfileEncoding::Utf8WithMark);
+    EXPECT_EQ(ProfileReadString(finished, S("A"), S("x"), QString()), S("\xC3\x83\xC2\xA9"));
+}
 
 TEST(ProfileEncoding, TextIn1252StaysIn1252)
 {

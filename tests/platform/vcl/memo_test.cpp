@@ -28,6 +28,31 @@ TEST(Memo, LinesAndTextWithEveryLineBreak)
     EXPECT_TRUE(memo.Text().isEmpty());
 }
 
+// Types `text` a character at a time, as a keyboard of any layout does.
+void TypeText(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+TEST(Memo, TypedCharactersStayAsTyped)
+{
+    // A no-break space, a soft line break (Shift+Enter) and text beyond 1252.
+    TMemo memo;
+    memo.show();
+    TypeText(&memo, QString::fromUtf8("a\xC2\xA0"
+                                      "b"));
+    QTest::keyClick(&memo, Qt::Key_Return, Qt::ShiftModifier);
+    TypeText(&memo, QString::fromUtf8("\xD0\x96"));
+    QTest::keyClick(&memo, Qt::Key_Return);
+    QTest::keyClicks(&memo, QStringLiteral("c"));
+    EXPECT_EQ(memo.Lines(), (QStringList{QString::fromUtf8("a\xC2\xA0"
+                                                           "b"),
+                                         QString::fromUtf8("\xD0\x96"), QStringLiteral("c")}));
+    memo.SetText(QString::fromUtf8("x\xC2\xA0\r\n\xC2\xA0y"));
+    EXPECT_EQ(memo.Text(), QString::fromUtf8("x\xC2\xA0\r\n\xC2\xA0y"));
+}
+
 // The sample box's Ctrl+Enter: the key-down handler takes the key, the
 // key-press handler drops the line feed it types.
 class MemoKeys : public ::testing::Test
