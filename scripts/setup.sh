@@ -4,14 +4,24 @@
 # need, and only those that are missing.
 set -euo pipefail
 
-packages=(
+# What building the program needs: debian/control's Build-Depends name
+# exactly these (g++ comes with build-essential there); the metadata test
+# compares the two lists.
+build_packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins qt6-translations-l10n libgl-dev
+    qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
     libfontconfig-dev libfreetype-dev libharfbuzz-dev
+)
+[[ "${KV_SETUP_LIST_BUILD:-0}" == 1 ]] && { printf '%s\n' "${build_packages[@]}"; exit 0; }
+
+packages=(
+    "${build_packages[@]}"
+    libqt6svg6 qt6-qpa-plugins qt6-translations-l10n
     libgtest-dev libgmock-dev googletest
     clang libclang-rt-14-dev clang-format
     fonts-liberation2 fonts-dejavu-core
     xvfb xauth xdotool x11-utils poppler-utils
+    debhelper dpkg-dev lintian man-db groff-base appstream desktop-file-utils
 )
 if [[ "${KV_BENCH_FONTS:-0}" == 1 ]]; then
     packages+=(fonts-noto-core fonts-noto-extra fonts-noto-ui-core)
