@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Installs what is missing, then builds and runs the whole test suite twice:
 # once with warnings as errors, once under AddressSanitizer and
-# UndefinedBehaviorSanitizer. The fuzz targets run for a bounded time.
+# UndefinedBehaviorSanitizer. The fuzz targets run for a bounded time; last,
+# the Debian package is built, checked and its installed program started.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh"
@@ -25,3 +26,6 @@ if [[ -x "$root/scripts/fuzz.sh" ]]; then
     echo "== fuzzing"
     bash "$root/scripts/fuzz.sh"
 fi
+
+echo "== package (build, lintian, installed program under Xvfb)"
+bash "$root/scripts/packagetest.sh" "$root/build-package"
