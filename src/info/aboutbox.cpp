@@ -10,6 +10,7 @@
 #include "platform/vcl/events.h"
 #include "platform/vcl/form.h"
 #include "platform/vcl/gauge.h"
+#include "platform/vcl/keypreview.h"
 #include "platform/vcl/label.h"
 #include "platform/vcl/notebook.h"
 #include "platform/vcl/panel.h"
@@ -153,7 +154,9 @@ TAboutBox::TAboutBox(QWidget *owner) : QDialog(owner)
     InitIconResource();
     BuildComponents();
     // The form sees keys before its controls.
-    qApp->installEventFilter(this);
+    new TKeyPreview(
+        this, [] { return true; }, [this](quint16 &key, TShiftState) { FormKeyDown(key); },
+        [this](QChar &key) { FormKeyPress(key); });
     FormCreate();
 }
 
@@ -325,39 +328,6 @@ void TAboutBox::showEvent(QShowEvent *event)
     if (!event->spontaneous())
         InvokeHandler([this] { FormShow(); });
     QDialog::showEvent(event);
-}
-
-bool TAboutBox::eventFilter(QObject *watched, QEvent *event)
-{
-    const QEvent::Type type = event->type();
-    // A key that no control takes travels up to the form as the same event:
-    // preview it only once. Every new key press is announced by a shortcut
-    // override, so that ends the old one (an event may reuse an address).
-    if (type == QEvent::ShortcutOverride || type == QEvent::KeyRelease) {
-        m_lastKeyEvent = nullptr;
-        return QDialog::eventFilter(watched, event);
-    }
-    if (type != QEvent::KeyPress)
-        return QDialog::eventFilter(watched, event);
-    auto *widget = qobject_cast<QWidget *>(watched);
-    if (!widget || widget->window() != this || event == m_lastKeyEvent)
-        return QDialog::eventFilter(watched, event);
-    m_lastKeyEvent = event;
-    auto *keyEvent = static_cast<QKeyEvent *>(event);
-    quint16 key = VirtualKeyFromQt(keyEvent->key());
-    if (key != 0) {
-        InvokeHandler([&] { FormKeyDown(key); });
-        if (key == 0)
-            return true;
-    }
-    const QString text = keyEvent->text();
-    if (text.size() == 1) {
-        QChar ch = text.at(0);
-        InvokeHandler([&] { FormKeyPress(ch); });
-        if (ch.isNull())
-            return true;
-    }
-    return false;
 }
 
 void TAboutBox::FormKeyDown(quint16 &key)

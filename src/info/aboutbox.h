@@ -92,12 +92,9 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void BuildComponents();
-
-    const void *m_lastKeyEvent = nullptr; // identity only, never dereferenced
 };
 
 // One note page per string, in order.

@@ -2,7 +2,7 @@
 #include "platform/vcl/events.h"
 
 #include "platform/vcl/application.h"
-#include "platform/vcl/form.h"
+#include "platform/vcl/keypreview.h"
 
 #include <QKeyEvent>
 #include <QVariant>
@@ -204,19 +204,17 @@ TKeyOutcome DispatchKey(QWidget *control, QKeyEvent *event, const TKeyEvent &onK
                         const TKeyPressEvent &onKeyPress)
 {
     TKeyOutcome outcome;
-    TForm *form = control ? qobject_cast<TForm *>(control->window()) : nullptr;
-    const bool preview = form && form != control && form->KeyPreview;
+    const TKeyPreview *form = control ? TKeyPreview::of(control->window()) : nullptr;
+    const bool preview = form && form->window() != control && form->isActive();
     const TShiftState shift = ShiftStateFromQt(event->modifiers());
 
-    outcome.key = VirtualKeyFromQt(event->key(), event->modifiers());
     // Every real key makes a key-down, also one without a code of its own
     // here ("!", "?", letters of other scripts): a handler that waits for
     // the next key-down must see it.
-    if (outcome.key == 0 && event->key() != 0 && event->key() != Qt::Key_unknown)
-        outcome.key = kUnmappedKey;
+    outcome.key = KeyDownCode(event);
     if (outcome.key != 0) {
-        if (preview && form->OnKeyDown)
-            InvokeHandler([&] { form->OnKeyDown(form, outcome.key, shift); });
+        if (preview)
+            form->keyDown(outcome.key, shift);
         if (outcome.key != 0 && onKeyDown)
             InvokeHandler([&] { onKeyDown(control, outcome.key, shift); });
         outcome.keyDownKept = outcome.key != 0;
@@ -225,8 +223,8 @@ TKeyOutcome DispatchKey(QWidget *control, QKeyEvent *event, const TKeyEvent &onK
     const QChar original = CharFromKeyEvent(event);
     outcome.ch = original;
     if (!original.isNull()) {
-        if (preview && form->OnKeyPress)
-            InvokeHandler([&] { form->OnKeyPress(form, outcome.ch); });
+        if (preview)
+            form->keyPress(outcome.ch);
         if (!outcome.ch.isNull() && onKeyPress)
             InvokeHandler([&] { onKeyPress(control, outcome.ch); });
         outcome.charKept = outcome.ch == original;

@@ -82,7 +82,7 @@ struct TKeyOutcome
 };
 
 // Runs the key handlers for one key press delivered to control in the order
-// of the component set: the previewing form's OnKeyDown, the control's
+// of the component set: the key preview of control's window (TKeyPreview), the control's
 // onKeyDown, then for a character the form's OnKeyPress and the control's
 // onKeyPress. Either handler may be empty.
 TKeyOutcome DispatchKey(QWidget *control, QKeyEvent *event, const TKeyEvent &onKeyDown,

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/vcl/form.h"
 
+#include "platform/vcl/keypreview.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -72,16 +74,24 @@ void AlignChildren(QWidget *parent)
         w->setGeometry(rest.left(), rest.top(), std::max(0, rest.width()), std::max(0, rest.height()));
 }
 
-TForm::TForm(QWidget *parent) : QWidget(parent, parent ? Qt::Window : Qt::WindowFlags())
+TForm::TForm(QWidget *parent)
+    : QWidget(parent, parent ? Qt::Window : Qt::WindowFlags()), m_keyPreview(new TKeyPreview(
+                                                                    this, [this] { return KeyPreview; },
+                                                                    [this](quint16 &key, TShiftState shift) {
+                                                                        if (OnKeyDown)
+                                                                            OnKeyDown(this, key, shift);
+                                                                    },
+                                                                    [this](QChar &key) {
+                                                                        if (OnKeyPress)
+                                                                            OnKeyPress(this, key);
+                                                                    }))
 {
-    if (QCoreApplication *app = QCoreApplication::instance())
-        app->installEventFilter(this);
+    // The form runs its own key presses through DispatchKey (keyPressEvent).
+    MarkKeyDispatcher(this);
 }
 
 TForm::~TForm()
 {
-    if (QCoreApplication *app = QCoreApplication::instance())
-        app->removeEventFilter(this);
     DoDestroy();
 }
 
@@ -155,68 +165,11 @@ void TForm::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-bool TForm::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::KeyRelease) {
-        // The key press before it has gone its whole way.
-        m_lastKeyEvent = nullptr;
-        return false;
-    }
-    if (event->type() != QEvent::KeyPress || m_forwarding)
-        return QWidget::eventFilter(watched, event);
-    auto *receiver = qobject_cast<QWidget *>(watched);
-    if (!receiver || receiver->window() != this)
-        return false;
-    // A key press nobody takes travels up the parents; only its first
-    // receiver counts.
-    if (event == m_lastKeyEvent && m_lastKeyReceiver && receiver != m_lastKeyReceiver &&
-        receiver->isAncestorOf(m_lastKeyReceiver))
-        return false;
-    m_lastKeyEvent = event;
-    m_lastKeyReceiver = receiver;
-    // Our own controls and the form itself run the preview themselves.
-    if (receiver == this || IsKeyDispatcher(receiver) || !KeyPreview)
-        return false;
-    return previewKey(receiver, static_cast<QKeyEvent *>(event));
-}
-
-bool TForm::previewKey(QWidget *receiver, QKeyEvent *event)
-{
-    const TShiftState shift = ShiftStateFromQt(event->modifiers());
-    const quint16 original = VirtualKeyFromQt(event->key(), event->modifiers());
-    quint16 key = original;
-    if (key != 0)
-        InvokeHandler([&] {
-            if (OnKeyDown)
-                OnKeyDown(this, key, shift);
-        });
-    const QChar originalChar = CharFromKeyEvent(event);
-    QChar ch = originalChar;
-    if (!ch.isNull())
-        InvokeHandler([&] {
-            if (OnKeyPress)
-                OnKeyPress(this, ch);
-        });
-    const bool keyKept = original == 0 || key != 0;
-    if (keyKept && ch == originalChar)
-        return false;
-    if (!keyKept && ch.isNull())
-        return true;
-    // Hand the control what is left of the key press.
-    QKeyEvent rest(QEvent::KeyPress, keyKept ? event->key() : int(Qt::Key_unknown),
-                   keyKept ? event->modifiers() : Qt::NoModifier, ch.isNull() ? QString() : QString(ch),
-                   event->isAutoRepeat());
-    m_forwarding = true;
-    QCoreApplication::sendEvent(receiver, &rest);
-    m_forwarding = false;
-    return true;
-}
-
 void TForm::keyPressEvent(QKeyEvent *event)
 {
     // Only a key press that was meant for the form itself, not one that a
     // child left unhandled.
-    if (event != m_lastKeyEvent || m_lastKeyReceiver != this) {
+    if (!m_keyPreview->isFirstReceiver(event, this)) {
         QWidget::keyPressEvent(event);
         return;
     }

@@ -3,10 +3,11 @@
 
 #include "platform/vcl/events.h"
 
-#include <QPointer>
 #include <QWidget>
 
 namespace kv {
+
+class TKeyPreview;
 
 // How a control sits in its parent: the form (and a panel) lays out aligned
 // children on every resize: top, bottom, left and right ones along their
@@ -37,7 +38,8 @@ public:
     void SetClientSize(int width, int height);
 
     // When true, every key-down and key-press in any child while this form is
-    // active reaches OnKeyDown / OnKeyPress first; a key set to 0 stops it.
+    // active reaches OnKeyDown / OnKeyPress first; a key set to 0 stops it
+    // (see TKeyPreview).
     bool KeyPreview = false;
 
     // OnShow runs on each show (the first included), before the first paint.
@@ -59,19 +61,14 @@ public:
     void DoDestroy();
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    bool previewKey(QWidget *receiver, QKeyEvent *event);
-
     bool m_destroyed = false;
-    bool m_forwarding = false;
-    const void *m_lastKeyEvent = nullptr; // identity only, never dereferenced
-    QPointer<QWidget> m_lastKeyReceiver;
+    TKeyPreview *m_keyPreview; // a child of the form
 };
 
 } // namespace kv

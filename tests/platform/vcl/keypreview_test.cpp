@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: MIT
+#include "platform/vcl/form.h"
+#include "platform/vcl/keypreview.h"
+#include "platform/vcl/memo.h"
+#include "platform/vcl/spinedit.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QStringList>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace kv;
+
+namespace {
+
+// One window of each kind with one control of each kind: every key typed in
+// any of them reaches the window's preview first, as the same key-down and
+// key-press, whichever control runs the preview.
+TEST(KeyPreviewObject, EveryControlOfEveryWindowGivesTheSameKeyDown)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<QWidget *(QWidget *window)> control;
+    };
+    const Case controls[] = {
+        {"line edit", [](QWidget *w) { return new QLineEdit(w); }},
+        {"spin edit", [](QWidget *w) { return new TSpinEdit(w); }},
+        {"memo", [](QWidget *w) { return new TMemo(w); }},
+    };
+    struct Key
+    {
+        Qt::Key key;
+        QString text;
+        QString expected;
+    };
+    const Key keys[] = {
+        {Qt::Key_Exclam, QStringLiteral("!"), QStringLiteral("down 255 press !")},
+        {Qt::Key_Question, QStringLiteral("?"), QStringLiteral("down 255 press ?")},
+        {Qt::Key_F5, QString(), QStringLiteral("down 116")},
+        {Qt::Key_5, QStringLiteral("5"), QStringLiteral("down 53 press 5")},
+    };
+
+    for (const bool dialog : {false, true}) {
+        for (const Case &c : controls) {
+            QStringList log;
+            auto down = [&](quint16 &key, TShiftState) { log << QStringLiteral("down %1").arg(key); };
+            auto press = [&](QChar &ch) { log << QStringLiteral("press ") + ch; };
+            std::unique_ptr<QWidget> window;
+            if (dialog) {
+                window = std::make_unique<QDialog>();
+                new TKeyPreview(
+                    window.get(), [] { return true; }, down, press);
+            } else {
+                auto form = std::make_unique<TForm>();
+                form->KeyPreview = true;
+                form->OnKeyDown = [&](QObject *, quint16 &key, TShiftState shift) { down(key, shift); };
+                form->OnKeyPress = [&](QObject *, QChar &ch) { press(ch); };
+                window = std::move(form);
+            }
+            QWidget *control = c.control(window.get());
+            window->show();
+            QApplication::setActiveWindow(window.get());
+            control->setFocus();
+            QWidget *target = QApplication::focusWidget();
+            ASSERT_NE(target, nullptr) << c.name;
+            for (const Key &k : keys) {
+                log.clear();
+                QTest::keyClick(target, k.key, Qt::NoModifier);
+                EXPECT_EQ(log.join(QLatin1Char(' ')), k.expected)
+                    << (dialog ? "dialog, " : "form, ") << c.name << ", key " << k.expected.toStdString();
+            }
+        }
+    }
+}
+
+// Every key press is announced by a shortcut override (Qt sends one before
+// each press it delivers), which starts a new press: a press at the address
+// of the one before, to a parent of its receiver, is no press travelling up
+// but a new one. (Travelling up is seen once: form_test, F1 in a line edit.)
+TEST(KeyPreviewObject, APressAtTheAddressOfTheOneBeforeIsANewPress)
+{
+    TForm form;
+    auto *panel = new QWidget(&form);
+    auto *edit = new QLineEdit(panel);
+    form.KeyPreview = true;
+    int downs = 0;
+    form.OnKeyDown = [&](QObject *, quint16 &, TShiftState) { ++downs; };
+    form.show();
+    QApplication::setActiveWindow(&form);
+    edit->setFocus();
+
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
+    QApplication::sendEvent(edit, &press); // the edit ignores F5: it travels up
+    EXPECT_EQ(downs, 1);
+    QApplication::sendEvent(panel, &press);
+    EXPECT_EQ(downs, 2);
+    // A shortcut override on its own starts a new press as well.
+    QKeyEvent override(QEvent::ShortcutOverride, Qt::Key_F5, Qt::NoModifier);
+    QApplication::sendEvent(panel, &override);
+    QApplication::sendEvent(panel, &press);
+    EXPECT_EQ(downs, 3);
+}
+
+TEST(KeyPreviewObject, EachWindowFindsItsOwnPreview)
+{
+    TForm form;
+    QDialog dialog;
+    QDialog plain;
+    auto *preview = new TKeyPreview(&dialog, [] { return false; }, {}, {});
+    EXPECT_EQ(TKeyPreview::of(&dialog), preview);
+    ASSERT_NE(TKeyPreview::of(&form), nullptr);
+    EXPECT_EQ(TKeyPreview::of(&form)->window(), &form);
+    EXPECT_EQ(TKeyPreview::of(&plain), nullptr);
+    EXPECT_FALSE(preview->isActive());
+    form.KeyPreview = true;
+    EXPECT_TRUE(TKeyPreview::of(&form)->isActive());
+}
+
+} // namespace
