@@ -7,6 +7,7 @@
 #include "info/aboutbox.h"
 #include "platform/gdi/fontenum.h"
 #include "platform/gdi/fonthandle.h"
+#include "platform/gdi/logfont.h"
 #include "platform/profile/formstorage.h"
 #include "platform/profile/inifile.h"
 #include "platform/profile/settingsfilename.h"
@@ -29,8 +30,10 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QResizeEvent>
+#include <array>
 #include <cmath>
 #include <cstdlib>
+#include <span>
 
 // Resources cannot be initialised from inside a namespace.
 static void InitButtonResource()
@@ -49,29 +52,48 @@ struct BoxItem
     int value;
 };
 
-// The logical-font constants the six boxes offer, in their order, with the
-// index selected at start and by the default command.
+// The logical-font constants the six boxes offer, in their order.
 constexpr BoxItem kCharsets[] = {
-    {"ANSI_CHARSET", 0},      {"DEFAULT_CHARSET", 1},       {"SYMBOL_CHARSET", 2}, {"SHIFTJIS_CHARSET", 128},
-    {"HANGEUL_CHARSET", 129}, {"CHINESEBIG5_CHARSET", 136}, {"OEM_CHARSET", 255}};
-constexpr BoxItem kQualities[] = {{"DEFAULT_QUALITY", 0}, {"DRAFT_QUALITY", 1}, {"PROOF_QUALITY", 2}};
-constexpr BoxItem kOutPrecisions[] = {{"OUT_CHARACTER_PRECIS", 2}, {"OUT_DEFAULT_PRECIS", 0},
-                                      {"OUT_DEVICE_PRECIS", 5},    {"OUT_RASTER_PRECIS", 6},
-                                      {"OUT_STRING_PRECIS", 1},    {"OUT_STROKE_PRECIS", 3},
-                                      {"OUT_TT_ONLY_PRECIS", 7},   {"OUT_TT_PRECIS", 4}};
-constexpr BoxItem kClipPrecisions[] = {
-    {"CLIP_DEFAULT_PRECIS", 0}, {"CLIP_CHARACTER_PRECIS", 1}, {"CLIP_STROKE_PRECIS", 2}, {"CLIP_MASK", 15},
-    {"CLIP_EMBEDDED", 128},     {"CLIP_LH_ANGLES", 16},       {"CLIP_TT_ALWAYS", 32}};
-constexpr BoxItem kPitches[] = {{"DEFAULT_PITCH", 0}, {"FIXED_PITCH", 1}, {"VARIABLE_PITCH", 2}};
-constexpr BoxItem kFamilies[] = {{"FF_DECORATIVE", 80}, {"FF_DONTCARE", 0}, {"FF_MODERN", 48},
-                                 {"FF_ROMAN", 16},      {"FF_SCRIPT", 64},  {"FF_SWISS", 32}};
+    {"ANSI_CHARSET", ANSI_CHARSET},       {"DEFAULT_CHARSET", DEFAULT_CHARSET},
+    {"SYMBOL_CHARSET", SYMBOL_CHARSET},   {"SHIFTJIS_CHARSET", SHIFTJIS_CHARSET},
+    {"HANGEUL_CHARSET", HANGEUL_CHARSET}, {"CHINESEBIG5_CHARSET", CHINESEBIG5_CHARSET},
+    {"OEM_CHARSET", OEM_CHARSET}};
+constexpr BoxItem kQualities[] = {
+    {"DEFAULT_QUALITY", DEFAULT_QUALITY}, {"DRAFT_QUALITY", DRAFT_QUALITY}, {"PROOF_QUALITY", PROOF_QUALITY}};
+constexpr BoxItem kOutPrecisions[] = {
+    {"OUT_CHARACTER_PRECIS", OUT_CHARACTER_PRECIS}, {"OUT_DEFAULT_PRECIS", OUT_DEFAULT_PRECIS},
+    {"OUT_DEVICE_PRECIS", OUT_DEVICE_PRECIS},       {"OUT_RASTER_PRECIS", OUT_RASTER_PRECIS},
+    {"OUT_STRING_PRECIS", OUT_STRING_PRECIS},       {"OUT_STROKE_PRECIS", OUT_STROKE_PRECIS},
+    {"OUT_TT_ONLY_PRECIS", OUT_TT_ONLY_PRECIS},     {"OUT_TT_PRECIS", OUT_TT_PRECIS}};
+constexpr BoxItem kClipPrecisions[] = {{"CLIP_DEFAULT_PRECIS", CLIP_DEFAULT_PRECIS},
+                                       {"CLIP_CHARACTER_PRECIS", CLIP_CHARACTER_PRECIS},
+                                       {"CLIP_STROKE_PRECIS", CLIP_STROKE_PRECIS},
+                                       {"CLIP_MASK", CLIP_MASK},
+                                       {"CLIP_EMBEDDED", CLIP_EMBEDDED},
+                                       {"CLIP_LH_ANGLES", CLIP_LH_ANGLES},
+                                       {"CLIP_TT_ALWAYS", CLIP_TT_ALWAYS}};
+constexpr BoxItem kPitches[] = {
+    {"DEFAULT_PITCH", DEFAULT_PITCH}, {"FIXED_PITCH", FIXED_PITCH}, {"VARIABLE_PITCH", VARIABLE_PITCH}};
+constexpr BoxItem kFamilies[] = {{"FF_DECORATIVE", FF_DECORATIVE}, {"FF_DONTCARE", FF_DONTCARE},
+                                 {"FF_MODERN", FF_MODERN},         {"FF_ROMAN", FF_ROMAN},
+                                 {"FF_SCRIPT", FF_SCRIPT},         {"FF_SWISS", FF_SWISS}};
 
-template <std::size_t N> void fillBox(TComboBox *box, const BoxItem (&items)[N], int selected)
+// One list box: its key in "ExtFontProp", its items and the index selected
+// at start, by the default command and for a missing or unknown entry.
+struct BoxList
 {
-    for (const BoxItem &item : items)
-        box->AddItem(QString::fromLatin1(item.text), item.value);
-    box->SetItemIndex(selected);
-}
+    const char *key;
+    std::span<const BoxItem> items;
+    int defaultIndex;
+};
+
+// In the order of TMainForm::listBoxes().
+constexpr BoxList kBoxLists[kListBoxCount] = {{"CharSet", kCharsets, 1},
+                                              {"Quality", kQualities, 0},
+                                              {"OutputPrecision", kOutPrecisions, 1},
+                                              {"ClipPrecision", kClipPrecisions, 0},
+                                              {"Pitch", kPitches, 0},
+                                              {"Family", kFamilies, 1}};
 
 QFont designFont()
 {
@@ -349,14 +371,19 @@ void TMainForm::resizeEvent(QResizeEvent *event)
     TForm::resizeEvent(event);
 }
 
+std::array<TComboBox *, kListBoxCount> TMainForm::listBoxes() const
+{
+    return {CharsetBox, QualityBox, OutPrecBox, ClipPrecBox, PitchBox, FamilyBox};
+}
+
 void TMainForm::fillBoxes()
 {
-    fillBox(CharsetBox, kCharsets, 1);
-    fillBox(QualityBox, kQualities, 0);
-    fillBox(OutPrecBox, kOutPrecisions, 1);
-    fillBox(ClipPrecBox, kClipPrecisions, 0);
-    fillBox(PitchBox, kPitches, 0);
-    fillBox(FamilyBox, kFamilies, 1);
+    const auto boxes = listBoxes();
+    for (int i = 0; i < kListBoxCount; ++i) {
+        for (const BoxItem &item : kBoxLists[i].items)
+            boxes[i]->AddItem(QString::fromLatin1(item.text), item.value);
+        boxes[i]->SetItemIndex(kBoxLists[i].defaultIndex);
+    }
 }
 
 void TMainForm::FormCreate(QObject *)
@@ -524,12 +551,9 @@ void TMainForm::MoreBtnClick(QObject *)
 void TMainForm::DefaultBtnClick(QObject *)
 {
     SampleMemo->SetText(DefaultSampleText());
-    CharsetBox->SetItemIndex(1);
-    QualityBox->SetItemIndex(0);
-    OutPrecBox->SetItemIndex(1);
-    ClipPrecBox->SetItemIndex(0);
-    PitchBox->SetItemIndex(0);
-    FamilyBox->SetItemIndex(1);
+    const auto boxes = listBoxes();
+    for (int i = 0; i < kListBoxCount; ++i)
+        boxes[i]->SetItemIndex(kBoxLists[i].defaultIndex);
     CursivBtn->SetDown(false);
     UnderlineBtn->SetDown(false);
     StrikeOutBtn->SetDown(false);
@@ -606,37 +630,24 @@ void TMainForm::FormStorageSavePlacement(TFormStorage *sender)
 {
     TIniFile &ini = sender->IniFile();
     SaveSampleText(ini, SampleMemo->Text().split(QStringLiteral("\r\n")), SampleText());
-    const std::pair<const char *, TComboBox *> choices[] = {
-        {"CharSet", CharsetBox},        {"Quality", QualityBox}, {"OutputPrecision", OutPrecBox},
-        {"ClipPrecision", ClipPrecBox}, {"Pitch", PitchBox},     {"Family", FamilyBox}};
-    for (const auto &[key, box] : choices)
-        SaveListChoice(ini, QString::fromLatin1(key), box->ItemText(box->ItemIndex()));
+    const auto boxes = listBoxes();
+    for (int i = 0; i < kListBoxCount; ++i)
+        SaveListChoice(ini, QString::fromLatin1(kBoxLists[i].key), boxes[i]->ItemText(boxes[i]->ItemIndex()));
 }
 
 void TMainForm::FormStorageRestorePlacement(TFormStorage *sender)
 {
     const TIniFile &ini = sender->IniFile();
     SampleMemo->SetText(RestoreSampleText(ini));
-    struct Choice
-    {
-        const char *key;
-        TComboBox *box;
-        const char *defaultText;
-        int defaultIndex;
-    };
-    const Choice choices[] = {{"CharSet", CharsetBox, "DEFAULT_CHARSET", 1},
-                              {"Quality", QualityBox, "DEFAULT_QUALITY", 0},
-                              {"OutputPrecision", OutPrecBox, "OUT_DEFAULT_PRECIS", 1},
-                              {"ClipPrecision", ClipPrecBox, "CLIP_DEFAULT_PRECIS", 0},
-                              {"Pitch", PitchBox, "DEFAULT_PITCH", 0},
-                              {"Family", FamilyBox, "FF_DONTCARE", 1}};
-    for (const Choice &choice : choices) {
+    const auto boxes = listBoxes();
+    for (int i = 0; i < kListBoxCount; ++i) {
+        const BoxList &list = kBoxLists[i];
         QStringList items;
-        for (int i = 0; i < choice.box->Count(); ++i)
-            items << choice.box->ItemText(i);
-        choice.box->SetItemIndex(RestoreListChoice(ini, QString::fromLatin1(choice.key), items,
-                                                   QString::fromLatin1(choice.defaultText),
-                                                   choice.defaultIndex));
+        for (int j = 0; j < boxes[i]->Count(); ++j)
+            items << boxes[i]->ItemText(j);
+        boxes[i]->SetItemIndex(RestoreListChoice(ini, QString::fromLatin1(list.key), items,
+                                                 QString::fromLatin1(list.items[list.defaultIndex].text),
+                                                 list.defaultIndex));
     }
     UpdateRowHeights();
 }

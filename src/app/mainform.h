@@ -7,6 +7,7 @@
 #include "platform/vcl/form.h"
 
 #include <QRect>
+#include <array>
 #include <memory>
 
 namespace kv {
@@ -21,6 +22,9 @@ class TPanel;
 class TPrintDialog;
 class TSpeedButton;
 class TSpinEdit;
+
+// Character set, quality, output precision, clip precision, pitch, family.
+inline constexpr int kListBoxCount = 6;
 
 // The main window: the sample controls above, the font grid below.
 class TMainForm final : public TForm
@@ -125,6 +129,9 @@ private:
     void createFormStorage();
     void connectHandlers();
     void layoutControls();
+    // The six list boxes: character set, quality, output precision, clip
+    // precision, pitch, family.
+    std::array<TComboBox *, kListBoxCount> listBoxes() const;
     void fillBoxes();
 
     std::unique_ptr<WidgetPlacementSource> m_placement;

@@ -51,6 +51,10 @@ constexpr int OUT_TT_ONLY_PRECIS = 7;
 constexpr int CLIP_DEFAULT_PRECIS = 0;
 constexpr int CLIP_CHARACTER_PRECIS = 1;
 constexpr int CLIP_STROKE_PRECIS = 2;
+constexpr int CLIP_MASK = 0x0F;
+constexpr int CLIP_LH_ANGLES = 0x10;
+constexpr int CLIP_TT_ALWAYS = 0x20;
+constexpr int CLIP_EMBEDDED = 0x80;
 
 constexpr int DEFAULT_QUALITY = 0;
 constexpr int DRAFT_QUALITY = 1;
