@@ -27,7 +27,7 @@ private:
 
 } // namespace
 
-TComboBox::TComboBox(QWidget *parent) : QComboBox(parent)
+TComboBox::TComboBox(QWidget *parent) : THintControl<QComboBox>(parent)
 {
     setEditable(false);
     setInsertPolicy(QComboBox::NoInsert);
@@ -95,17 +95,6 @@ void TComboBox::SetItemHeight(int height)
 int TComboBox::ItemHeight() const
 {
     return m_itemHeight;
-}
-
-void TComboBox::SetHint(const QString &hint)
-{
-    m_hint = hint;
-    setToolTip(HintToToolTip(hint));
-}
-
-QString TComboBox::Hint() const
-{
-    return m_hint;
 }
 
 } // namespace kv

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/vcl/events.h"
+#include "platform/vcl/hint.h"
 
 #include <QComboBox>
 
@@ -9,7 +10,7 @@ namespace kv {
 
 // A drop-down list: a choice from its items only, no typing, not sorted.
 // Every item carries a value. OnChange runs for the user's choice only.
-class TComboBox final : public QComboBox
+class TComboBox final : public THintControl<QComboBox>
 {
     Q_OBJECT
 public:
@@ -29,14 +30,11 @@ public:
     // Height of one item of the list.
     void SetItemHeight(int height);
     int ItemHeight() const;
-    void SetHint(const QString &hint);
-    QString Hint() const;
 
     TNotifyEvent OnChange;
 
 private:
     int m_itemHeight = 0;
-    QString m_hint;
 };
 
 } // namespace kv

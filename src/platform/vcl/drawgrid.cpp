@@ -95,7 +95,7 @@ struct TDrawGrid::Axis
 };
 
 TDrawGrid::TDrawGrid(QWidget *parent)
-    : QAbstractScrollArea(parent),
+    : THintControl<QAbstractScrollArea>(parent),
       m_options({TGridOption::goFixedVertLine, TGridOption::goFixedHorzLine, TGridOption::goVertLine,
                  TGridOption::goHorzLine, TGridOption::goRangeSelect})
 {
@@ -660,17 +660,6 @@ bool TDrawGrid::MouseToCell(const QPoint &point, qint32 &col, qint32 &row) const
     col = find(horizontal(), point.x());
     row = find(vertical(), point.y());
     return col >= 0 && row >= 0;
-}
-
-void TDrawGrid::SetHint(const QString &hint)
-{
-    m_hint = hint;
-    setToolTip(HintToToolTip(hint));
-}
-
-QString TDrawGrid::Hint() const
-{
-    return m_hint;
 }
 
 void TDrawGrid::Invalidate()

@@ -3,6 +3,7 @@
 
 #include "platform/gdi/canvas.h"
 #include "platform/vcl/events.h"
+#include "platform/vcl/hint.h"
 
 #include <QAbstractScrollArea>
 #include <QColor>
@@ -126,7 +127,7 @@ using TDrawCellEvent =
 // columns (TopRow, LeftCol). Each cell is followed by a grid line to its
 // right and below it. Only the cells in view are painted, so the row count
 // costs nothing while painting.
-class TDrawGrid : public QAbstractScrollArea
+class TDrawGrid : public THintControl<QAbstractScrollArea>
 {
     Q_OBJECT
 public:
@@ -206,9 +207,6 @@ public:
     QRect CellRect(qint32 col, qint32 row) const;
     // The cell at a client point; false when there is none.
     bool MouseToCell(const QPoint &point, qint32 &col, qint32 &row) const;
-
-    void SetHint(const QString &hint);
-    QString Hint() const;
 
     bool DefaultDrawing = true;
     TDrawCellEvent OnDrawCell;
@@ -298,7 +296,6 @@ private:
     QColor m_fontColor = QColor(0, 0, 0);
     int m_borderStyle = 1;
     TCanvas m_canvas;
-    QString m_hint;
     QString m_paintError;
 
     bool m_updatingScrollBars = false;

@@ -5,7 +5,7 @@
 
 namespace kv {
 
-TLabel::TLabel(QWidget *parent) : QLabel(parent)
+TLabel::TLabel(QWidget *parent) : THintControl<QLabel>(parent)
 {
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -24,17 +24,6 @@ void TLabel::SetCaption(const QString &caption)
 QString TLabel::Caption() const
 {
     return text();
-}
-
-void TLabel::SetHint(const QString &hint)
-{
-    m_hint = hint;
-    setToolTip(HintToToolTip(hint));
-}
-
-QString TLabel::Hint() const
-{
-    return m_hint;
 }
 
 void TLabel::SetFontColor(const QColor &color)

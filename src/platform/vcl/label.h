@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/vcl/events.h"
+#include "platform/vcl/hint.h"
 
 #include <QLabel>
 
@@ -9,7 +10,7 @@ namespace kv {
 
 // A text label. With AutoSize (on at start) a new caption resizes the label to
 // its text; WordWrap breaks long captions at the label's width.
-class TLabel final : public QLabel
+class TLabel final : public THintControl<QLabel>
 {
     Q_OBJECT
 public:
@@ -22,8 +23,6 @@ public:
 
     void SetCaption(const QString &caption);
     QString Caption() const;
-    void SetHint(const QString &hint);
-    QString Hint() const;
     void SetFontColor(const QColor &color);
     QColor FontColor() const;
 
@@ -35,7 +34,6 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    QString m_hint;
     bool m_pressed = false;
 };
 

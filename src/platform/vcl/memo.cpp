@@ -6,7 +6,7 @@
 
 namespace kv {
 
-TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent)
+TMemo::TMemo(QWidget *parent) : THintControl<QPlainTextEdit>(parent)
 {
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setTabChangesFocus(true);
@@ -43,17 +43,6 @@ void TMemo::SetText(const QString &text)
     plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     plain.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     setPlainText(plain);
-}
-
-void TMemo::SetHint(const QString &hint)
-{
-    m_hint = hint;
-    setToolTip(HintToToolTip(hint));
-}
-
-QString TMemo::Hint() const
-{
-    return m_hint;
 }
 
 void TMemo::keyPressEvent(QKeyEvent *event)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/vcl/events.h"
+#include "platform/vcl/hint.h"
 
 #include <QPlainTextEdit>
 
@@ -10,7 +11,7 @@ namespace kv {
 // A multi-line text box without word wrap. Its key handlers see every key
 // press: OnKeyDown with the VK code first (0 keeps the key from the box),
 // then OnKeyPress with the character it types (0 keeps it out of the text).
-class TMemo final : public QPlainTextEdit
+class TMemo final : public THintControl<QPlainTextEdit>
 {
     Q_OBJECT
 public:
@@ -23,8 +24,6 @@ public:
     QString Text() const;
     // A CR, an LF or CR LF each break the line.
     void SetText(const QString &text);
-    void SetHint(const QString &hint);
-    QString Hint() const;
 
     qint32 Tag = 0;
     TKeyEvent OnKeyDown;
@@ -34,7 +33,6 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    QString m_hint;
 };
 
 } // namespace kv

@@ -5,7 +5,7 @@
 
 namespace kv {
 
-TPanel::TPanel(QWidget *parent) : QFrame(parent)
+TPanel::TPanel(QWidget *parent) : THintControl<QFrame>(parent)
 {
     updateFrame();
 }
@@ -53,17 +53,6 @@ void TPanel::SetCaption(const QString &caption)
 QString TPanel::Caption() const
 {
     return m_caption;
-}
-
-void TPanel::SetHint(const QString &hint)
-{
-    m_hint = hint;
-    setToolTip(HintToToolTip(hint));
-}
-
-QString TPanel::Hint() const
-{
-    return m_hint;
 }
 
 void TPanel::updateFrame()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/vcl/form.h"
+#include "platform/vcl/hint.h"
 
 #include <QFrame>
 
@@ -16,7 +17,7 @@ enum class TPanelBevel
 
 // A container with a bevel and an optional centred caption. It lays out its
 // aligned children itself, like the form.
-class TPanel final : public QFrame
+class TPanel final : public THintControl<QFrame>
 {
     Q_OBJECT
 public:
@@ -31,8 +32,6 @@ public:
     int BevelWidth() const;
     void SetCaption(const QString &caption);
     QString Caption() const;
-    void SetHint(const QString &hint);
-    QString Hint() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -44,7 +43,6 @@ private:
     TPanelBevel m_bevel = TPanelBevel::bvRaised;
     int m_bevelWidth = 1;
     QString m_caption;
-    QString m_hint;
 };
 
 } // namespace kv

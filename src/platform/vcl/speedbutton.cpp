@@ -5,7 +5,7 @@
 
 namespace kv {
 
-TSpeedButton::TSpeedButton(QWidget *parent) : QToolButton(parent)
+TSpeedButton::TSpeedButton(QWidget *parent) : THintControl<QToolButton>(parent)
 {
     setFocusPolicy(Qt::NoFocus);
     setAutoRaise(false);
@@ -33,17 +33,6 @@ void TSpeedButton::SetDown(bool down)
     setChecked(down);
     if (down)
         raiseGroupPartners();
-}
-
-void TSpeedButton::SetHint(const QString &hint)
-{
-    m_hint = hint;
-    setToolTip(HintToToolTip(hint));
-}
-
-QString TSpeedButton::Hint() const
-{
-    return m_hint;
 }
 
 void TSpeedButton::SetCaption(const QString &caption)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/vcl/events.h"
+#include "platform/vcl/hint.h"
 
 #include <QToolButton>
 
@@ -11,7 +12,7 @@ namespace kv {
 // toggle: a user's click first flips Down (buttons of the same group in the
 // same parent go up; a down button goes up only with AllowAllUp), then
 // OnClick runs. Setting Down from code raises nothing.
-class TSpeedButton final : public QToolButton
+class TSpeedButton final : public THintControl<QToolButton>
 {
     Q_OBJECT
 public:
@@ -23,8 +24,6 @@ public:
 
     bool Down() const;
     void SetDown(bool down);
-    void SetHint(const QString &hint);
-    QString Hint() const;
     void SetCaption(const QString &caption);
     QString Caption() const;
     // The picture: the icon theme's icon of that name, else our own resource
@@ -40,8 +39,6 @@ protected:
 private:
     void updateLook();
     void raiseGroupPartners();
-
-    QString m_hint;
 };
 
 } // namespace kv

@@ -14,7 +14,7 @@ constexpr int kButtonWidth = 15;
 } // namespace
 
 TSpinEdit::TSpinEdit(QWidget *parent)
-    : QWidget(parent), m_editor(new QLineEdit(this)), m_up(new QToolButton(this)),
+    : THintControl<QWidget>(parent), m_editor(new QLineEdit(this)), m_up(new QToolButton(this)),
       m_down(new QToolButton(this))
 {
     setFocusProxy(m_editor);
@@ -64,17 +64,6 @@ void TSpinEdit::SetText(const QString &text)
     if (text == m_editor->text())
         return;
     m_editor->setText(text);
-}
-
-void TSpinEdit::SetHint(const QString &hint)
-{
-    m_hint = hint;
-    setToolTip(HintToToolTip(hint));
-}
-
-QString TSpinEdit::Hint() const
-{
-    return m_hint;
 }
 
 QLineEdit *TSpinEdit::editor() const

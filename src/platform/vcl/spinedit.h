@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/vcl/events.h"
+#include "platform/vcl/hint.h"
 
 #include <QWidget>
 
@@ -13,7 +14,7 @@ namespace kv {
 // A 32-bit signed number box with up and down arrows, step 1. With
 // MinValue == MaxValue (both 0 at start) nothing is clamped, and stepping
 // past either end of the 32-bit range wraps around.
-class TSpinEdit final : public QWidget
+class TSpinEdit final : public THintControl<QWidget>
 {
     Q_OBJECT
 public:
@@ -30,8 +31,6 @@ public:
     void SetValue(qint32 value);
     QString Text() const;
     void SetText(const QString &text);
-    void SetHint(const QString &hint);
-    QString Hint() const;
 
     // Every change of the text: typing, arrows, SetValue, SetText.
     TNotifyEvent OnChange;
@@ -50,7 +49,6 @@ private:
     QLineEdit *m_editor;
     QToolButton *m_up;
     QToolButton *m_down;
-    QString m_hint;
 };
 
 } // namespace kv

@@ -1,10 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "platform/vcl/application.h"
+#include "platform/vcl/combobox.h"
+#include "platform/vcl/drawgrid.h"
 #include "platform/vcl/events.h"
+#include "platform/vcl/label.h"
+#include "platform/vcl/memo.h"
+#include "platform/vcl/panel.h"
+#include "platform/vcl/speedbutton.h"
+#include "platform/vcl/spinedit.h"
 #include "qtprint.h"
 
 #include <QStringList>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <stdexcept>
 
 using namespace kv;
@@ -109,6 +118,73 @@ TEST(Hint, EveryLineBreakKindBreaksTheLine)
     };
     for (const Case &c : cases)
         EXPECT_EQ(HintToToolTip(QString::fromUtf8(c.hint)), QString::fromUtf8(c.tip)) << c.hint;
+}
+
+// Every component keeps its hint as given and shows it as its tool tip.
+TEST(Hint, EveryComponentKeepsItsHintAndShowsItAsToolTip)
+{
+    const QString hint = QStringLiteral("Zeile eins\r\nZeile zwei");
+    const QString tip = QStringLiteral("Zeile eins\nZeile zwei");
+    struct Case
+    {
+        const char *name;
+        std::function<QString(QWidget *&)> setHint; // returns Hint()
+    };
+    auto with = [&](auto *component) -> QWidget * {
+        component->SetHint(hint);
+        return component;
+    };
+    const Case cases[] = {
+        {"TLabel",
+         [&](QWidget *&w) {
+             auto *c = new TLabel;
+             w = with(c);
+             return c->Hint();
+         }},
+        {"TSpinEdit",
+         [&](QWidget *&w) {
+             auto *c = new TSpinEdit;
+             w = with(c);
+             return c->Hint();
+         }},
+        {"TMemo",
+         [&](QWidget *&w) {
+             auto *c = new TMemo;
+             w = with(c);
+             return c->Hint();
+         }},
+        {"TComboBox",
+         [&](QWidget *&w) {
+             auto *c = new TComboBox;
+             w = with(c);
+             return c->Hint();
+         }},
+        {"TSpeedButton",
+         [&](QWidget *&w) {
+             auto *c = new TSpeedButton;
+             w = with(c);
+             return c->Hint();
+         }},
+        {"TPanel",
+         [&](QWidget *&w) {
+             auto *c = new TPanel;
+             w = with(c);
+             return c->Hint();
+         }},
+        {"TDrawGrid",
+         [&](QWidget *&w) {
+             auto *c = new TDrawGrid;
+             w = with(c);
+             return c->Hint();
+         }},
+    };
+    for (const Case &c : cases) {
+        QWidget *widget = nullptr;
+        const QString kept = c.setHint(widget);
+        std::unique_ptr<QWidget> owner(widget);
+        EXPECT_EQ(kept, hint) << c.name;
+        EXPECT_EQ(widget->toolTip(), tip) << c.name;
+    }
 }
 
 } // namespace
