@@ -122,6 +122,25 @@ int cubicTo(const FT_Vector *c1, const FT_Vector *c2, const FT_Vector *to, void 
     return 0;
 }
 
+// The code point at utf16[at]; a well-formed surrogate pair counts as one.
+// at moves past it.
+template <typename Unit> char32_t codePointAt(const Unit *utf16, int length, int &at)
+{
+    char32_t c = utf16[at];
+    ++at;
+    if (QChar::isHighSurrogate(c) && at < length && QChar::isLowSurrogate(utf16[at])) {
+        c = QChar::surrogateToUcs4(char16_t(c), char16_t(utf16[at]));
+        ++at;
+    }
+    return c;
+}
+
+// A script whose characters join the run of their neighbours.
+bool isNeutralScript(hb_script_t script)
+{
+    return script == HB_SCRIPT_COMMON || script == HB_SCRIPT_INHERITED || script == HB_SCRIPT_UNKNOWN;
+}
+
 } // namespace
 
 TFace *TFace::open(const TFaceInfo &info)
@@ -390,21 +409,14 @@ double TFace::shape(const QString &line, std::vector<TShapedGlyph> &glyphs)
     const auto *utf16 = reinterpret_cast<const uint16_t *>(line.utf16());
     const int length = int(line.size());
     for (int i = 0; i < length;) {
-        char32_t c = utf16[i];
-        int next = i + 1;
-        if (QChar::isHighSurrogate(c) && next < length && QChar::isLowSurrogate(utf16[next])) {
-            c = QChar::surrogateToUcs4(char16_t(c), char16_t(utf16[next]));
-            ++next;
-        }
+        int next = i;
+        const char32_t c = codePointAt(utf16, length, next);
         hb_script_t script = hb_unicode_script(unicode, c);
-        const bool neutral =
-            script == HB_SCRIPT_COMMON || script == HB_SCRIPT_INHERITED || script == HB_SCRIPT_UNKNOWN;
         if (runs.empty()) {
             runs.push_back({i, next, script});
-        } else if (neutral || runs.back().script == script) {
+        } else if (isNeutralScript(script) || runs.back().script == script) {
             runs.back().end = next;
-        } else if (runs.back().script == HB_SCRIPT_COMMON || runs.back().script == HB_SCRIPT_INHERITED ||
-                   runs.back().script == HB_SCRIPT_UNKNOWN) {
+        } else if (isNeutralScript(runs.back().script)) {
             runs.back().script = script;
             runs.back().end = next;
         } else {
@@ -414,8 +426,7 @@ double TFace::shape(const QString &line, std::vector<TShapedGlyph> &glyphs)
     }
     bool rightToLeft = false;
     for (const Run &run : runs) {
-        if (run.script != HB_SCRIPT_COMMON && run.script != HB_SCRIPT_INHERITED &&
-            run.script != HB_SCRIPT_UNKNOWN) {
+        if (!isNeutralScript(run.script)) {
             rightToLeft = hb_script_get_horizontal_direction(run.script) == HB_DIRECTION_RTL;
             break;
         }
@@ -461,12 +472,8 @@ double TFace::simpleShape(const QString &line, std::vector<TShapedGlyph> &glyphs
     const int length = int(line.size());
     double x = 0;
     for (int i = 0; i < length;) {
-        char32_t c = utf16[i];
-        int next = i + 1;
-        if (QChar::isHighSurrogate(c) && next < length && QChar::isLowSurrogate(utf16[next])) {
-            c = QChar::surrogateToUcs4(char16_t(c), char16_t(utf16[next]));
-            ++next;
-        }
+        int next = i;
+        const char32_t c = codePointAt(utf16, length, next);
         const quint32 glyph = FT_Get_Char_Index(face, FT_ULong(c));
         auto it = m_advances.constFind(glyph);
         double advance = 0;
