@@ -65,11 +65,7 @@ protected:
             script.preselected.push_back(d.PrintRange);
             if (!script.accept)
                 return false;
-            // Letter without margins at 300 dpi: 3300 dots, 1056 grid pixels at 96 per inch.
-            printer.Setup().setPageLayout(
-                QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-            printer.SetResolution(300);
-            printer.SetOutputFileName(script.file);
+            setUpTestPrinter(printer, script.file);
             d.Copies = script.copies;
             if (script.choose)
                 d.PrintRange = *script.choose;

@@ -50,11 +50,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        // Letter without margins at 300 dpi: 2550 x 3300 dots.
-        printer.Setup().setPageLayout(
-            QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-        printer.SetResolution(300);
-        printer.SetOutputFileName(pdf());
+        setUpTestPrinter(printer, pdf());
         printer.SetTitle(QStringLiteral("Kolvex Font-Viewer"));
     }
 

@@ -6,7 +6,12 @@
 
 #include "platform/gdi/canvas.h"
 #include "platform/vcl/drawgrid.h"
+#include "platform/vcl/printer.h"
 
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
@@ -95,4 +100,15 @@ inline void setUpTestGrid(TDrawGrid &grid, int dataRows, std::vector<DrawnCell> 
         auto *g = static_cast<TDrawGrid *>(sender);
         g->Canvas()->textRect(rect, rect.left() + 2, rect.top() + 2, testCellText(col, row));
     };
+}
+
+// The printer of the printing tests: Letter without margins at 300 dpi
+// (2550 x 3300 dots; 1056 grid pixels high at 96 per inch), printing to the
+// PDF file pdf.
+inline void setUpTestPrinter(TPrinter &printer, const QString &pdf)
+{
+    printer.Setup().setPageLayout(
+        QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    printer.SetResolution(300);
+    printer.SetOutputFileName(pdf);
 }

@@ -38,10 +38,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        printer.Setup().setPageLayout(
-            QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-        printer.SetResolution(300);
-        printer.SetOutputFileName(pdf());
+        setUpTestPrinter(printer, pdf());
         m_previous = TPrintDialog::SetExecuteHook([this](TPrintDialog &d, TPrinter &) {
             script.preselected.push_back(d.PrintRange);
             if (!script.accept)

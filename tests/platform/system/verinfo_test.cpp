@@ -58,6 +58,22 @@ QString queryText(const std::vector<uchar> &block, const QString &path)
     return textAt(value, len);
 }
 
+// An executable image of every kind the reader knows, each carrying block.
+struct NamedImage
+{
+    const char *name;
+    QByteArray image;
+};
+std::vector<NamedImage> imagesOfEveryWidth(const QByteArray &block)
+{
+    return {
+        {"elf64", vi::elf(true, block)},
+        {"elf32", vi::elf(false, block)},
+        {"pe32", vi::pe(block, false)},
+        {"pe32plus", vi::pe(block, true)},
+    };
+}
+
 class TempFiles : public ::testing::Test
 {
 protected:
@@ -184,17 +200,7 @@ using VersionFiles = TempFiles;
 TEST_F(VersionFiles, ElfAndPeImagesOfEveryWidth)
 {
     const QByteArray block = vi::versionBlock();
-    const struct
-    {
-        const char *name;
-        QByteArray image;
-    } images[] = {
-        {"elf64", vi::elf(true, block)},
-        {"elf32", vi::elf(false, block)},
-        {"pe32", vi::pe(block, false)},
-        {"pe32plus", vi::pe(block, true)},
-    };
-    for (const auto &img : images) {
+    for (const NamedImage &img : imagesOfEveryWidth(block)) {
         SCOPED_TRACE(img.name);
         const QString path = write(QString::fromLatin1(img.name), img.image);
         quint32 handle = 0;
@@ -248,9 +254,8 @@ TEST_F(VersionFiles, FilesWithoutAResource)
 TEST_F(VersionFiles, EveryTruncationGivesNoResource)
 {
     const QByteArray block = vi::versionBlock();
-    const QByteArray images[] = {vi::elf(true, block), vi::elf(false, block), vi::pe(block, false),
-                                 vi::pe(block, true)};
-    for (const QByteArray &image : images) {
+    for (const auto &[name, image] : imagesOfEveryWidth(block)) {
+        SCOPED_TRACE(name);
         TVersionBlockPlace place;
         ASSERT_TRUE(findIn(image, image.size(), &place));
         for (qsizetype n = 0; n < image.size(); ++n)
@@ -376,17 +381,8 @@ TEST(FuzzSeeds, AreTheImagesOfTheseTests)
 {
     const QDir dir(qEnvironmentVariable("KV_SOURCE_DIR") + QStringLiteral("/fuzz/corpus/versionres_fuzz"));
     const QByteArray block = vi::versionBlock();
-    const struct
-    {
-        const char *name;
-        QByteArray image;
-    } seeds[] = {
-        {"elf64", vi::elf(true, block)},
-        {"elf32", vi::elf(false, block)},
-        {"pe32", vi::pe(block, false)},
-        {"pe32plus", vi::pe(block, true)},
-        {"block", block},
-    };
+    std::vector<NamedImage> seeds = imagesOfEveryWidth(block);
+    seeds.push_back({"block", block});
     const bool update = qEnvironmentVariableIntValue("KV_UPDATE_FUZZ_SEEDS") == 1;
     for (const auto &seed : seeds) {
         QFile f(dir.filePath(QString::fromLatin1(seed.name)));
