@@ -2,21 +2,18 @@
 #include "platform/gdi/face.h"
 
 #include "platform/gdi/facecatalogue.h"
+#include "platform/gdi/fontfile.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
+#include FT_BITMAP_H
 #include <algorithm>
 #include <cmath>
-#include <fcntl.h>
 #include <hb-ot.h>
 #include <hb.h>
 #include <map>
 #include <memory>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <tuple>
-#include <unistd.h>
 
 namespace kv {
 
@@ -47,8 +44,12 @@ qint16 sbe16(const uchar *p)
 {
     return qint16(be16(p));
 }
+quint32 be32(const uchar *p)
+{
+    return (quint32(p[0]) << 24) | (quint32(p[1]) << 16) | (quint32(p[2]) << 8) | quint32(p[3]);
+}
 
-// A table of an HarfBuzz face, as bytes of the mapped file.
+// A table of an HarfBuzz face, as bytes read from the file.
 struct Table
 {
     hb_blob_t *blob = nullptr;
@@ -64,25 +65,88 @@ struct Table
     bool has(unsigned offset, unsigned length) const { return data && offset + length <= size; }
 };
 
-// Faces by file identity and index. Faces are never closed.
-struct FaceKey
+// Where each table of one face of an sfnt file lies.
+struct TableDirectory
 {
-    QByteArray path;
-    int index;
-    quint64 device;
-    quint64 inode;
-    qint64 mtime;
-    qint64 size;
-    bool operator<(const FaceKey &o) const
+    std::shared_ptr<TFontFile> file;
+    QHash<quint32, std::pair<qint64, qint64>> tables; // tag: offset, length
+
+    bool read(int index)
     {
-        return std::tie(path, index, device, inode, mtime, size) <
-               std::tie(o.path, o.index, o.device, o.inode, o.mtime, o.size);
+        QByteArray header = file->readExactly(0, 12);
+        if (header.size() != 12)
+            return false;
+        qint64 start = 0;
+        const auto *h = reinterpret_cast<const uchar *>(header.constData());
+        if (be32(h) == 0x74746366u) { // ttcf
+            const quint32 count = be32(h + 8);
+            if (index < 0 || quint32(index) >= count)
+                return false;
+            const QByteArray entry = file->readExactly(12 + qint64(index) * 4, 4);
+            if (entry.size() != 4)
+                return false;
+            start = be32(reinterpret_cast<const uchar *>(entry.constData()));
+            header = file->readExactly(start, 12);
+            if (header.size() != 12)
+                return false;
+        } else if (index != 0) {
+            return false;
+        }
+        const int count = be16(reinterpret_cast<const uchar *>(header.constData()) + 4);
+        const QByteArray records = file->readExactly(start + 12, qint64(count) * 16);
+        if (records.size() != count * 16)
+            return false;
+        const auto *r = reinterpret_cast<const uchar *>(records.constData());
+        for (int i = 0; i < count; ++i, r += 16) {
+            const qint64 offset = be32(r + 8);
+            const qint64 length = be32(r + 12);
+            if (offset + length <= file->size())
+                tables.insert(be32(r), {offset, length});
+        }
+        return !tables.isEmpty();
     }
 };
 
-std::map<FaceKey, std::unique_ptr<TFace>> &openFaces()
+// HarfBuzz asks for each table once and keeps it; a table the file no
+// longer holds in full is an empty one.
+hb_blob_t *referenceTable(hb_face_t *, hb_tag_t tag, void *user)
 {
-    static std::map<FaceKey, std::unique_ptr<TFace>> faces;
+    auto *directory = static_cast<TableDirectory *>(user);
+    const auto it = directory->tables.constFind(tag);
+    if (it == directory->tables.constEnd() || it->second <= 0)
+        return nullptr;
+    auto *bytes = new QByteArray(directory->file->readExactly(it->first, it->second));
+    if (bytes->isEmpty()) {
+        delete bytes;
+        return nullptr;
+    }
+    return hb_blob_create(bytes->constData(), unsigned(bytes->size()), HB_MEMORY_MODE_READONLY, bytes,
+                          [](void *b) { delete static_cast<QByteArray *>(b); });
+}
+
+// FreeType reads through this stream; a failed read is a read of nothing.
+unsigned long streamRead(FT_Stream stream, unsigned long offset, unsigned char *buffer, unsigned long count)
+{
+    auto *file = static_cast<TFontFile *>(stream->descriptor.pointer);
+    if (count == 0) // a seek
+        return offset <= stream->size ? 0 : 1;
+    const qint64 n = file->read(qint64(offset), buffer, qint64(count));
+    return n > 0 ? static_cast<unsigned long>(n) : 0;
+}
+
+void streamClose(FT_Stream) {}
+
+// Faces by path and index. A face is never deleted, as font handles hold it;
+// one whose file changed is closed and kept here until the process ends.
+struct OpenFaces
+{
+    std::map<std::pair<QByteArray, int>, std::unique_ptr<TFace>> byFile;
+    std::vector<std::unique_ptr<TFace>> closed;
+};
+
+OpenFaces &openFaces()
+{
+    static OpenFaces faces;
     return faces;
 }
 
@@ -145,85 +209,89 @@ bool isNeutralScript(hb_script_t script)
 
 TFace *TFace::open(const TFaceInfo &info)
 {
-    FaceKey key{info.file, info.index, 0, 0, 0, 0};
-    struct stat st
-    {
-    };
-    if (::stat(info.file.constData(), &st) == 0) {
-        key.device = quint64(st.st_dev);
-        key.inode = quint64(st.st_ino);
-        key.mtime = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-        key.size = qint64(st.st_size);
+    OpenFaces &faces = openFaces();
+    const auto key = std::make_pair(info.file, info.index);
+    auto it = faces.byFile.find(key);
+    if (it != faces.byFile.end()) {
+        // The same version of the file: the face opened before.
+        TFace *face = it->second.get();
+        TFileIdentity now;
+        const bool exists = TFontFile::identityOf(info.file, now);
+        if (!face->m_closed && exists == face->m_hadFile && (!exists || now == face->m_identity))
+            return face;
+        face->close();
+        faces.closed.push_back(std::move(it->second));
+        faces.byFile.erase(it);
     }
-    auto &faces = openFaces();
-    auto it = faces.find(key);
-    if (it != faces.end())
-        return it->second.get();
     std::unique_ptr<TFace> face(new TFace);
     face->openFile(info);
     TFace *out = face.get();
-    faces.emplace(std::move(key), std::move(face));
+    faces.byFile.emplace(key, std::move(face));
     return out;
 }
 
+int TFace::forgetChangedFaces()
+{
+    OpenFaces &faces = openFaces();
+    int count = 0;
+    for (auto it = faces.byFile.begin(); it != faces.byFile.end();) {
+        TFace *face = it->second.get();
+        TFileIdentity now;
+        const bool exists = TFontFile::identityOf(it->first.first, now);
+        if (exists == face->m_hadFile && (!exists || now == face->m_identity) &&
+            !(face->m_file && face->m_file->changed())) {
+            ++it;
+            continue;
+        }
+        face->close();
+        faces.closed.push_back(std::move(it->second));
+        it = faces.byFile.erase(it);
+        ++count;
+    }
+    return count;
+}
+
 TFace::~TFace()
+{
+    close();
+}
+
+void TFace::close()
 {
     if (m_hbFont)
         hb_font_destroy(static_cast<hb_font_t *>(m_hbFont));
     if (m_hbFace)
         hb_face_destroy(static_cast<hb_face_t *>(m_hbFace));
-    if (m_hbBlob)
-        hb_blob_destroy(static_cast<hb_blob_t *>(m_hbBlob));
     if (m_ftFace)
         FT_Done_Face(static_cast<FT_Face>(m_ftFace));
-    if (m_data)
-        ::munmap(const_cast<uchar *>(m_data), size_t(m_size));
+    m_hbFont = nullptr;
+    m_hbFace = nullptr;
+    m_ftFace = nullptr;
+    m_ftStream.reset();
+    m_ftTried = true;
+    m_file.reset();
+    m_paths.clear();
+    m_advances.clear();
+    m_valid = false;
+    m_closed = true;
 }
 
 void TFace::openFile(const TFaceInfo &info)
 {
-    m_path = info.file;
     m_index = info.index;
     m_strikePixels = int(std::lround(info.pixelSize));
-    const int fd = ::open(info.file.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+    m_file = TFontFile::open(info.file);
+    if (!m_file)
         return;
-    struct stat st
-    {
-    };
-    if (::fstat(fd, &st) != 0 || st.st_size < 12) {
-        ::close(fd);
+    m_hadFile = true;
+    m_identity = m_file->identity();
+    const QByteArray head = m_file->readExactly(0, 12);
+    if (head.size() != 12)
         return;
-    }
-    void *map = ::mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
-    ::close(fd);
-    if (map == MAP_FAILED)
-        return;
-    m_data = static_cast<const uchar *>(map);
-    m_size = st.st_size;
-
-    const quint32 magic = (quint32(m_data[0]) << 24) | (quint32(m_data[1]) << 16) |
-                          (quint32(m_data[2]) << 8) | quint32(m_data[3]);
+    const quint32 magic = be32(reinterpret_cast<const uchar *>(head.constData()));
     const bool sfnt = magic == 0x00010000u || magic == 0x4F54544Fu /* OTTO */ ||
                       magic == 0x74727565u /* true */ || magic == 0x74746366u /* ttcf */;
-    if (sfnt && info.scalable) {
-        auto *blob = hb_blob_create(reinterpret_cast<const char *>(m_data), unsigned(m_size),
-                                    HB_MEMORY_MODE_READONLY, nullptr, nullptr);
-        auto *face = hb_face_create(blob, unsigned(m_index & 0xFFFF));
-        auto *font = hb_font_create(face);
-        if (m_index >> 16)
-            hb_font_set_var_named_instance(font, unsigned((m_index >> 16) - 1));
-        m_hbBlob = blob;
-        m_hbFace = face;
-        m_hbFont = font;
-        const unsigned upem = hb_face_get_upem(face);
-        if (hb_face_get_glyph_count(face) == 0 || upem == 0)
-            return;
-        m_sfnt = true;
-        m_unitsPerEm = upem;
-        const int scale = int(upem);
-        hb_font_set_scale(font, scale, scale);
-        m_outlineScale = 1.0 / 64.0;
+    if (sfnt && info.scalable && openSfnt(m_index)) {
         readSfntMetrics();
         m_valid = true;
         return;
@@ -234,17 +302,53 @@ void TFace::openFile(const TFaceInfo &info)
     m_valid = true;
 }
 
+bool TFace::openSfnt(int index)
+{
+    auto directory = std::make_unique<TableDirectory>();
+    directory->file = m_file;
+    if (!directory->read(index & 0xFFFF))
+        return false;
+    auto *face = hb_face_create_for_tables(referenceTable, directory.release(),
+                                           [](void *d) { delete static_cast<TableDirectory *>(d); });
+    auto *font = hb_font_create(face);
+    if (index >> 16)
+        hb_font_set_var_named_instance(font, unsigned((index >> 16) - 1));
+    m_hbFace = face;
+    m_hbFont = font;
+    const unsigned upem = hb_face_get_upem(face);
+    if (hb_face_get_glyph_count(face) == 0 || upem == 0)
+        return false;
+    m_sfnt = true;
+    m_unitsPerEm = upem;
+    const int scale = int(upem);
+    hb_font_set_scale(font, scale, scale);
+    m_outlineScale = 1.0 / 64.0;
+    return true;
+}
+
 bool TFace::openFreeType()
 {
     if (m_ftTried)
         return m_ftFace != nullptr;
     m_ftTried = true;
     FT_Library library = freeType();
-    if (!library || !m_data)
+    if (!library || !m_file)
         return false;
+    m_ftStream = std::make_unique<char[]>(sizeof(FT_StreamRec));
+    auto *stream = reinterpret_cast<FT_Stream>(m_ftStream.get());
+    *stream = FT_StreamRec{};
+    stream->size = static_cast<unsigned long>(m_file->size());
+    stream->descriptor.pointer = m_file.get();
+    stream->read = streamRead;
+    stream->close = streamClose;
+    FT_Open_Args args{};
+    args.flags = FT_OPEN_STREAM;
+    args.stream = stream;
     FT_Face face = nullptr;
-    if (FT_New_Memory_Face(library, m_data, FT_Long(m_size), FT_Long(m_index), &face) != 0)
+    if (FT_Open_Face(library, &args, FT_Long(m_index), &face) != 0) {
+        m_ftStream.reset();
         return false;
+    }
     if (m_sfnt) {
         // One fixed size at which 26.6 coordinates are design units times 64.
         if (FT_Set_Pixel_Sizes(face, FT_UInt(m_unitsPerEm), FT_UInt(m_unitsPerEm)) != 0) {
@@ -515,15 +619,23 @@ QPainterPath TFace::buildPath(quint32 glyph, bool bold)
         if (FT_Load_Glyph(face, glyph, FT_LOAD_DEFAULT | FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0)
             return path;
         const FT_GlyphSlot slot = face->glyph;
-        const FT_Bitmap &bitmap = slot->bitmap;
+        // Any depth (1, 2, 4 or 8 bits, colour) as one byte per pixel,
+        // rows of the converted pitch; a glyph without bitmap lines has
+        // rows but no buffer and draws nothing.
+        if (!slot->bitmap.buffer || slot->bitmap.rows == 0 || slot->bitmap.width == 0)
+            return path;
+        FT_Bitmap bitmap;
+        FT_Bitmap_Init(&bitmap);
+        if (FT_Bitmap_Convert(freeType(), &slot->bitmap, &bitmap, 1) != 0 || !bitmap.buffer) {
+            FT_Bitmap_Done(freeType(), &bitmap);
+            return path;
+        }
+        // Mono converts to 0 and 1, 2 and 4 bits to 0..3 and 0..15.
+        const unsigned levels = bitmap.num_grays > 0 ? unsigned(bitmap.num_grays) : 256;
         const int shifts = bold ? 2 : 1;
         for (unsigned row = 0; row < bitmap.rows; ++row) {
-            const uchar *bits = bitmap.buffer + qptrdiff(row) * bitmap.pitch;
-            const auto set = [&](unsigned col) {
-                if (bitmap.pixel_mode == FT_PIXEL_MODE_MONO)
-                    return (bits[col / 8] & (0x80 >> (col % 8))) != 0;
-                return bits[col] >= 128;
-            };
+            const uchar *bits = bitmap.buffer + qptrdiff(row) * std::abs(bitmap.pitch);
+            const auto set = [&](unsigned col) { return unsigned(bits[col]) * 2 >= levels; };
             const double top = double(slot->bitmap_top - int(row)) * 64;
             for (unsigned col = 0; col < bitmap.width;) {
                 if (!set(col)) {
@@ -539,6 +651,7 @@ QPainterPath TFace::buildPath(quint32 glyph, bool bold)
                 col = end;
             }
         }
+        FT_Bitmap_Done(freeType(), &bitmap);
         path.setFillRule(Qt::WindingFill);
         return path;
     }

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/gdi/fontfile.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QPainterPath>
 #include <QString>
+#include <memory>
 #include <vector>
 
 namespace kv {
@@ -22,22 +25,36 @@ struct TShapedGlyph
     int cluster = 0; // index into the line's text of the first character it shows
 };
 
-// A face opened once per process on its memory-mapped file and kept for the
-// process's lifetime. Outline faces (TrueType, OpenType) are shaped with
-// HarfBuzz straight from the mapped file; their outlines come from FreeType,
-// opened on the same mapping when a glyph is first drawn. Bitmap fonts and
-// other formats go through FreeType alone, one glyph per character.
+// A face opened once per process and kept for the process's lifetime. Its
+// file is read through TFontFile (pread, never mapped), so a file that
+// changes or vanishes gives failed reads rather than a crash. Outline faces
+// (TrueType, OpenType) are shaped with HarfBuzz from their tables, each read
+// once into memory when HarfBuzz first asks for it; their outlines come from
+// FreeType, opened on the same file when a glyph is first drawn. Bitmap
+// fonts and other formats go through FreeType alone, one glyph per
+// character.
 class TFace final
 {
 public:
     // The face of this catalogue entry; never null. A file that cannot be
-    // opened gives an empty face that has no glyphs and draws nothing.
+    // opened gives an empty face that has no glyphs and draws nothing. The
+    // same file and index give the same face while the file is unchanged.
     static TFace *open(const TFaceInfo &info);
     ~TFace();
     TFace(const TFace &) = delete;
     TFace &operator=(const TFace &) = delete;
 
+    // Closes every open face whose file has changed or is gone since it was
+    // opened: such a face lets go of its file and tables and draws nothing
+    // from then on (font handles that still hold it stay safe to use), and
+    // the next open() of that file and index reads the file afresh. Called
+    // after fontconfig's view of the fonts has been brought up to date, before
+    // the next rebuild. Returns the number of faces closed.
+    static int forgetChangedFaces();
+
     bool isValid() const { return m_valid; }
+    // Closed by forgetChangedFaces(); the catalogue opens the entry again.
+    bool isClosed() const { return m_closed; }
     // Fixed-size bitmap strikes only; scaled by whole multiples.
     bool isBitmap() const { return m_bitmap; }
     // Design units per em (for bitmap faces: per strike size).
@@ -72,17 +89,20 @@ public:
 private:
     TFace() = default;
     void openFile(const TFaceInfo &info);
+    bool openSfnt(int index);
+    void close();
     bool openFreeType();
     void readSfntMetrics();
     void readFreeTypeMetrics();
     double simpleShape(const QString &line, std::vector<TShapedGlyph> &glyphs);
     QPainterPath buildPath(quint32 glyph, bool bold);
 
-    QByteArray m_path;
+    std::shared_ptr<TFontFile> m_file;
+    bool m_hadFile = false;   // the file existed when the face was opened
+    TFileIdentity m_identity; // and was this version
     int m_index = 0;
-    const uchar *m_data = nullptr;
-    qint64 m_size = 0;
     bool m_valid = false;
+    bool m_closed = false;
     bool m_sfnt = false; // shaped with HarfBuzz
     bool m_bitmap = false;
     double m_unitsPerEm = 1000;
@@ -97,10 +117,10 @@ private:
     double m_strikeSize = 0;
     double m_avgCharWidth = 0;
 
-    void *m_hbBlob = nullptr;
     void *m_hbFace = nullptr;
     void *m_hbFont = nullptr;
     void *m_ftFace = nullptr;
+    std::unique_ptr<char[]> m_ftStream; // the FT_StreamRec FreeType reads through
     bool m_ftTried = false;
     QHash<quint64, QPainterPath> m_paths;
     QHash<quint32, double> m_advances; // FreeType-shaped faces

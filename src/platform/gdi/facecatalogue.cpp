@@ -92,7 +92,10 @@ std::shared_ptr<TFaceCatalogue> TFaceCatalogue::list(void *fcConfig)
         if (face.family.isEmpty())
             continue;
         face.style = fcString(font, FC_STYLE);
-        face.file = fcString(font, FC_FILE).toLocal8Bit();
+        // The path as fontconfig holds it: bytes, whatever their encoding.
+        FcChar8 *file = nullptr;
+        if (FcPatternGetString(font, FC_FILE, 0, &file) == FcResultMatch && file)
+            face.file = QByteArray(reinterpret_cast<const char *>(file));
         face.index = fcInt(font, FC_INDEX, 0);
         face.weight = logicalWeight(font);
         face.slant = fcInt(font, FC_SLANT, FC_SLANT_ROMAN);
@@ -175,7 +178,7 @@ TFace *TFaceCatalogue::openFace(int faceIndex) const
     if (faceIndex < 0 || size_t(faceIndex) >= m_faces.size())
         return nullptr;
     TFace *&face = m_open[size_t(faceIndex)];
-    if (!face)
+    if (!face || face->isClosed())
         face = TFace::open(m_faces[size_t(faceIndex)]);
     return face;
 }

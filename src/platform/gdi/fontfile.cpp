@@ -1,0 +1,177 @@
+// SPDX-License-Identifier: MIT
+#include "platform/gdi/fontfile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <mutex>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace kv {
+
+namespace {
+
+TFileIdentity identityFrom(const struct stat &st)
+{
+    TFileIdentity id;
+    id.device = quint64(st.st_dev);
+    id.inode = quint64(st.st_ino);
+    id.size = qint64(st.st_size);
+    id.mtime = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    return id;
+}
+
+// The files that hold a descriptor now; at most TFontFile::kPoolSize.
+struct Pool
+{
+    std::mutex mutex;
+    std::vector<TFontFile *> files;
+    quint64 clock = 0;
+};
+
+Pool &pool()
+{
+    static Pool instance;
+    return instance;
+}
+
+} // namespace
+
+bool TFontFile::identityOf(const QByteArray &path, TFileIdentity &identity)
+{
+    struct stat st
+    {
+    };
+    if (::stat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    identity = identityFrom(st);
+    return true;
+}
+
+std::shared_ptr<TFontFile> TFontFile::open(const QByteArray &path)
+{
+    std::shared_ptr<TFontFile> file(new TFontFile(path));
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return nullptr;
+    struct stat st
+    {
+    };
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return nullptr;
+    }
+    file->m_identity = identityFrom(st);
+    ::close(fd);
+    return file;
+}
+
+TFontFile::~TFontFile()
+{
+    Pool &p = pool();
+    const std::lock_guard lock(p.mutex);
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        p.files.erase(std::remove(p.files.begin(), p.files.end(), this), p.files.end());
+    }
+}
+
+void TFontFile::markChanged()
+{
+    m_changed = true;
+    if (m_fd >= 0) {
+        Pool &p = pool();
+        ::close(m_fd);
+        m_fd = -1;
+        p.files.erase(std::remove(p.files.begin(), p.files.end(), this), p.files.end());
+    }
+}
+
+// Called with the pool locked.
+int TFontFile::descriptor()
+{
+    Pool &p = pool();
+    m_lastUse = ++p.clock;
+    if (m_fd >= 0) {
+        struct stat st
+        {
+        };
+        if (::fstat(m_fd, &st) != 0 || !(identityFrom(st) == m_identity)) {
+            markChanged();
+            return -1;
+        }
+        return m_fd;
+    }
+    if (int(p.files.size()) >= kPoolSize) {
+        auto oldest = std::min_element(p.files.begin(), p.files.end(), [](TFontFile *a, TFontFile *b) {
+            return a->m_lastUse < b->m_lastUse;
+        });
+        ::close((*oldest)->m_fd);
+        (*oldest)->m_fd = -1;
+        p.files.erase(oldest);
+    }
+    const int fd = ::open(m_path.constData(), O_RDONLY | O_CLOEXEC);
+    struct stat st
+    {
+    };
+    if (fd < 0 || ::fstat(fd, &st) != 0 || !(identityFrom(st) == m_identity)) {
+        if (fd >= 0)
+            ::close(fd);
+        markChanged();
+        return -1;
+    }
+    m_fd = fd;
+    p.files.push_back(this);
+    return m_fd;
+}
+
+qint64 TFontFile::read(qint64 offset, void *buffer, qint64 length)
+{
+    if (offset < 0 || length < 0)
+        return -1;
+    Pool &p = pool();
+    const std::lock_guard lock(p.mutex);
+    if (m_changed)
+        return -1;
+    const int fd = descriptor();
+    if (fd < 0)
+        return -1;
+    qint64 done = 0;
+    auto *out = static_cast<char *>(buffer);
+    while (done < length) {
+        const ssize_t n = ::pread(fd, out + done, size_t(length - done), off_t(offset + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        done += n;
+    }
+    // Fewer bytes than the file had when it was opened: it has shrunk.
+    if (done < length && offset + done < m_identity.size) {
+        markChanged();
+        return -1;
+    }
+    return done;
+}
+
+QByteArray TFontFile::readExactly(qint64 offset, qint64 length)
+{
+    if (offset < 0 || length <= 0 || length > size() || offset > size() - length)
+        return {};
+    QByteArray out(length, Qt::Uninitialized);
+    if (read(offset, out.data(), length) != length)
+        return {};
+    return out;
+}
+
+bool TFontFile::unchangedOnDisk() const
+{
+    if (m_changed)
+        return false;
+    TFileIdentity now;
+    return identityOf(m_path, now) && now == m_identity;
+}
+
+} // namespace kv
