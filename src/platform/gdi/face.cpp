@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/gdi/face.h"
 
+#include "platform/gdi/bidi.h"
 #include "platform/gdi/facecatalogue.h"
 #include "platform/gdi/fontfile.h"
 
@@ -10,6 +11,7 @@
 #include FT_BITMAP_H
 #include <algorithm>
 #include <cmath>
+#include <fribidi.h>
 #include <hb-ot.h>
 #include <hb.h>
 #include <map>
@@ -495,60 +497,57 @@ double TFace::shape(const QString &line, std::vector<TShapedGlyph> &glyphs)
     glyphs.clear();
     if (!m_valid || line.isEmpty())
         return 0;
-    if (!m_sfnt)
-        return simpleShape(line, glyphs);
+    double x = 0;
+    for (const TBidiRun &run : BidiRuns(line)) {
+        if (m_sfnt)
+            shapeRun(line, run, glyphs, x);
+        else
+            simpleShapeRun(line, run, glyphs, x);
+    }
+    return x;
+}
 
-    // Split the line into runs of one script each (characters common to all
-    // scripts join their neighbours); each run is shaped in its script's
-    // direction, and a line whose first script runs right to left lays its
-    // runs out from the right.
-    struct Run
+void TFace::shapeRun(const QString &line, const TBidiRun &bidi, std::vector<TShapedGlyph> &glyphs, double &x)
+{
+    // Split the run into pieces of one script each (characters common to
+    // all scripts join their neighbours), each shaped in the run's
+    // direction; a right-to-left run lays its pieces out from the right.
+    struct Piece
     {
         int start;
         int end;
         hb_script_t script;
     };
-    std::vector<Run> runs;
+    std::vector<Piece> pieces;
     hb_unicode_funcs_t *unicode = hb_unicode_funcs_get_default();
     const auto *utf16 = reinterpret_cast<const uint16_t *>(line.utf16());
     const int length = int(line.size());
-    for (int i = 0; i < length;) {
+    for (int i = bidi.start; i < bidi.end;) {
         int next = i;
-        const char32_t c = codePointAt(utf16, length, next);
-        hb_script_t script = hb_unicode_script(unicode, c);
-        if (runs.empty()) {
-            runs.push_back({i, next, script});
-        } else if (isNeutralScript(script) || runs.back().script == script) {
-            runs.back().end = next;
-        } else if (isNeutralScript(runs.back().script)) {
-            runs.back().script = script;
-            runs.back().end = next;
+        const char32_t c = codePointAt(utf16, bidi.end, next);
+        const hb_script_t script = hb_unicode_script(unicode, c);
+        if (pieces.empty()) {
+            pieces.push_back({i, next, script});
+        } else if (isNeutralScript(script) || pieces.back().script == script) {
+            pieces.back().end = next;
+        } else if (isNeutralScript(pieces.back().script)) {
+            pieces.back().script = script;
+            pieces.back().end = next;
         } else {
-            runs.push_back({i, next, script});
+            pieces.push_back({i, next, script});
         }
         i = next;
     }
-    bool rightToLeft = false;
-    for (const Run &run : runs) {
-        if (!isNeutralScript(run.script)) {
-            rightToLeft = hb_script_get_horizontal_direction(run.script) == HB_DIRECTION_RTL;
-            break;
-        }
-    }
-    if (rightToLeft)
-        std::reverse(runs.begin(), runs.end());
+    if (bidi.rightToLeft)
+        std::reverse(pieces.begin(), pieces.end());
 
     auto *font = static_cast<hb_font_t *>(m_hbFont);
     hb_buffer_t *buffer = sharedBuffer();
-    double x = 0;
-    for (const Run &run : runs) {
+    for (const Piece &piece : pieces) {
         hb_buffer_clear_contents(buffer);
-        hb_buffer_add_utf16(buffer, utf16, length, unsigned(run.start), run.end - run.start);
-        const hb_direction_t direction = hb_script_get_horizontal_direction(run.script) == HB_DIRECTION_RTL
-                                             ? HB_DIRECTION_RTL
-                                             : HB_DIRECTION_LTR;
-        hb_buffer_set_direction(buffer, direction);
-        hb_buffer_set_script(buffer, run.script);
+        hb_buffer_add_utf16(buffer, utf16, length, unsigned(piece.start), piece.end - piece.start);
+        hb_buffer_set_direction(buffer, bidi.rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
+        hb_buffer_set_script(buffer, piece.script);
         hb_buffer_set_language(buffer, hb_language_get_default());
         hb_shape(font, buffer, nullptr, 0);
         unsigned count = 0;
@@ -565,19 +564,23 @@ double TFace::shape(const QString &line, std::vector<TShapedGlyph> &glyphs)
             glyphs.push_back(g);
         }
     }
-    return x;
 }
 
-double TFace::simpleShape(const QString &line, std::vector<TShapedGlyph> &glyphs)
+void TFace::simpleShapeRun(const QString &line, const TBidiRun &bidi, std::vector<TShapedGlyph> &glyphs,
+                           double &x)
 {
+    // One glyph per character; a right-to-left run from its last character
+    // on, with mirrored brackets.
     auto *face = static_cast<FT_Face>(m_ftFace);
     const FT_Int32 flags = m_bitmap ? FT_LOAD_DEFAULT : FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP;
     const auto *utf16 = line.utf16();
-    const int length = int(line.size());
-    double x = 0;
-    for (int i = 0; i < length;) {
+    const size_t first = glyphs.size();
+    for (int i = bidi.start; i < bidi.end;) {
         int next = i;
-        const char32_t c = codePointAt(utf16, length, next);
+        char32_t c = codePointAt(utf16, bidi.end, next);
+        FriBidiChar mirrored = 0;
+        if (bidi.rightToLeft && fribidi_get_mirror_char(FriBidiChar(c), &mirrored))
+            c = char32_t(mirrored);
         const quint32 glyph = FT_Get_Char_Index(face, FT_ULong(c));
         auto it = m_advances.constFind(glyph);
         double advance = 0;
@@ -591,13 +594,16 @@ double TFace::simpleShape(const QString &line, std::vector<TShapedGlyph> &glyphs
         TShapedGlyph g;
         g.glyph = glyph;
         g.cluster = i;
-        g.x = x;
         g.advance = advance;
         glyphs.push_back(g);
-        x += advance;
         i = next;
     }
-    return x;
+    if (bidi.rightToLeft)
+        std::reverse(glyphs.begin() + qptrdiff(first), glyphs.end());
+    for (size_t i = first; i < glyphs.size(); ++i) {
+        glyphs[i].x = x;
+        x += glyphs[i].advance;
+    }
 }
 
 const QPainterPath &TFace::glyphPath(quint32 glyph, bool bold)

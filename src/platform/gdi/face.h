@@ -13,6 +13,7 @@
 namespace kv {
 
 struct TFaceInfo;
+struct TBidiRun;
 
 // One glyph of a shaped line, in the face's units (see TFace::unitsPerEm),
 // in visual order from the line's start.
@@ -76,7 +77,9 @@ public:
     // How far synthetic bold widens each glyph, in units.
     double boldStrength() const { return m_bitmap ? 64.0 : m_unitsPerEm / 24.0; }
 
-    // Shapes one line (no line breaks in it) into glyphs in visual order.
+    // Shapes one line (no line breaks in it) into glyphs in visual order:
+    // the line's runs ordered by the bidirectional algorithm (BidiRuns),
+    // each shaped in its direction.
     // Returns the line's advance width in units.
     double shape(const QString &line, std::vector<TShapedGlyph> &glyphs);
 
@@ -94,7 +97,9 @@ private:
     bool openFreeType();
     void readSfntMetrics();
     void readFreeTypeMetrics();
-    double simpleShape(const QString &line, std::vector<TShapedGlyph> &glyphs);
+    void shapeRun(const QString &line, const TBidiRun &run, std::vector<TShapedGlyph> &glyphs, double &x);
+    void simpleShapeRun(const QString &line, const TBidiRun &run, std::vector<TShapedGlyph> &glyphs,
+                        double &x);
     QPainterPath buildPath(quint32 glyph, bool bold);
 
     std::shared_ptr<TFontFile> m_file;
