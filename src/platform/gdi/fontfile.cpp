@@ -31,10 +31,11 @@ struct Pool
     quint64 clock = 0;
 };
 
+// Never destroyed: faces, which hold files, may outlive any static.
 Pool &pool()
 {
-    static Pool instance;
-    return instance;
+    static Pool *instance = new Pool;
+    return *instance;
 }
 
 } // namespace
