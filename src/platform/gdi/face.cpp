@@ -51,6 +51,22 @@ quint32 be32(const uchar *p)
     return (quint32(p[0]) << 24) | (quint32(p[1]) << 16) | (quint32(p[2]) << 8) | quint32(p[3]);
 }
 
+// The byte of a character in code page 1252, or -1 for a character it lacks.
+int cp1252Byte(char32_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return int(c);
+    static const char16_t high[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+    for (int i = 0; i < 32; ++i) {
+        if (high[i] != 0 && char32_t(high[i]) == c)
+            return 0x80 + i;
+    }
+    return -1;
+}
+
 // A table of an HarfBuzz face, as bytes read from the file.
 struct Table
 {
@@ -321,6 +337,23 @@ bool TFace::openSfnt(int index)
     if (hb_face_get_glyph_count(face) == 0 || upem == 0)
         return false;
     m_sfnt = true;
+    {
+        // Only the Microsoft symbol map (3, 0): the face's symbols stand at
+        // 0xF000 plus a byte of code page 1252.
+        const Table cmap(face, HB_TAG('c', 'm', 'a', 'p'));
+        bool symbol = false;
+        bool unicode = false;
+        if (cmap.has(0, 4)) {
+            const unsigned count = be16(cmap.data + 2);
+            for (unsigned i = 0; i < count && cmap.has(4 + i * 8, 8); ++i) {
+                const unsigned platform = be16(cmap.data + 4 + i * 8);
+                const unsigned encoding = be16(cmap.data + 6 + i * 8);
+                symbol = symbol || (platform == 3 && encoding == 0);
+                unicode = unicode || platform == 0 || (platform == 3 && (encoding == 1 || encoding == 10));
+            }
+        }
+        m_msSymbol = symbol && !unicode;
+    }
     m_unitsPerEm = upem;
     const int scale = int(upem);
     hb_font_set_scale(font, scale, scale);
@@ -386,8 +419,39 @@ bool TFace::openFreeType()
             return false;
         }
     }
+    // A font-specific encoding of its own (a Type 1 font's built-in
+    // encoding, a symbol map, a bitmap font of another registry) for the
+    // characters its Unicode map lacks.
+    for (int i = 0; i < face->num_charmaps; ++i) {
+        const FT_Encoding encoding = face->charmaps[i]->encoding;
+        if (encoding == FT_ENCODING_ADOBE_CUSTOM || encoding == FT_ENCODING_MS_SYMBOL ||
+            encoding == FT_ENCODING_NONE) {
+            m_builtinCharmap = face->charmaps[i];
+            break;
+        }
+    }
+    if (face->charmap && face->charmap->encoding != FT_ENCODING_UNICODE)
+        face->charmap = nullptr; // characters go through the encoding by their byte
     m_ftFace = face;
     return true;
+}
+
+quint32 TFace::freeTypeGlyph(char32_t c)
+{
+    auto *face = static_cast<FT_Face>(m_ftFace);
+    quint32 glyph = face->charmap ? FT_Get_Char_Index(face, FT_ULong(c)) : 0;
+    const int byte = cp1252Byte(c);
+    if (glyph != 0 || !m_builtinCharmap || byte < 0)
+        return glyph;
+    FT_CharMap unicode = face->charmap;
+    auto *builtin = static_cast<FT_CharMap>(m_builtinCharmap);
+    if (FT_Set_Charmap(face, builtin) == 0) {
+        glyph = FT_Get_Char_Index(face, FT_ULong(byte));
+        if (glyph == 0 && builtin->encoding == FT_ENCODING_MS_SYMBOL)
+            glyph = FT_Get_Char_Index(face, FT_ULong(0xF000 + byte));
+    }
+    face->charmap = unicode; // FT_Set_Charmap takes no null
+    return glyph;
 }
 
 void TFace::readSfntMetrics()
@@ -487,9 +551,47 @@ quint32 TFace::glyphForChar(char32_t c)
         return 0;
     if (m_sfnt) {
         hb_codepoint_t glyph = 0;
-        return hb_font_get_nominal_glyph(static_cast<hb_font_t *>(m_hbFont), c, &glyph) ? glyph : 0;
+        return hb_font_get_nominal_glyph(static_cast<hb_font_t *>(m_hbFont), symbolChar(c), &glyph) ? glyph
+                                                                                                    : 0;
     }
-    return FT_Get_Char_Index(static_cast<FT_Face>(m_ftFace), FT_ULong(c));
+    return freeTypeGlyph(c);
+}
+
+char32_t TFace::symbolChar(char32_t c) const
+{
+    if (!m_msSymbol)
+        return c;
+    auto *font = static_cast<hb_font_t *>(m_hbFont);
+    hb_codepoint_t glyph = 0;
+    const int byte = cp1252Byte(c);
+    if (byte < 0 || hb_font_get_nominal_glyph(font, c, &glyph))
+        return c;
+    return hb_font_get_nominal_glyph(font, hb_codepoint_t(0xF000 + byte), &glyph) ? char32_t(0xF000 + byte)
+                                                                                  : c;
+}
+
+bool TFace::drawsEveryCharacter(const QString &text)
+{
+    if (!m_valid)
+        return false;
+    const auto *utf16 = text.utf16();
+    const int length = int(text.size());
+    for (int i = 0; i < length;) {
+        char32_t c = utf16[i];
+        int next = i + 1;
+        if (QChar::isHighSurrogate(c) && next < length && QChar::isLowSurrogate(utf16[next])) {
+            c = QChar::surrogateToUcs4(char16_t(c), char16_t(utf16[next]));
+            ++next;
+        }
+        i = next;
+        // Line breaks and characters that are never drawn need no glyph.
+        if (c == U'\r' || c == U'\n' || (c >= 0x200B && c <= 0x200F) || (c >= 0x202A && c <= 0x202E) ||
+            (c >= 0x2060 && c <= 0x2064) || (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF)
+            continue;
+        if (glyphForChar(c) == 0)
+            return false;
+    }
+    return true;
 }
 
 double TFace::shape(const QString &line, std::vector<TShapedGlyph> &glyphs)
@@ -541,6 +643,17 @@ void TFace::shapeRun(const QString &line, const TBidiRun &bidi, std::vector<TSha
     if (bidi.rightToLeft)
         std::reverse(pieces.begin(), pieces.end());
 
+    // A symbol face shapes the codes its map has for the characters; every
+    // code stays one UTF-16 unit, so clusters still index the line.
+    QString symbols;
+    if (m_msSymbol) {
+        symbols = line;
+        for (int i = bidi.start; i < bidi.end; ++i) {
+            if (!QChar::isSurrogate(symbols.at(i).unicode()))
+                symbols[i] = QChar(char16_t(symbolChar(symbols.at(i).unicode())));
+        }
+        utf16 = reinterpret_cast<const uint16_t *>(symbols.utf16());
+    }
     auto *font = static_cast<hb_font_t *>(m_hbFont);
     hb_buffer_t *buffer = sharedBuffer();
     for (const Piece &piece : pieces) {
@@ -581,7 +694,7 @@ void TFace::simpleShapeRun(const QString &line, const TBidiRun &bidi, std::vecto
         FriBidiChar mirrored = 0;
         if (bidi.rightToLeft && fribidi_get_mirror_char(FriBidiChar(c), &mirrored))
             c = char32_t(mirrored);
-        const quint32 glyph = FT_Get_Char_Index(face, FT_ULong(c));
+        const quint32 glyph = freeTypeGlyph(c);
         auto it = m_advances.constFind(glyph);
         double advance = 0;
         if (it != m_advances.constEnd()) {

@@ -86,8 +86,15 @@ public:
     // The glyph's outline in units, y upwards; cached per glyph.
     const QPainterPath &glyphPath(quint32 glyph, bool bold);
 
-    // Glyph ids of characters, 0 for what the face lacks; for tests.
+    // The glyph a character is drawn with, 0 for what the face lacks. A
+    // TrueType face whose only map is the Microsoft symbol map takes
+    // characters of code page 1252 as 0xF000 plus their byte; a face with a
+    // font-specific encoding of its own (Type 1, bitmap) takes them as their
+    // byte in that encoding where its Unicode map has no glyph.
     quint32 glyphForChar(char32_t c);
+    // Whether every character of the text has a glyph (line breaks and
+    // characters that are never drawn aside); false for an invalid face.
+    bool drawsEveryCharacter(const QString &text);
 
 private:
     TFace() = default;
@@ -101,6 +108,8 @@ private:
     void simpleShapeRun(const QString &line, const TBidiRun &run, std::vector<TShapedGlyph> &glyphs,
                         double &x);
     QPainterPath buildPath(quint32 glyph, bool bold);
+    quint32 freeTypeGlyph(char32_t c);
+    char32_t symbolChar(char32_t c) const;
 
     std::shared_ptr<TFontFile> m_file;
     bool m_hadFile = false;   // the file existed when the face was opened
@@ -110,6 +119,8 @@ private:
     bool m_closed = false;
     bool m_sfnt = false; // shaped with HarfBuzz
     bool m_bitmap = false;
+    bool m_msSymbol = false;          // only the Microsoft symbol map
+    void *m_builtinCharmap = nullptr; // FreeType faces: a font-specific encoding
     double m_unitsPerEm = 1000;
     double m_outlineScale = 1; // FreeType 26.6 coordinates to units
     int m_strikePixels = 0;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/gdi/fonthandle.h"
 
+#include "platform/gdi/face.h"
 #include "platform/gdi/textlayout.h"
 
 namespace kv {
@@ -11,6 +12,11 @@ TFontHandle::TFontHandle(const TLogFont &logFont, const TMappedFont &mapped)
 }
 
 TFontHandle::~TFontHandle() = default;
+
+bool TFontHandle::drawsEveryCharacter(const QString &text) const
+{
+    return m_mapped.face && m_mapped.face->drawsEveryCharacter(text);
+}
 
 std::shared_ptr<const TTextLayout> TFontHandle::layout(const QString &text) const
 {

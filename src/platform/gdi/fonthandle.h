@@ -53,6 +53,11 @@ public:
     int ascent() const { return m_mapped.ascent; }
     int descent() const { return m_mapped.descent; }
 
+    // Whether the face the mapper chose has a glyph for every character of
+    // the text (line breaks and characters never drawn aside), symbol
+    // encodings included; false when there is no face.
+    bool drawsEveryCharacter(const QString &text) const;
+
     // The shaped layout of text (lines broken, prefix marks taken), shared
     // by measuring and drawing the same text.
     std::shared_ptr<const TTextLayout> layout(const QString &text) const;
