@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 // Kolvex Font-Viewer: start-up.
 #include "app/mainform.h"
+#include "app/startupprobe.h"
 #include "info/infoadds.h"
+#include "platform/gdi/fontconfiguration.h"
 #include "platform/vcl/application.h"
+#include "platform/vcl/drawgrid.h"
 
 #include <QIcon>
 #include <QLibraryInfo>
@@ -15,6 +18,12 @@ int main(int argc, char **argv)
 {
     // The notes of the information dialog live for the whole run.
     TInfoAddsHolder notes;
+    // Qt resolves the window's own fonts in a small fontconfig configuration
+    // of their own (see fontconfiguration.h); the list shows the full one.
+    // KV_ONE_FONTCONFIG=1 keeps one configuration, for comparisons.
+    if (qEnvironmentVariableIntValue("KV_ONE_FONTCONFIG") != 1)
+        SplitFontConfigurationForInterface(
+            {QStringLiteral("Times New Roman"), QStringLiteral("Arial"), QStringLiteral("MS Sans Serif")});
     TApplication application(argc, argv);
     application.SetTitle(QStringLiteral("Kolvex Font-Viewer"));
     application.SetHelpFile(QStringLiteral("kolvfont.hlp"));
@@ -29,6 +38,13 @@ int main(int argc, char **argv)
         application.installTranslator(&qtTexts);
     TMainForm mainForm;
     application.SetMainForm(&mainForm);
+    ReportReadyAfterFirstPaint(mainForm.MainGrid->viewport(), [&mainForm] {
+        int measured = 0;
+        const qint32 rows = mainForm.MainGrid->RowCount();
+        for (qint32 row = 1; row < rows; ++row)
+            measured += mainForm.MainGrid->RowHeights(row) >= mainForm.MainGrid->RowHeights(0);
+        return QStringLiteral("rows=%1 measured=%2").arg(rows - 1).arg(measured);
+    });
     mainForm.show();
     application.exec();
     return 0;

@@ -445,9 +445,11 @@ void TMainForm::FillFontList()
 {
     FontList.Clear();
     TotalFontCount = 0;
+    FontList.BeginUpdate();
     EnumFontFamilies(QString(), [this](const TEnumLogFont &logFont, int fontType) {
         return FontFamilyCallback(logFont.FaceName, fontType);
     });
+    FontList.EndUpdate();
 }
 
 int TMainForm::FontFamilyCallback(const QString &faceName, int fontType)

@@ -4,6 +4,8 @@
 #include "platform/system/lstrcmpi.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace kv {
 
@@ -16,6 +18,11 @@ QString EListError::Message()
 
 int TFontList::AddObject(const QString &name, int trueType)
 {
+    if (m_updating > 0) {
+        m_pending.push_back(Entry{name, trueType});
+        return -1;
+    }
+    sortInPending();
     // First entry that does not sort before the name: an equal name lands in
     // front of all its equals.
     const auto place =
@@ -26,13 +33,64 @@ int TFontList::AddObject(const QString &name, int trueType)
     return index;
 }
 
+void TFontList::BeginUpdate()
+{
+    ++m_updating;
+}
+
+void TFontList::EndUpdate()
+{
+    if (m_updating > 0 && --m_updating == 0)
+        sortInPending();
+}
+
+void TFontList::sortInPending() const
+{
+    if (m_pending.isEmpty())
+        return;
+    // Added one by one, a name goes before its equals, so equals stand in
+    // the reverse order of their adding, and before those already listed:
+    // a stable sort of the reversed batch, merged in front of equals.
+    QVector<Entry> batch;
+    batch.reserve(m_pending.size());
+    for (auto it = m_pending.crbegin(); it != m_pending.crend(); ++it)
+        batch.push_back(std::move(*it));
+    m_pending.clear();
+    const auto less = [](const Entry &a, const Entry &b) { return lstrcmpi(a.name, b.name) < 0; };
+    std::stable_sort(batch.begin(), batch.end(), less);
+    if (m_entries.isEmpty()) {
+        m_entries = std::move(batch);
+        return;
+    }
+    QVector<Entry> merged;
+    merged.reserve(m_entries.size() + batch.size());
+    std::merge(std::make_move_iterator(batch.begin()), std::make_move_iterator(batch.end()),
+               std::make_move_iterator(m_entries.begin()), std::make_move_iterator(m_entries.end()),
+               std::back_inserter(merged), less);
+    m_entries = std::move(merged);
+}
+
 void TFontList::Clear()
 {
     m_entries.clear();
+    m_pending.clear();
+}
+
+int TFontList::Count() const
+{
+    sortInPending();
+    return int(m_entries.size());
+}
+
+const QVector<TFontList::Entry> &TFontList::entries() const
+{
+    sortInPending();
+    return m_entries;
 }
 
 const TFontList::Entry &TFontList::at(int index) const
 {
+    sortInPending();
     if (index < 0 || index >= m_entries.size())
         throw EListError();
     return m_entries[index];

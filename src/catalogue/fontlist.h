@@ -28,19 +28,28 @@ public:
         int trueType = 0;
     };
 
-    // Inserts at the sorted place and returns the index.
+    // Inserts at the sorted place and returns the index. Between
+    // BeginUpdate and EndUpdate the names are only collected (and -1 is
+    // returned), then sorted in at once: the same list as adding them one
+    // by one gives, in n log n instead of n squared. Reading the list
+    // meanwhile sorts in what was collected so far.
     int AddObject(const QString &name, int trueType);
+    void BeginUpdate();
+    void EndUpdate();
     void Clear();
-    int Count() const { return int(m_entries.size()); }
+    int Count() const;
     // Both throw EListError for an index outside the list.
     const QString &Strings(int index) const;
     int Objects(int index) const;
 
-    const QVector<Entry> &entries() const { return m_entries; }
+    const QVector<Entry> &entries() const;
 
 private:
     const Entry &at(int index) const;
-    QVector<Entry> m_entries;
+    void sortInPending() const;
+    mutable QVector<Entry> m_entries;
+    mutable QVector<Entry> m_pending;
+    int m_updating = 0;
 };
 
 } // namespace kv

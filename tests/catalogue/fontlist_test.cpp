@@ -74,3 +74,45 @@ TEST(FontList, LongNamesStayWhole)
     list.AddObject(longName, 1);
     EXPECT_EQ(list.Strings(0), longName);
 }
+
+TEST(FontList, AnUpdateGivesTheListThatAddingOneByOneGives)
+{
+    // Names that compare equal without case, duplicates, and entries listed
+    // before the update began, in a scattered order.
+    const QStringList before = {QStringLiteral("Mono"), QStringLiteral("arial"), QStringLiteral("Zed")};
+    QStringList batch;
+    for (int i = 0; i < 60; ++i) {
+        const int n = (i * 37) % 13;
+        const QString name = QStringLiteral("Family %1").arg(n);
+        batch << (i % 3 == 0 ? name.toUpper() : i % 3 == 1 ? name.toLower() : name);
+    }
+    batch << QStringLiteral("ARIAL") << QStringLiteral("mono") << QStringLiteral("Zed");
+
+    TFontList sequential;
+    TFontList updated;
+    for (const QString &name : before) {
+        sequential.AddObject(name, 1);
+        updated.AddObject(name, 1);
+    }
+    updated.BeginUpdate();
+    for (qsizetype i = 0; i < batch.size(); ++i) {
+        sequential.AddObject(batch[i], int(i % 2));
+        EXPECT_EQ(updated.AddObject(batch[i], int(i % 2)), -1);
+    }
+    updated.EndUpdate();
+    // The trueType flag tells equal names apart: the order among equals
+    // must be the one-by-one order too.
+    EXPECT_EQ(names(updated), names(sequential));
+    ASSERT_EQ(updated.Count(), before.size() + batch.size());
+
+    // Reading in the middle of an update sorts in what came so far.
+    TFontList reading;
+    reading.BeginUpdate();
+    reading.AddObject(QStringLiteral("b"), 1);
+    reading.AddObject(QStringLiteral("a"), 1);
+    EXPECT_EQ(reading.Strings(0), QStringLiteral("a"));
+    reading.AddObject(QStringLiteral("A"), 0);
+    reading.EndUpdate();
+    EXPECT_EQ(names(reading),
+              (QStringList{QStringLiteral("A:0"), QStringLiteral("a:1"), QStringLiteral("b:1")}));
+}

@@ -2,6 +2,7 @@
 #include "platform/gdi/facecatalogue.h"
 
 #include "platform/gdi/face.h"
+#include "platform/gdi/fontconfiguration.h"
 
 #include <algorithm>
 #include <fontconfig/fontconfig.h>
@@ -74,7 +75,7 @@ std::shared_ptr<TFaceCatalogue> TFaceCatalogue::list(void *fcConfig)
     auto *config = static_cast<FcConfig *>(fcConfig);
     auto out = std::make_shared<TFaceCatalogue>();
     if (!config)
-        config = FcConfigGetCurrent();
+        config = static_cast<FcConfig *>(CatalogueFontConfig());
     // The configuration's own font sets, in the order fontconfig holds them
     // (the order of its scan). FcFontList would give the same faces, but in
     // an order that depends on the objects asked for.
@@ -145,7 +146,7 @@ std::shared_ptr<const TFaceCatalogue> TFaceCatalogue::current()
 {
     Cache &c = cache();
     const std::lock_guard lock(c.mutex);
-    FcConfig *config = FcConfigGetCurrent();
+    FcConfig *config = static_cast<FcConfig *>(CatalogueFontConfig());
     FcFontSet *fontSet = config ? FcConfigGetFonts(config, FcSetSystem) : nullptr;
     if (c.catalogue && c.config == config && c.fontSet == fontSet)
         return c.catalogue;

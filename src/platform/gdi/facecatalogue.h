@@ -50,8 +50,9 @@ struct TFamilyInfo
 class TFaceCatalogue final
 {
 public:
-    // The catalogue of fontconfig's current configuration. Listed again when
-    // the current configuration or its font set changes.
+    // The catalogue of the catalogue's fontconfig configuration (see
+    // fontconfiguration.h; fontconfig's current one unless the program split
+    // them). Listed again when that configuration or its font set changes.
     static std::shared_ptr<const TFaceCatalogue> current();
 
     const std::vector<TFaceInfo> &faces() const { return m_faces; }
@@ -70,7 +71,7 @@ public:
     // ("serif", "sans-serif", "monospace", "cursive", "fantasy"), in order.
     const std::vector<int> &genericFamilies(const QString &generic) const;
 
-    // Lists the faces of a configuration (null: the current one).
+    // Lists the faces of a configuration (null: the catalogue's one).
     static std::shared_ptr<TFaceCatalogue> list(void *fcConfig);
 
     TFaceCatalogue() = default;

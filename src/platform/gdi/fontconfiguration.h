@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QByteArray>
+#include <QStringList>
+#include <vector>
+
+namespace kv {
+
+// The program's two fontconfig configurations.
+//
+// Qt's font database (6.4) grows quadratically with the families of
+// fontconfig's current configuration whenever a widget resolves a font: it
+// asks fontconfig for an untrimmed fallback list, which holds every family,
+// and compares each name with every family it knows. So the program makes a
+// small configuration current for Qt: the same rules (aliases, rendering
+// settings), but only the font files that the interface's own families
+// resolve to, every face of those families, and the trimmed fallback list
+// fontconfig gives for the sample box's family, which still covers every
+// character any installed font covers. The catalogue and the text engine keep reading the
+// full configuration through CatalogueFontConfig().
+
+// Splits the configurations: the current one (fontconfig's default when
+// none is current yet) becomes the catalogue's, and a small one made from
+// the same configuration files becomes current. Call it before Qt resolves
+// its first font. Returns false, and leaves everything as it was, when the
+// small configuration cannot be built.
+bool SplitFontConfigurationForInterface(const QStringList &interfaceFamilies);
+
+// Whether the configurations are split.
+bool FontConfigurationIsSplit();
+
+// The configuration the catalogue and the text engine read (an FcConfig*):
+// the full one when split, else fontconfig's current one. Not referenced
+// for the caller.
+void *CatalogueFontConfig();
+
+// Loads the configuration again from its files, as fontconfig does when
+// fonts were installed or removed: a new full configuration, and when split
+// a new small one made current; otherwise the new configuration becomes
+// current. The next TFaceCatalogue::current() lists afresh.
+bool ReloadFontConfiguration();
+
+// Back to one configuration: the full one current again.
+void JoinFontConfiguration();
+
+// The font files (paths as bytes) that the small configuration is made of,
+// for a full configuration (an FcConfig*) and the interface's families, the
+// first of which is the sample box's: the face each family (and each generic
+// family Qt asks for) resolves to, every face of those families, and the
+// trimmed fallback list of the first family.
+std::vector<QByteArray> InterfaceFontFiles(void *fullConfig, const QStringList &interfaceFamilies);
+
+} // namespace kv
