@@ -109,6 +109,11 @@ QString TMainForm::DefaultSampleText()
     return QStringLiteral("Dies ist ein Beispiel !");
 }
 
+QStringList TMainForm::InterfaceFamilies()
+{
+    return {designFont().family(), QStringLiteral("Arial"), QStringLiteral("MS Sans Serif")};
+}
+
 QString TMainForm::BoldEditHint()
 {
     // Fourteen lines joined by a single carriage return, 255 characters.

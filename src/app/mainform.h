@@ -120,6 +120,9 @@ public:
 
     static QString BoldEditHint();
     static QString DefaultSampleText();
+    // The families the window and its dialogs name for their own texts, the
+    // sample box's first (see SplitFontConfigurationForInterface).
+    static QStringList InterfaceFamilies();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

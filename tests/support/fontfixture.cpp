@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
+#include <vector>
 
 FontFixture::FontFixture()
 {
@@ -81,6 +82,76 @@ void FontFixture::addBdf(const QString &family, const QString &weight, const QSt
     QFile file(directory() + QLatin1Char('/') + QString::number(m_serial++) + QStringLiteral(".bdf"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bdfText(family, weight, slant));
+}
+
+QStringList FontFixture::addSynthFamilies(int count)
+{
+    QStringList names;
+    QFile templateFile(QStringLiteral(KV_TEST_FIXTURE_DIR "/fonts/kolvex-synth.ttf"));
+    if (!templateFile.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "no kolvex-synth.ttf";
+        return names;
+    }
+    const QByteArray font = templateFile.readAll();
+    // The name table's records spell the placeholder number in UTF-16BE;
+    // the digits are replaced in place, so no offset moves. fontconfig and
+    // FreeType do not check table checksums.
+    const auto be = [&](qsizetype at, int bytes) {
+        quint32 v = 0;
+        for (int i = 0; i < bytes; ++i)
+            v = (v << 8) | quint8(font.at(at + i));
+        return v;
+    };
+    const int tableCount = int(be(4, 2));
+    qsizetype nameOffset = -1;
+    qsizetype nameLength = 0;
+    for (int i = 0; i < tableCount; ++i) {
+        const qsizetype entry = 12 + 16 * qsizetype(i);
+        if (font.mid(entry, 4) == "name") {
+            nameOffset = be(entry + 8, 4);
+            nameLength = be(entry + 12, 4);
+        }
+    }
+    const QByteArray placeholder = QByteArray("\0009\0009\0009\0009\0009", 10);
+    std::vector<qsizetype> spots;
+    for (qsizetype at = font.indexOf(placeholder, nameOffset); at >= 0 && at < nameOffset + nameLength;
+         at = font.indexOf(placeholder, at + 1))
+        spots.push_back(at);
+    if (nameOffset < 0 || spots.empty()) {
+        ADD_FAILURE() << "kolvex-synth.ttf has no placeholder name";
+        return names;
+    }
+    for (int i = 0; i < count; ++i) {
+        const int number = int((qint64(i) * 7919 + 1) % 100000); // 7919 is prime to 10^5
+        const QByteArray digits = QByteArray::number(number).rightJustified(5, '0');
+        QByteArray copy = font;
+        for (qsizetype spot : spots)
+            for (int d = 0; d < 5; ++d)
+                copy[spot + 2 * d + 1] = digits[d];
+        QFile out(directory() + QStringLiteral("/synth-") + QString::fromLatin1(digits) +
+                  QStringLiteral(".ttf"));
+        if (!out.open(QIODevice::WriteOnly) || out.write(copy) != copy.size()) {
+            ADD_FAILURE() << "cannot write " << out.fileName().toStdString();
+            return names;
+        }
+        names << QStringLiteral("Kolvex Synth ") + QString::fromLatin1(digits);
+    }
+    return names;
+}
+
+QString FontFixture::writeConfigFile(bool includeTestCatalogue)
+{
+    const QString path = m_dir.path() + QStringLiteral("/fonts.conf");
+    QByteArray conf = "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+                      "<fontconfig><dir>" +
+                      directory().toUtf8() + "</dir><cachedir>" + m_dir.path().toUtf8() + "/cache</cachedir>";
+    if (includeTestCatalogue)
+        conf += "<include>" + QByteArray(KV_TEST_FONT_DIR) + "/../fonts.conf</include>";
+    conf += "</fontconfig>\n";
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(conf);
+    return path;
 }
 
 void FontFixture::apply()

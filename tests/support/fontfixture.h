@@ -24,6 +24,15 @@ public:
     // A 13-pixel BDF bitmap font of this family, written into the catalogue.
     void addBdf(const QString &family, const QString &weight = QStringLiteral("Medium"),
                 const QString &slant = QStringLiteral("R"));
+    // count TrueType families "Kolvex Synth 00001" and so on (in a scattered
+    // order of numbers), each a renamed copy of tests/fixtures/fonts/
+    // kolvex-synth.ttf, written into the catalogue; returns their names.
+    QStringList addSynthFamilies(int count);
+    // Writes a fontconfig file naming the catalogue's folder, a cache folder
+    // of its own and, when includeTestCatalogue, the default test catalogue
+    // with its aliases; returns its path. For code that reads its
+    // configuration from FONTCONFIG_FILE as the program does.
+    QString writeConfigFile(bool includeTestCatalogue);
     // Builds the catalogue and makes it current.
     void apply();
 

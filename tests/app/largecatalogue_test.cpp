@@ -1,0 +1,224 @@
+// SPDX-License-Identifier: MIT
+// The main window over a catalogue of thousands of families, with the
+// window's own fonts resolved in the small fontconfig configuration that the
+// program makes current at start-up.
+#include "app/mainform.h"
+#include "platform/gdi/facecatalogue.h"
+#include "platform/gdi/fontconfiguration.h"
+#include "platform/vcl/drawgrid.h"
+#include "platform/vcl/memo.h"
+#include "platform/vcl/spinedit.h"
+#include "support/fontfixture.h"
+#include "support/scratchdir.h"
+
+#include <QFontDatabase>
+#include <QGlyphRun>
+#include <QImage>
+#include <QInputMethodEvent>
+#include <QPainter>
+#include <QRawFont>
+#include <QSet>
+#include <QTest>
+#include <QTextLayout>
+#include <fontconfig/fontconfig.h>
+#include <gtest/gtest.h>
+
+using namespace kv;
+
+namespace {
+
+constexpr int kSynthFamilies = 2500;
+
+// Starts as the program starts: the configuration comes from
+// FONTCONFIG_FILE, then the program splits it. Undone at the end.
+class LargeCatalogue : public InScratchDirectory
+{
+protected:
+    void start(const QString &config)
+    {
+        m_previousFile = qgetenv("FONTCONFIG_FILE");
+        qputenv("FONTCONFIG_FILE", config.toLocal8Bit());
+        ASSERT_TRUE(FcInitReinitialize());
+        ASSERT_TRUE(SplitFontConfigurationForInterface(TMainForm::InterfaceFamilies()));
+        ASSERT_TRUE(FontConfigurationIsSplit());
+        m_started = true;
+    }
+
+    void TearDown() override
+    {
+        if (m_started) {
+            JoinFontConfiguration();
+            qputenv("FONTCONFIG_FILE", m_previousFile);
+            FcInitReinitialize();
+        }
+        InScratchDirectory::TearDown();
+    }
+
+    std::unique_ptr<TMainForm> showForm(QSize size)
+    {
+        auto form = std::make_unique<TMainForm>();
+        form->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        form->resize(size);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return form->MainGrid->height() == size.height() - 81; }));
+        return form;
+    }
+
+private:
+    QByteArray m_previousFile;
+    bool m_started = false;
+};
+
+QSet<QString> qtFamilies()
+{
+    const QStringList families = QFontDatabase::families();
+    return QSet<QString>(families.begin(), families.end());
+}
+
+// Pixels in the rectangle clearly darker than the white background.
+int inkIn(const QImage &image, const QRect &rect)
+{
+    int ink = 0;
+    const QRect r = rect.intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            ink += qGray(image.pixel(x, y)) < 128;
+    return ink;
+}
+
+} // namespace
+
+TEST_F(LargeCatalogue, ListsMeasuresAndDrawsEveryRowOfThousandsOfFamilies)
+{
+    FontFixture fixture;
+    const QStringList synth = fixture.addSynthFamilies(kSynthFamilies);
+    ASSERT_EQ(synth.size(), kSynthFamilies);
+    start(fixture.writeConfigFile(true));
+
+    auto form = showForm(QSize(900, 1000));
+    TDrawGrid *grid = form->MainGrid;
+    const auto catalogue = TFaceCatalogue::current();
+    ASSERT_EQ(form->fontList().Count(), int(catalogue->families().size()));
+    ASSERT_EQ(grid->RowCount(), form->fontList().Count() + 1);
+
+    // Listed: every generated family, in the list's sorted order.
+    QSet<QString> listed;
+    QStringList synthInOrder;
+    for (const auto &entry : form->fontList().entries()) {
+        listed.insert(entry.name);
+        if (entry.name.startsWith(QLatin1String("Kolvex Synth ")))
+            synthInOrder << entry.name;
+    }
+    for (const QString &name : synth)
+        EXPECT_TRUE(listed.contains(name)) << name.toStdString();
+    QStringList sorted = synth;
+    sorted.sort();
+    EXPECT_EQ(synthInOrder, sorted);
+    // Qt's own font database saw only the interface's few families.
+    const QSet<QString> qt = qtFamilies();
+    EXPECT_LT(qt.size(), 40);
+    for (const QString &name : synth)
+        ASSERT_FALSE(qt.contains(name)) << name.toStdString();
+
+    // Measured: at 40 points the sample is taller than the header row, and
+    // every copy of the one face measures the same.
+    form->SizeEdit->SetValue(40);
+    const int header = grid->RowHeights(0);
+    int synthHeight = -1;
+    for (qint32 row = 1; row < grid->RowCount(); ++row) {
+        if (!form->fontList().Strings(int(row - 1)).startsWith(QLatin1String("Kolvex Synth ")))
+            continue;
+        if (synthHeight < 0)
+            synthHeight = grid->RowHeights(row);
+        ASSERT_EQ(grid->RowHeights(row), synthHeight) << "row " << row;
+    }
+    EXPECT_GT(synthHeight, header + 10);
+
+    // Drawn: page by page, every sample cell holds ink.
+    qint32 checked = 0;
+    QImage image(grid->ClientWidth(), grid->ClientHeight(), QImage::Format_RGB32);
+    for (qint32 top = 1; top < grid->RowCount();) {
+        grid->SetTopRow(top);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            grid->PaintTo(painter);
+        }
+        const qint32 visible = std::max<qint32>(1, grid->VisibleRowCount());
+        for (qint32 row = top; row < top + visible && row < grid->RowCount(); ++row) {
+            const QRect cell = grid->CellRect(2, row);
+            ASSERT_FALSE(cell.isEmpty()) << "row " << row;
+            ASSERT_GT(inkIn(image, cell), 20)
+                << "row " << row << " " << form->fontList().Strings(int(row - 1)).toStdString();
+            ++checked;
+        }
+        top += visible;
+    }
+    EXPECT_EQ(checked, grid->RowCount() - 1);
+}
+
+TEST_F(LargeCatalogue, TheSampleBoxShowsACharacterThatOnlyAFallbackFontHas)
+{
+    // U+4E2D is only in the probe font, which is neither a family the
+    // window names nor a family Qt would pick for it.
+    FontFixture fixture;
+    fixture.addSynthFamilies(300);
+    fixture.addFile(QStringLiteral(KV_TEST_FIXTURE_DIR "/fonts/kolvex-cjk-probe.ttf"));
+    start(fixture.writeConfigFile(true));
+    const QString probe = QStringLiteral("Kolvex CJK Probe");
+    const QString text = QStringLiteral("A") + QChar(0x4E2D);
+
+    auto form = showForm(QSize(585, 336));
+    // The catalogue lists the probe family; Qt got it only as a fallback
+    // and none of the generated families.
+    EXPECT_GE(TFaceCatalogue::current()->findExact(probe), 0);
+    const QSet<QString> qt = qtFamilies();
+    EXPECT_TRUE(qt.contains(probe));
+    EXPECT_FALSE(qt.contains(QStringLiteral("Kolvex Synth 00001")));
+
+    form->SampleMemo->setFocus();
+    form->SampleMemo->selectAll();
+    // "A" from the keyboard, the CJK character as an input method commits it.
+    QTest::keyClicks(form->SampleMemo, QStringLiteral("A"));
+    QInputMethodEvent commit;
+    commit.setCommitString(QString(QChar(0x4E2D)));
+    QCoreApplication::sendEvent(form->SampleMemo, &commit);
+    ASSERT_EQ(form->SampleMemo->toPlainText(), text);
+
+    // And it is on the screen: without focus (no cursor), the box with
+    // the character differs from the box without it in many pixels.
+    form->MainGrid->setFocus();
+    const auto shot = [&] {
+        QCoreApplication::processEvents();
+        return form->SampleMemo->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage withCharacter = shot();
+
+    // The line laid out in the box's font: the CJK character is a real
+    // glyph of the probe font, not a missing-glyph box of the window's font.
+    QTextLayout layout(text, form->SampleMemo->font());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    bool found = false;
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        const QRawFont font = run.rawFont();
+        if (font.familyName() != probe)
+            continue;
+        for (quint32 glyph : run.glyphIndexes()) {
+            EXPECT_NE(glyph, 0u);
+            EXPECT_FALSE(font.boundingRect(glyph).isEmpty());
+            found = true;
+        }
+    }
+    EXPECT_TRUE(found) << "no glyph of " << probe.toStdString() << " in the sample box";
+
+    form->SampleMemo->setPlainText(QStringLiteral("A"));
+    const QImage without = shot();
+    ASSERT_EQ(withCharacter.size(), without.size());
+    int differing = 0;
+    for (int y = 0; y < without.height(); ++y)
+        for (int x = 0; x < without.width(); ++x)
+            differing += qGray(withCharacter.pixel(x, y)) < 128 && qGray(without.pixel(x, y)) >= 128;
+    EXPECT_GT(differing, 20);
+}
