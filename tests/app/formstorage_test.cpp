@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "app/samplesettings.h"
 #include "fakewindow.h"
-#include "platform/profile/filesizelimit.h"
 #include "platform/profile/formstorage.h"
 #include "platform/profile/inifile.h"
 #include "platform/profile/inifileexception.h"
 #include "platform/profile/privateprofile.h"
+#include "support/filesizelimit.h"
 
 #include <QDir>
 #include <QFile>

@@ -9,11 +9,16 @@
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QTemporaryFile>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace kv {
 
@@ -60,6 +65,97 @@ TPrinter::Spooler &spooler()
     return s;
 }
 
+// The file a job is drawn into. The PDF writer does not look at what its
+// writes return, so this device does: the first failure is kept, every later
+// write is refused, and finish() writes the rest, flushes and closes, each
+// step checked. A job whose file fell short is never taken for a whole one.
+class JobFile final : public QIODevice
+{
+public:
+    explicit JobFile(int fd) : m_fd(fd) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+    ~JobFile() override
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    JobFile(const JobFile &) = delete;
+    JobFile &operator=(const JobFile &) = delete;
+
+    bool failed() const { return m_errno != 0; }
+    // The system's text for the first failure.
+    QString reason() const { return QString::fromLocal8Bit(std::strerror(m_errno)); }
+
+    // Writes what is buffered, forces it to the disk when sync is set and
+    // closes the file; false when any of it failed, now or before.
+    bool finish(bool sync)
+    {
+        if (m_fd < 0)
+            return !failed();
+        drain();
+        if (!failed() && sync && ::fsync(m_fd) != 0)
+            m_errno = errno;
+        const int fd = std::exchange(m_fd, -1);
+        if (::close(fd) != 0 && errno != EINTR && !failed())
+            m_errno = errno;
+        QIODevice::close();
+        return !failed();
+    }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 length) override
+    {
+        if (failed() || m_fd < 0)
+            return -1;
+        m_buffer.append(data, length);
+        if (m_buffer.size() >= kChunk && !drain())
+            return -1;
+        return length;
+    }
+
+private:
+    static constexpr qsizetype kChunk = 64 * 1024;
+
+    bool drain()
+    {
+        const char *p = m_buffer.constData();
+        qsizetype left = m_buffer.size();
+        while (left > 0 && !failed()) {
+            const ssize_t n = ::write(m_fd, p, size_t(left));
+            if (n < 0) {
+                if (errno != EINTR)
+                    m_errno = errno;
+                continue;
+            }
+            if (n == 0) {
+                m_errno = EIO;
+                break;
+            }
+            p += n;
+            left -= n;
+        }
+        m_buffer.clear();
+        return !failed();
+    }
+
+    int m_fd;
+    int m_errno = 0;
+    QByteArray m_buffer;
+};
+
+// What the user reads when a job's file fell short: the file keeps its old
+// contents, a printer gets nothing.
+[[noreturn]] void failIncomplete(const QString &target, const QString &printerName, const QString &reason)
+{
+    if (!target.isEmpty())
+        fail(QStringLiteral("Die Datei %1 konnte nicht vollständig geschrieben werden (%2). "
+                            "Eine ältere Datei dieses Namens bleibt unverändert.")
+                 .arg(QDir::toNativeSeparators(target), reason));
+    fail(QStringLiteral("Der Druckauftrag für %1 konnte nicht vollständig geschrieben werden (%2) "
+                        "und wurde nicht gesendet.")
+             .arg(printerName, reason));
+}
+
 } // namespace
 
 struct TPrinter::Job
@@ -68,7 +164,8 @@ struct TPrinter::Job
     QString printerName;
     QString title;
     QString tempFile; // the job's PDF while it is drawn
-    QPrinter printer{QPrinter::HighResolution};
+    std::unique_ptr<JobFile> file;
+    std::unique_ptr<QPdfWriter> printer;
     QPainter painter;
     TCanvas canvas;
     int pageNumber = 1;
@@ -162,16 +259,20 @@ void TPrinter::BeginDoc()
                      .arg(QDir::toNativeSeparators(job->target.isEmpty() ? pattern : job->target)));
         job->tempFile = file.fileName();
     }
+    const int fd = ::open(QFile::encodeName(job->tempFile).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (fd < 0) {
+        QFile::remove(job->tempFile);
+        fail(QStringLiteral("Die Datei %1 kann nicht geschrieben werden.")
+                 .arg(QDir::toNativeSeparators(job->target.isEmpty() ? job->tempFile : job->target)));
+    }
+    job->file = std::make_unique<JobFile>(fd);
 
-    QPrinter &p = job->printer;
-    p.setOutputFormat(QPrinter::PdfFormat);
-    p.setOutputFileName(job->tempFile);
+    job->printer = std::make_unique<QPdfWriter>(job->file.get());
+    QPdfWriter &p = *job->printer;
     p.setPageLayout(m_setup->pageLayout());
-    p.setFullPage(m_setup->fullPage());
     p.setResolution(m_setup->resolution());
-    p.setDocName(job->title);
+    p.setTitle(job->title);
     p.setCreator(QCoreApplication::applicationName());
-    p.setCopyCount(1);
     if (!job->painter.begin(&p)) {
         QFile::remove(job->tempFile);
         fail(QStringLiteral("Der Druckauftrag kann nicht begonnen werden."));
@@ -187,10 +288,13 @@ void TPrinter::EndDoc()
         return;
     std::unique_ptr<Job> job = std::move(m_job);
     job->canvas.setPainter(nullptr);
-    const bool written = job->painter.end();
-    if (!written) {
+    const bool drawn = job->painter.end();
+    // A document goes to the disk before it takes the place of an older one.
+    const bool written = job->file->finish(!job->target.isEmpty());
+    if (!drawn || !written) {
         QFile::remove(job->tempFile);
-        fail(QStringLiteral("Der Druckauftrag kann nicht abgeschlossen werden."));
+        failIncomplete(job->target, job->printerName,
+                       written ? QStringLiteral("Fehler beim Zeichnen") : job->file->reason());
     }
     if (!job->target.isEmpty()) {
         // The scratch file was made private; the document gets the mode of
@@ -220,8 +324,16 @@ void TPrinter::NewPage()
 {
     if (!m_job)
         fail(QStringLiteral("Es läuft kein Druckauftrag."));
-    if (!m_job->printer.newPage())
+    if (!m_job->printer->newPage())
         fail(QStringLiteral("Die nächste Seite kann nicht begonnen werden."));
+    // A file that already fell short ends the job here, not after the last page.
+    if (m_job->file->failed()) {
+        const QString target = m_job->target;
+        const QString printerName = m_job->printerName;
+        const QString reason = m_job->file->reason();
+        dropJob();
+        failIncomplete(target, printerName, reason);
+    }
     ++m_job->pageNumber;
 }
 
@@ -229,7 +341,6 @@ void TPrinter::Abort()
 {
     if (!m_job)
         return;
-    m_job->printer.abort();
     dropJob();
     m_aborted = true;
 }
@@ -241,6 +352,7 @@ void TPrinter::dropJob()
     m_job->canvas.setPainter(nullptr);
     if (m_job->painter.isActive())
         m_job->painter.end();
+    m_job->file->finish(false);
     QFile::remove(m_job->tempFile);
     m_job.reset();
 }
@@ -272,22 +384,22 @@ TCanvas *TPrinter::Canvas() const
 
 int TPrinter::PageWidth() const
 {
-    return m_job ? m_job->printer.width() : m_setup->width();
+    return m_job ? m_job->printer->width() : m_setup->width();
 }
 
 int TPrinter::PageHeight() const
 {
-    return m_job ? m_job->printer.height() : m_setup->height();
+    return m_job ? m_job->printer->height() : m_setup->height();
 }
 
 int TPrinter::LogPixelsX() const
 {
-    return m_job ? m_job->printer.logicalDpiX() : m_setup->logicalDpiX();
+    return m_job ? m_job->printer->logicalDpiX() : m_setup->logicalDpiX();
 }
 
 int TPrinter::LogPixelsY() const
 {
-    return m_job ? m_job->printer.logicalDpiY() : m_setup->logicalDpiY();
+    return m_job ? m_job->printer->logicalDpiY() : m_setup->logicalDpiY();
 }
 
 TPrinter::Spooler TPrinter::SetSpooler(Spooler s)

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "filesizelimit.h"
 #include "platform/profile/inifile.h"
 #include "platform/profile/inifileexception.h"
 #include "platform/profile/privateprofile.h"
+#include "support/filesizelimit.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,9 +2,11 @@
 #include "platform/gdi/canvas.h"
 #include "platform/vcl/printdialog.h"
 #include "platform/vcl/printer.h"
+#include "support/filesizelimit.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
@@ -12,6 +14,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -225,6 +228,108 @@ TEST_F(PrinterTest, ASystemPrinterGetsTheWholeJobAtTheEndOnly)
         EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QLatin1String("Buero")));
     }
     EXPECT_FALSE(printer.Printing());
+    TPrinter::SetSpooler(previous);
+}
+
+// A job of three pages, each with an image that does not compress, so that
+// the file is written out while the pages are drawn, not only at the end.
+void printThreePages(TPrinter &printer)
+{
+    QImage noise(240, 240, QImage::Format_RGB32);
+    QRandomGenerator random(13);
+    printer.BeginDoc();
+    for (int page = 1; page <= 3; ++page) {
+        for (int y = 0; y < noise.height(); ++y)
+            for (int x = 0; x < noise.width(); ++x)
+                noise.setPixel(x, y, random.generate() | 0xFF000000u);
+        printer.Painter()->drawImage(QPoint(100, 500), noise);
+        drawLine(printer, QStringLiteral("Seite %1").arg(page));
+        if (page < 3)
+            printer.NewPage();
+    }
+    printer.EndDoc();
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST_F(PrinterTest, AFileThatDoesNotFitIsReportedAndTheOldOneStays)
+{
+    TPrinter printer;
+    letterAt300(printer);
+    const QString target = file(QStringLiteral("out.pdf"));
+    printer.SetOutputFileName(target);
+    printThreePages(printer);
+    const qint64 whole = QFileInfo(target).size();
+    ASSERT_GT(whole, 3 * 64 * 1024) << "the pages should fill more than the write buffer";
+    ASSERT_EQ(pdfPages(target), 3);
+
+    // The file system takes only so many bytes: in the header, in the first
+    // page, in the middle, at the trailer, one byte short.
+    for (const qint64 room : {qint64(0), qint64(300), qint64(70 * 1024), whole / 2, whole - 40, whole - 1}) {
+        SCOPED_TRACE(room);
+        QFile old(target);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        old.write("old");
+        old.close();
+        QString message;
+        {
+            const FileSizeLimit full{rlim_t(room)};
+            try {
+                printThreePages(printer);
+            } catch (const std::exception &e) {
+                message = QString::fromUtf8(e.what());
+            }
+        }
+        EXPECT_TRUE(message.contains(QLatin1String("out.pdf"))) << message.toStdString();
+        EXPECT_TRUE(message.contains(QStringLiteral("nicht vollständig"))) << message.toStdString();
+        EXPECT_FALSE(printer.Printing());
+        EXPECT_EQ(entries(), QStringList{QStringLiteral("out.pdf")}) << "no partial file";
+        EXPECT_EQ(readAll(target), QByteArray("old"));
+    }
+
+    // Exactly enough room is enough.
+    {
+        const FileSizeLimit full{rlim_t(whole)};
+        EXPECT_NO_THROW(printThreePages(printer));
+    }
+    EXPECT_EQ(QFileInfo(target).size(), whole);
+    EXPECT_EQ(pdfPages(target), 3);
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("out.pdf")});
+}
+
+TEST_F(PrinterTest, AnIncompleteJobIsNeverSentToAPrinter)
+{
+    int sent = 0;
+    qint64 whole = 0;
+    const TPrinter::Spooler previous =
+        TPrinter::SetSpooler([&](const QString &pdf, const QString &, const QString &, QString *) {
+            whole = QFileInfo(pdf).size();
+            return ++sent > 0;
+        });
+    TPrinter printer;
+    letterAt300(printer);
+    printer.SetPrinterName(QStringLiteral("Buero"));
+    printThreePages(printer);
+    ASSERT_EQ(sent, 1);
+    for (const qint64 room : {qint64(100), whole / 2, whole - 1}) {
+        SCOPED_TRACE(room);
+        QString message;
+        {
+            const FileSizeLimit full{rlim_t(room)};
+            try {
+                printThreePages(printer);
+            } catch (const std::exception &e) {
+                message = QString::fromUtf8(e.what());
+            }
+        }
+        EXPECT_TRUE(message.contains(QLatin1String("Buero"))) << message.toStdString();
+        EXPECT_FALSE(printer.Printing());
+    }
+    EXPECT_EQ(sent, 1);
     TPrinter::SetSpooler(previous);
 }
 
