@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 // Fuzzes the version-block readers: the ELF section finder, the PE resource
-// walker and the block parser, on the input as an image and as a bare block.
+// walker and the block parser, on the input as an image and as a bare block;
+// and the string reader with a key taken from the input.
+#include "info/versionreader.h"
 #include "platform/system/versionblock.h"
 
 #include <QString>
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -42,6 +45,25 @@ void queryAll(const uchar *block, qsizetype size)
     }
 }
 
+// The first byte gives the length of a query text that follows it; the text
+// is "translation|key" or a key alone, and may hold anything, backslashes
+// and zeros too. The rest is the block.
+void readString(const uint8_t *data, size_t size)
+{
+    if (size == 0)
+        return;
+    const size_t textLength = std::min<size_t>(data[0], size - 1);
+    const QString text = QString::fromLatin1(reinterpret_cast<const char *>(data + 1), qsizetype(textLength));
+    const size_t blockSize = size - 1 - textLength;
+    std::unique_ptr<uchar[]> block(new uchar[blockSize ? blockSize : 1]);
+    std::memcpy(block.get(), data + 1 + textLength, blockSize);
+    const qsizetype bar = text.indexOf(u'|');
+    const QString translation = bar < 0 ? QString() : text.left(bar);
+    const QString key = bar < 0 ? text : text.mid(bar + 1);
+    const QString value = VersionStringFromBlock(block.get(), qsizetype(blockSize), translation, key);
+    g_sink = unsigned(value.size());
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -58,5 +80,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (FindVersionBlock(image.get(), n, &place))
         queryAll(image.get() + place.offset, place.length);
     queryAll(image.get(), n);
+    readString(data, size);
     return 0;
 }

@@ -2,8 +2,10 @@
 #include "info/versionreader.h"
 
 #include "platform/system/modulepath.h"
+#include "platform/system/versionblock.h"
 
 #include <QtEndian>
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -73,16 +75,31 @@ QString ReadVersionString(const QString &fileName, const QString &translation, c
     const std::vector<uchar> buffer = LoadVersionInfo(fileName);
     if (buffer.empty())
         return {};
-    const QString table = translation.isEmpty() ? QStringLiteral("040704E4") : translation;
-    const QString path = QStringLiteral("\\StringFileInfo\\") + table + u'\\' + key;
-    const void *value = nullptr;
-    quint32 length = 0;
-    if (!VerQueryValue(buffer.data(), path, &value, &length) || length == 0)
+    return VersionStringFromBlock(buffer.data(), qsizetype(buffer.size()), translation, key);
+}
+
+QString VersionStringFromBlock(const uchar *block, qsizetype size, const QString &translation,
+                               const QString &key)
+{
+    // Anything but one name would make the query name another node than a
+    // string, whose length is not counted in characters.
+    if (!block || size < 2 || key.isEmpty() || key.contains(u'\\'))
         return {};
-    // Up to the terminating zero, never past the reported length.
-    const auto *chars = static_cast<const uchar *>(value);
+    const QString table = translation.isEmpty() ? QStringLiteral("040704E4") : translation;
+    if (table.contains(u'\\'))
+        return {};
+    const QString path = QStringLiteral("\\StringFileInfo\\") + table + u'\\' + key;
+    const uchar *chars = nullptr;
+    quint32 length = 0;
+    if (!QueryVersionBlock(block, size, path, &chars, &length) || length == 0)
+        return {};
+    // Up to the terminating zero, never past the reported length nor the block.
+    if (chars < block || chars > block + size)
+        return {};
+    const quint64 room = quint64((block + size) - chars) / 2;
+    const quint64 units = std::min<quint64>(length, room);
     QString result;
-    for (quint32 i = 0; i < length && result.size() < kMaxText; ++i) {
+    for (quint64 i = 0; i < units && result.size() < kMaxText; ++i) {
         const quint16 ch = qFromLittleEndian<quint16>(chars + 2 * i);
         if (ch == 0)
             break;

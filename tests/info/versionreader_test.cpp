@@ -140,3 +140,53 @@ TEST_F(VersionFile, NoResourceOrBrokenResource)
                   path == paths[3] ? QStringLiteral("Example Tools") : QString());
     }
 }
+
+TEST_F(VersionFile, AKeyMustNameOneStringAndNoReadLeavesTheBlock)
+{
+    // A string table whose own value claims far more than the block holds, as
+    // the last node of the block: a query that stops at the table reaches it.
+    QByteArray tableValue;
+    for (int i = 0; i < 40; ++i)
+        vi::put16(tableValue, u'T');
+    const QByteArray table = vi::node(QStringLiteral("040904B0"), 1, 0xFFFF, tableValue);
+    QByteArray fixed;
+    for (quint32 w : {0xFEEF04BDu, 0x00010000u, 1u, 2u, 3u, 4u, 0x3Fu, 0u, 0x40004u, 1u, 0u, 0u, 0u})
+        vi::put32(fixed, w);
+    const QByteArray greedy = vi::node(QStringLiteral("VS_VERSION_INFO"), 0, 52, fixed,
+                                       {vi::node(QStringLiteral("StringFileInfo"), 1, 0, {}, {table})});
+
+    vi::BlockContents plain;
+    plain.strings = {{QStringLiteral("CompanyName"), QStringLiteral("Example Tools")}};
+    const QString plainFile = write(vi::elf(true, vi::versionBlock(plain)));
+    const QString greedyFile = write(vi::elf(true, greedy));
+
+    const struct
+    {
+        const QString &file;
+        QString translation, key, expected;
+    } rows[] = {
+        {plainFile, QStringLiteral("040904B0"), QStringLiteral("CompanyName"),
+         QStringLiteral("Example Tools")},
+        {plainFile, QStringLiteral("040904B0"), QString(), QString()},
+        {plainFile, QStringLiteral("040904B0"), QStringLiteral("CompanyName\\"), QString()},
+        {plainFile, QStringLiteral("040904B0"), QStringLiteral("\\CompanyName"), QString()},
+        {plainFile, QString(), QStringLiteral("040904B0\\CompanyName"), QString()},
+        {greedyFile, QStringLiteral("040904B0"), QString(), QString()},
+        {greedyFile, QStringLiteral("040904B0"), QStringLiteral("\\"), QString()},
+        {greedyFile, QStringLiteral("040904B0"), QStringLiteral("x\\y"), QString()},
+        {greedyFile, QStringLiteral("040904B0\\"), QString(), QString()},
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(ReadVersionString(row.file, row.translation, row.key), row.expected)
+            << row.translation.toStdString() << " / " << row.key.toStdString();
+
+    // In memory, a table node's value is bounded by the block, not by the
+    // length it claims.
+    const QByteArray block = vi::versionBlock(plain);
+    EXPECT_EQ(VersionStringFromBlock(reinterpret_cast<const uchar *>(block.constData()), block.size(),
+                                     QStringLiteral("040904B0"), QStringLiteral("CompanyName")),
+              QStringLiteral("Example Tools"));
+    EXPECT_EQ(VersionStringFromBlock(reinterpret_cast<const uchar *>(block.constData()), 20,
+                                     QStringLiteral("040904B0"), QStringLiteral("CompanyName")),
+              QString());
+}

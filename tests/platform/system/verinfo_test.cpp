@@ -383,6 +383,13 @@ TEST(FuzzSeeds, AreTheImagesOfTheseTests)
     const QByteArray block = vi::versionBlock();
     std::vector<NamedImage> seeds = imagesOfEveryWidth(block);
     seeds.push_back({"block", block});
+    // For the string reader: a length byte, "translation|key", the block.
+    seeds.push_back({"string-key", QByteArray("\x14"
+                                              "040904B0|CompanyName") +
+                                       block});
+    seeds.push_back({"string-emptykey", QByteArray("\x09"
+                                                   "040904B0|") +
+                                            block});
     const bool update = qEnvironmentVariableIntValue("KV_UPDATE_FUZZ_SEEDS") == 1;
     for (const auto &seed : seeds) {
         QFile f(dir.filePath(QString::fromLatin1(seed.name)));
