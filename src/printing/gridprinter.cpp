@@ -8,6 +8,7 @@
 #include "platform/vcl/screen.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -115,20 +116,26 @@ void TGridPrinter::Print()
     const GridLayout l = layout();
     const PrintRange range = Range();
     SetupPage();
-    qint32 firstRow = range.firstRow;
-    for (int page = 1;; ++page) {
-        const PageBand band = NextPageBand(l, range, firstRow, PageHeightUnits());
-        m_printGrid->resize(band.gridWidth, band.gridHeight);
+    std::vector<PageBand> bands = PaginateRows(l, range, PageHeightUnits());
+    if (LastPageFirst)
+        std::reverse(bands.begin(), bands.end());
+    for (size_t i = 0; i < bands.size(); ++i) {
+        if (i > 0) {
+            Printer().NewPage();
+            SetupPage();
+        }
+        const PageBand &band = bands[i];
+        // When the range ends with the grid's last column, the copy reaches the
+        // page's right edge, so that a sample runs on past that column there as
+        // it does on the screen; otherwise the next column would show.
+        const bool toTheEdge = range.lastCol >= qint32(l.colWidths.size()) - 1;
+        m_printGrid->resize(toTheEdge ? std::max<int>(band.gridWidth, PageWidthUnits()) : band.gridWidth,
+                            band.gridHeight);
         m_printGrid->SetLeftCol(range.firstCol);
         m_printGrid->SetTopRow(band.firstRow);
         paintPage();
         if (OnPagePrinted)
-            OnPagePrinted(page);
-        if (band.lastRow >= range.lastRow)
-            break;
-        firstRow = band.lastRow + 1;
-        Printer().NewPage();
-        SetupPage();
+            OnPagePrinted(int(i) + 1);
     }
 }
 

@@ -36,6 +36,9 @@ public:
     PrintRange Range() const;
     int PageCount() const;
 
+    // Prints the pages in reverse order, the last one first.
+    bool LastPageFirst = false;
+
     // Runs after each page has been painted, with its number from 1.
     std::function<void(int page)> OnPagePrinted;
 

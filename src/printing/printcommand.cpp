@@ -71,6 +71,7 @@ void PrintGrid(TDrawGrid &grid, TPrintDialog &dialog, TPrinter &printer, const Q
             TGridPrinter gridPrinter(&grid, printer);
             gridPrinter.KeepColumnsTogether = true;
             gridPrinter.SelectionOnly = dialog.PrintRange == TPrintRange::prSelection;
+            gridPrinter.LastPageFirst = printer.LastPageFirst();
 
             const int pages = gridPrinter.PageCount();
             if (pages > ProgressPageThreshold) {

@@ -298,6 +298,34 @@ TEST_F(GridPrinterTest, APrinterNeedsARunningJob)
     EXPECT_THROW(TGridPrinter(&grid, printer), Exception);
 }
 
+TEST_F(GridPrinterTest, ASampleRunsOnToThePagesRightEdge)
+{
+    // A sample that reaches far past its column, as a large sample does.
+    TDrawGrid grid;
+    setUpTestGrid(grid, 3, nullptr);
+    grid.OnDrawCell = [](QObject *sender, qint32 col, qint32 row, const QRect &rect, TGridDrawState) {
+        if (col == 2 && row == 2)
+            static_cast<TDrawGrid *>(sender)->Canvas()->painter()->fillRect(
+                QRect(rect.left(), rect.top() + 5, 5000, 10), Qt::black);
+    };
+    print(grid);
+    // The page at 30 dots per inch; the grid's columns end at 594 grid pixels.
+    const QString png = dir.filePath(QStringLiteral("page"));
+    runPdfTool(QStringLiteral("pdftoppm"),
+               {QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-png"),
+                QStringLiteral("-singlefile"), pdf(), png});
+    const QImage page(png + QStringLiteral(".png"));
+    ASSERT_EQ(page.size(), QSize(255, 330));
+    const int ppi = Screen()->PixelsPerInch();
+    const int columnsEnd = (1 + 41 + 151 + 401) * 30 / ppi;
+    const int rowMiddle = (1 + 21 + 31 + 5 + 5) * 30 / ppi;
+    ASSERT_LT(columnsEnd + 20, page.width());
+    int inkBeyond = 0;
+    for (int x = columnsEnd + 2; x < page.width(); ++x)
+        inkBeyond += qGray(page.pixel(x, rowMiddle)) < 128;
+    EXPECT_GE(inkBeyond, page.width() - columnsEnd - 4) << "the bar stops before the page's edge";
+}
+
 // Counts the pixels of a colour in an image.
 int pixelsOf(const QImage &image, QColor colour)
 {

@@ -29,6 +29,7 @@ struct DialogScript
     bool accept = true;
     int copies = 1;
     std::optional<TPrintRange> choose; // the user's choice; none keeps the preselection
+    bool reverse = false;              // the user asks for the last page first
     std::vector<TPrintRange> preselected;
 };
 
@@ -39,10 +40,11 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         setUpTestPrinter(printer, pdf());
-        m_previous = TPrintDialog::SetExecuteHook([this](TPrintDialog &d, TPrinter &) {
+        m_previous = TPrintDialog::SetExecuteHook([this](TPrintDialog &d, TPrinter &p) {
             script.preselected.push_back(d.PrintRange);
             if (!script.accept)
                 return false;
+            p.SetLastPageFirst(script.reverse);
             d.Copies = script.copies;
             if (script.choose)
                 d.PrintRange = *script.choose;
@@ -126,6 +128,29 @@ TEST_F(PrintCommandTest, EveryPageCarriesTheHeaders)
         EXPECT_TRUE(all.contains(QStringLiteral("Name%1").arg(row))) << row;
         EXPECT_TRUE(all.contains(QStringLiteral("Probe%1").arg(row))) << row;
     }
+}
+
+TEST_F(PrintCommandTest, ReverseOrderPrintsTheLastPageFirst)
+{
+    TDrawGrid grid;
+    setUpTestGrid(grid, 120, nullptr);
+    auto pagesOf = [&] {
+        std::vector<QStringList> pages;
+        for (int page = 1; page <= pdfPageCount(pdf()); ++page)
+            pages.push_back(pdfPageWords(pdf(), page));
+        return pages;
+    };
+    PrintGrid(grid, dialog, printer, Title);
+    const std::vector<QStringList> forward = pagesOf();
+    ASSERT_GE(forward.size(), 3u);
+    EXPECT_TRUE(forward.front().contains(QStringLiteral("Name1")));
+
+    script.reverse = true;
+    PrintGrid(grid, dialog, printer, Title);
+    const std::vector<QStringList> reversed = pagesOf();
+    EXPECT_EQ(reversed, std::vector<QStringList>(forward.rbegin(), forward.rend()));
+    EXPECT_TRUE(reversed.front().contains(QStringLiteral("Name120")));
+    EXPECT_TRUE(reversed.front().contains(QStringLiteral("Schriftart")));
 }
 
 TEST_F(PrintCommandTest, TheSelectionPrintsItsCellsBesideTheFixedOnes)

@@ -25,9 +25,12 @@ enum class TPrintDialogOption
 using TPrintDialogOptions = QFlags<TPrintDialogOption>;
 Q_DECLARE_OPERATORS_FOR_FLAGS(TPrintDialogOptions)
 
-// The print dialog: the printer, all or the selection, the number of copies.
-// No page range is offered. poPrintToFile offers a PDF file as the output;
-// poWarning warns when there is nothing to print on.
+// The print dialog: the printer, all or the selection, the number of copies
+// and the order of the pages (the printer's LastPageFirst). No choice of
+// pages and no collation is offered: every copy is printed whole. poPrintToFile
+// offers a PDF file as the output, and a file in a folder that does not exist
+// is refused with a message saying so; poWarning warns when there is nothing
+// to print on.
 class TPrintDialog final : public QObject
 {
 public:

@@ -232,6 +232,16 @@ void TPrinter::SetCopies(int copies)
     m_setup->setCopyCount(copies);
 }
 
+bool TPrinter::LastPageFirst() const
+{
+    return m_setup->pageOrder() == QPrinter::LastPageFirst;
+}
+
+void TPrinter::SetLastPageFirst(bool lastFirst)
+{
+    m_setup->setPageOrder(lastFirst ? QPrinter::LastPageFirst : QPrinter::FirstPageFirst);
+}
+
 void TPrinter::BeginDoc()
 {
     if (m_job)

@@ -43,6 +43,11 @@ public:
     int Copies() const;
     void SetCopies(int copies);
 
+    // The order the user chose for the pages: the last one first. The
+    // printer does not reorder pages; whoever prints them does.
+    bool LastPageFirst() const;
+    void SetLastPageFirst(bool lastFirst);
+
     // Starts a job under Title() and its first page.
     void BeginDoc();
     // Ends the last page and the job, and hands the job on. Does nothing when

@@ -5,18 +5,25 @@
 #include "support/filesizelimit.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -412,6 +419,110 @@ TEST(PrintDialogTest, CancelChangesNothingAndOkReadsTheChoice)
     dialog.PrintRange = TPrintRange::prAllPages;
     EXPECT_TRUE(runRealDialog(dialog, printer, true));
     EXPECT_EQ(dialog.PrintRange, TPrintRange::prAllPages);
+}
+
+} // namespace
+
+namespace {
+
+// Runs the real dialog; act gets it once it is shown and closes it.
+bool runDialog(TPrintDialog &dialog, TPrinter &printer, const std::function<void(QPrintDialog &)> &act)
+{
+    QTimer::singleShot(0, [&act] {
+        auto *shown = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(shown, nullptr);
+        act(*shown);
+    });
+    return dialog.Execute(printer);
+}
+
+// Whether the user can see a control of the dialog's options.
+bool offered(QPrintDialog &d, const char *name)
+{
+    auto *w = d.findChild<QWidget *>(QLatin1String(name));
+    return w && !w->isHidden();
+}
+
+TEST(PrintDialogTest, OnlyAllOrTheSelectionAndTheReverseOrderAreOffered)
+{
+    QTemporaryDir dir;
+    TPrinter printer;
+    printer.SetOutputFileName(dir.filePath(QStringLiteral("druck.pdf")));
+    TPrintDialog dialog;
+    dialog.Options =
+        TPrintDialogOption::poSelection | TPrintDialogOption::poWarning | TPrintDialogOption::poPrintToFile;
+    EXPECT_FALSE(printer.LastPageFirst());
+
+    auto checkOffer = [](QPrintDialog &d) {
+        for (const char *name : {"printAll", "printSelection", "copies", "reverse", "filename"})
+            EXPECT_TRUE(offered(d, name)) << name;
+        for (const char *name : {"printRange", "from", "to", "pagesRadioButton", "pagesLineEdit",
+                                 "printCurrentPage", "pageSetCombo", "collate"})
+            EXPECT_FALSE(offered(d, name)) << name;
+        auto *range = d.findChild<QWidget *>(QStringLiteral("gbPrintRange"));
+        ASSERT_NE(range, nullptr);
+        for (QLabel *label : range->findChildren<QLabel *>())
+            EXPECT_TRUE(label->isHidden()) << label->text().toStdString();
+    };
+    // Reverse order, then Cancel: the printer keeps its order.
+    EXPECT_FALSE(runDialog(dialog, printer, [&](QPrintDialog &d) {
+        checkOffer(d);
+        d.findChild<QCheckBox *>(QStringLiteral("reverse"))->setChecked(true);
+        d.reject();
+    }));
+    EXPECT_FALSE(printer.LastPageFirst());
+    // Reverse order, then OK: the printer has it, and the dialog shows it next time.
+    EXPECT_TRUE(runDialog(dialog, printer, [&](QPrintDialog &d) {
+        d.findChild<QCheckBox *>(QStringLiteral("reverse"))->setChecked(true);
+        d.accept();
+    }));
+    EXPECT_TRUE(printer.LastPageFirst());
+    EXPECT_TRUE(runDialog(dialog, printer, [&](QPrintDialog &d) {
+        checkOffer(d);
+        EXPECT_TRUE(d.findChild<QCheckBox *>(QStringLiteral("reverse"))->isChecked());
+        d.accept();
+    }));
+    EXPECT_TRUE(printer.LastPageFirst());
+}
+
+TEST(PrintDialogTest, AFileInAFolderThatDoesNotExistIsRefusedSaying)
+{
+    QTemporaryDir dir;
+    TPrinter printer;
+    const QString missing = dir.filePath(QStringLiteral("fehlt/druck.pdf"));
+    printer.SetOutputFileName(dir.filePath(QStringLiteral("druck.pdf")));
+    TPrintDialog dialog;
+    dialog.Options = TPrintDialogOption::poSelection | TPrintDialogOption::poPrintToFile;
+    QString warning;
+    bool stillOpen = false;
+    EXPECT_FALSE(runDialog(dialog, printer, [&](QPrintDialog &d) {
+        d.findChild<QLineEdit *>(QStringLiteral("filename"))->setText(missing);
+        QTimer::singleShot(0, [&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                warning = box->text();
+                box->accept();
+            }
+            QTimer::singleShot(0, [&] {
+                stillOpen = d.isVisible();
+                d.reject();
+            });
+        });
+        d.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+    }));
+    EXPECT_TRUE(stillOpen);
+    EXPECT_TRUE(warning.contains(QStringLiteral("Der Ordner"))) << warning.toStdString();
+    EXPECT_TRUE(warning.contains(QStringLiteral("existiert nicht"))) << warning.toStdString();
+    EXPECT_TRUE(warning.contains(QDir::toNativeSeparators(dir.filePath(QStringLiteral("fehlt")))));
+    EXPECT_FALSE(warning.contains(QStringLiteral("schreibgeschützt")));
+    EXPECT_EQ(printer.OutputFileName(), dir.filePath(QStringLiteral("druck.pdf")));
+
+    // A file in a folder that exists goes through.
+    EXPECT_TRUE(runDialog(dialog, printer, [&](QPrintDialog &d) {
+        d.findChild<QLineEdit *>(QStringLiteral("filename"))
+            ->setText(dir.filePath(QStringLiteral("neu.pdf")));
+        d.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+    }));
+    EXPECT_EQ(printer.OutputFileName(), dir.filePath(QStringLiteral("neu.pdf")));
 }
 
 } // namespace
