@@ -66,12 +66,22 @@ QFont PixelFont(const QString &family, int pixels, bool bold = false, bool itali
 
 // The program's hand cursor: the cursor resource "HAND" when the program
 // carries one, else the platform's pointing hand.
+// Made once and freed with the application: the platform keeps every cursor
+// made from a new picture for the rest of the run.
+QCursor *g_handCursor = nullptr;
+
 QCursor HandCursor()
 {
-    static const QString resource = QStringLiteral(":/cursors/HAND.png");
-    if (QFile::exists(resource))
-        return QCursor(QPixmap(resource), 5, 0);
-    return QCursor(Qt::PointingHandCursor);
+    if (!g_handCursor) {
+        const QString resource = QStringLiteral(":/cursors/HAND.png");
+        g_handCursor = QFile::exists(resource) ? new QCursor(QPixmap(resource), 5, 0)
+                                               : new QCursor(Qt::PointingHandCursor);
+        qAddPostRoutine([] {
+            delete g_handCursor;
+            g_handCursor = nullptr;
+        });
+    }
+    return *g_handCursor;
 }
 
 QIcon ApplicationIcon()
@@ -172,9 +182,6 @@ void TAboutBox::BuildComponents()
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(339, 274);
     setFont(PixelFont(QStringLiteral("Arial"), 13));
-    QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, Qt::black);
-    setPalette(pal);
 
     Panel = new TPanel(this);
     Panel->setGeometry(8, 8, 321, 225);
@@ -182,6 +189,13 @@ void TAboutBox::BuildComponents()
     Panel->setFrameStyle(QFrame::Box | QFrame::Sunken);
     Panel->setLineWidth(1);
     Panel->setMidLineWidth(0);
+    // Black text on the panel only. The OK button keeps the application's
+    // palette: the style keeps the button's picture in the pixmap cache under
+    // the palette's key, and a palette derived afresh for every opening left
+    // one more picture there each time (about 8 KiB an opening).
+    QPalette pal = Panel->palette();
+    pal.setColor(QPalette::WindowText, Qt::black);
+    Panel->setPalette(pal);
 
     OKButton = new QPushButton(QStringLiteral("OK"), this);
     OKButton->setGeometry(136, 240, 77, 27);

@@ -57,12 +57,19 @@ QString LongTimeFormat(const QLocale &locale)
     return out.trimmed();
 }
 
+QString ShortDateFormat(const QLocale &locale)
+{
+    if (locale.language() == QLocale::C)
+        return QStringLiteral("MM/dd/yy");
+    return locale.dateFormat(QLocale::ShortFormat);
+}
+
 QString FormatDosTimeStamp(qint32 packed, const QLocale &locale)
 {
     const QDateTime moment = UnpackDosDateTime(packed);
     if (!moment.isValid())
         return {};
-    QString text = locale.toString(moment.date(), locale.dateFormat(QLocale::ShortFormat));
+    QString text = locale.toString(moment.date(), ShortDateFormat(locale));
     if (moment.time() != QTime(0, 0))
         text += u' ' + locale.toString(moment.time(), LongTimeFormat(locale));
     return text;

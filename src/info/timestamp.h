@@ -27,6 +27,9 @@ qint32 FileDosTimeStamp(const QString &fileName);
 // The locale's long time format without its time-zone field (hours,
 // minutes and seconds, as the long time format of the old system was).
 QString LongTimeFormat(const QLocale &locale);
+// The locale's own short date format. The C (POSIX) locale's is %m/%d/%y,
+// "MM/dd/yy", where Qt would write the month's name.
+QString ShortDateFormat(const QLocale &locale);
 
 // A label showing the running executable's date and time.
 class TTimeStamp final : public QLabel

@@ -92,6 +92,25 @@ TEST(DosDateTime, GermanTexts)
     EXPECT_EQ(FormatDosTimeStamp(-1, kGerman), QString());
 }
 
+TEST(DosDateTime, ShortDateOfEachLocalesOwnFormat)
+{
+    const qint32 christmasEve = PackDosDateTime(local(2026, 12, 24, 8, 38, 46));
+    const struct
+    {
+        QLocale locale;
+        const char *text;
+    } rows[] = {
+        {QLocale::c(), "12/24/26 08:38:46"},
+        {QLocale(QLocale::C, QLocale::AnyTerritory), "12/24/26 08:38:46"},
+        {kGerman, "24.12.26 08:38:46"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "12/24/26 8:38:46 AM"},
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(FormatDosTimeStamp(christmasEve, row.locale), QLatin1String(row.text))
+            << row.locale.name().toStdString();
+    EXPECT_EQ(ShortDateFormat(QLocale::c()), QStringLiteral("MM/dd/yy"));
+}
+
 TEST(DosDateTime, LongTimeFormatLosesOnlyTheZone)
 {
     EXPECT_EQ(LongTimeFormat(QLocale(QLocale::English, QLocale::UnitedStates)), QStringLiteral("h:mm:ss AP"));

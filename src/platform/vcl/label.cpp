@@ -1,9 +1,79 @@
 // SPDX-License-Identifier: MIT
 #include "platform/vcl/label.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <algorithm>
 
 namespace kv {
+
+namespace {
+
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
+
+// One paragraph (no line breaks in it) into lines.
+void breakParagraph(const QString &text, const QFontMetrics &metrics, int width, QStringList &lines)
+{
+    const qsizetype n = text.size();
+    qsizetype pos = 0;
+    bool first = true;
+    while (first || pos < n) {
+        first = false;
+        // The longest start of the rest that fits.
+        qsizetype fit = pos;
+        while (fit < n && metrics.horizontalAdvance(text.mid(pos, fit + 1 - pos)) <= width)
+            ++fit;
+        if (fit >= n) {
+            lines.append(text.mid(pos));
+            return;
+        }
+        // The last blank up to the first character that does not fit.
+        qsizetype blank = -1;
+        for (qsizetype i = fit; i > pos; --i)
+            if (isBlank(text[i])) {
+                blank = i;
+                break;
+            }
+        qsizetype end = blank;
+        if (blank < 0) {
+            // One word wider than the line: it breaks after its last character that fits.
+            end = std::max(fit, pos + 1);
+            if (end < n && text[end].isLowSurrogate() && end - 1 > pos)
+                --end;
+            if (end < n && text[end].isLowSurrogate())
+                ++end;
+        }
+        qsizetype lineEnd = end;
+        while (lineEnd > pos && isBlank(text[lineEnd - 1]))
+            --lineEnd;
+        lines.append(text.mid(pos, lineEnd - pos));
+        pos = end;
+        while (pos < n && isBlank(text[pos]))
+            ++pos;
+    }
+}
+
+} // namespace
+
+QStringList WordBreakLines(const QString &text, const QFontMetrics &metrics, int width)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != u'\r' && text[i] != u'\n')
+            continue;
+        breakParagraph(text.mid(start, i - start), metrics, std::max(1, width), lines);
+        if (i + 1 < text.size() && text[i] == u'\r' && text[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    return lines;
+}
 
 TLabel::TLabel(QWidget *parent) : THintControl<QLabel>(parent)
 {
@@ -55,6 +125,28 @@ void TLabel::mouseReleaseEvent(QMouseEvent *event)
             if (OnClick)
                 OnClick(this);
         });
+}
+
+void TLabel::paintEvent(QPaintEvent *event)
+{
+    if (!WordWrap || textFormat() != Qt::PlainText) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    drawFrame(&painter);
+    const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    const QFontMetrics metrics(font());
+    const Qt::Alignment horizontal = alignment() & Qt::AlignHorizontal_Mask;
+    int y = area.top();
+    for (const QString &line : WordBreakLines(text(), metrics, area.width())) {
+        if (y >= area.bottom() + 1)
+            break;
+        const QRect lineRect(area.left(), y, area.width(), metrics.height());
+        style()->drawItemText(&painter, lineRect, int(horizontal | Qt::AlignTop | Qt::TextSingleLine),
+                              palette(), isEnabled(), line, foregroundRole());
+        y += metrics.height();
+    }
 }
 
 void TLabel::changeEvent(QEvent *event)

@@ -5,11 +5,23 @@
 #include "platform/vcl/hint.h"
 
 #include <QLabel>
+#include <QStringList>
+
+class QFontMetrics;
 
 namespace kv {
 
+// The lines of a word-wrapped caption in a width of pixels, as the word-
+// breaking text output of the original platform lays them out: a carriage
+// return (alone, or with a line feed) or a line feed starts a new line; a
+// line breaks after the last word that fits, and the blanks at the break
+// vanish; a word wider than the whole width breaks after its last character
+// that fits (at least one character a line), so every character is shown.
+QStringList WordBreakLines(const QString &text, const QFontMetrics &metrics, int width);
+
 // A text label. With AutoSize (on at start) a new caption resizes the label to
-// its text; WordWrap breaks long captions at the label's width.
+// its text; WordWrap breaks long captions at the label's width by
+// WordBreakLines.
 class TLabel final : public THintControl<QLabel>
 {
     Q_OBJECT
@@ -32,6 +44,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     bool m_pressed = false;

@@ -6,9 +6,13 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
+#include <QImage>
 #include <QMimeData>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace kv;
 
@@ -50,6 +54,101 @@ TEST(Label, ClickRunsOnClick)
     QTest::mouseClick(&label, Qt::LeftButton);
     QTest::mouseClick(&label, Qt::RightButton);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST(Label, WordBreakLinesBreakAtBlanksAtLineEndsAndInsideTooLongWords)
+{
+    QFont mono(QStringLiteral("DejaVu Sans Mono"));
+    mono.setPixelSize(12);
+    const QFontMetrics metrics(mono);
+    const int w = metrics.horizontalAdvance(u'x');
+    ASSERT_EQ(metrics.horizontalAdvance(QStringLiteral("xxxxxxxxxx")), 10 * w) << "not monospaced";
+    const struct
+    {
+        QString text;
+        int chars; // the width in characters
+        QStringList lines;
+    } rows[] = {
+        {QStringLiteral("Ein kurzer Satz"), 40, {QStringLiteral("Ein kurzer Satz")}},
+        {QStringLiteral("eins zwei drei"), 9, {QStringLiteral("eins zwei"), QStringLiteral("drei")}},
+        {QStringLiteral("eins   zwei"), 5, {QStringLiteral("eins"), QStringLiteral("zwei")}},
+        {QStringLiteral("Beschneidungsgenauigkeit"),
+         10,
+         {QStringLiteral("Beschneidu"), QStringLiteral("ngsgenauig"), QStringLiteral("keit")}},
+        {QStringLiteral("ab Beschneidungsgenauigkeit cd"),
+         10,
+         {QStringLiteral("ab"), QStringLiteral("Beschneidu"), QStringLiteral("ngsgenauig"),
+          QStringLiteral("keit cd")}},
+        {QStringLiteral("Zeile eins\rZeile zwei"),
+         40,
+         {QStringLiteral("Zeile eins"), QStringLiteral("Zeile zwei")}},
+        {QStringLiteral("a\r\nb\nc"), 40, {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}},
+        {QStringLiteral("a\r\rb"), 40, {QStringLiteral("a"), QString(), QStringLiteral("b")}},
+        {QStringLiteral("eins zwei\rdrei vier"),
+         4,
+         {QStringLiteral("eins"), QStringLiteral("zwei"), QStringLiteral("drei"), QStringLiteral("vier")}},
+        {QString(), 10, {QString()}},
+        {QStringLiteral("abc"), 0, {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}},
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(WordBreakLines(row.text, metrics, row.chars * w), row.lines)
+            << row.text.toStdString() << " in " << row.chars;
+}
+
+// The rows of an image that hold dark ink, as runs of rows: one per line of text.
+std::vector<std::pair<int, int>> inkBands(const QImage &image, int *rightmost)
+{
+    std::vector<std::pair<int, int>> bands;
+    *rightmost = -1;
+    bool inside = false;
+    for (int y = 0; y < image.height(); ++y) {
+        bool ink = false;
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 100) {
+                ink = true;
+                *rightmost = std::max(*rightmost, x);
+            }
+        if (ink && !inside)
+            bands.push_back({y, y});
+        if (ink)
+            bands.back().second = y;
+        inside = ink;
+    }
+    return bands;
+}
+
+TEST(Label, AWrappedCaptionStartsANewLineAtACarriageReturnAndShowsAWordTooLongForItsWidth)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(13);
+    const struct
+    {
+        QString caption;
+        int lines;
+    } rows[] = {
+        {QStringLiteral("Kurz"), 1},
+        {QStringLiteral("Kurz\rdarunter"), 2},
+        {QStringLiteral("Beschneidungsgenauigkeit"), 2},
+    };
+    for (const auto &row : rows) {
+        TLabel label;
+        label.AutoSize = false;
+        label.WordWrap = true;
+        label.setFont(font);
+        label.SetFontColor(Qt::black);
+        label.resize(137, 137);
+        label.SetCaption(row.caption);
+        QImage image(label.size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        label.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        int rightmost = -1;
+        const auto bands = inkBands(image, &rightmost);
+        EXPECT_EQ(int(bands.size()), row.lines) << row.caption.toStdString();
+        EXPECT_LT(rightmost, 137);
+        // Every character is drawn: the lines hold the whole caption.
+        EXPECT_EQ(WordBreakLines(row.caption, QFontMetrics(font), 137).join(QString()),
+                  QString(row.caption).remove(u'\r'));
+    }
 }
 
 TEST(Panel, TopAlignedPanelLaysOutItsOwnAlignedChildren)
