@@ -12,6 +12,9 @@
 #include "support/scratchdir.h"
 
 #include <QDir>
+#include <QImage>
+#include <QRegion>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -285,4 +288,59 @@ TEST_F(MainForm, AFamilyMixingFormatsIsOneTrueTypeRow)
     click(form->OtherBtn);
     click(form->TrueTypeBtn); // the others only
     EXPECT_EQ(listedNames(*form), QStringList{QStringLiteral("Only Bitmap")});
+}
+
+TEST_F(MainForm, TheOpenMorePanelCoversTheGridInItsColour)
+{
+    auto form = showMainForm();
+    form->SizeEdit->SetValue(60); // samples taller than the panel's gaps
+    QTest::mouseClick(form->MoreBtn, Qt::LeftButton);
+    ASSERT_TRUE(form->MorePanel->isVisible());
+    const QImage window = form->grab().toImage();
+    const QRect panel(form->MorePanel->mapTo(form.get(), QPoint(0, 0)), form->MorePanel->size());
+    // The grid behind the panel does show ink there.
+    {
+        form->MorePanel->hide();
+        const QImage bare = form->grab().toImage();
+        form->MorePanel->show();
+        int ink = 0;
+        for (int y = panel.top(); y <= panel.bottom(); ++y)
+            for (int x = panel.left(); x <= panel.right(); ++x)
+                ink += qGray(bare.pixel(x, y)) < 128;
+        ASSERT_GT(ink, 100) << "no large sample under the panel";
+    }
+    // The panel's own colour everywhere but its lists and its bevel: the strip
+    // left of the lists and the gaps between them.
+    const QRgb colour = form->MorePanel->palette().color(QPalette::Window).rgb();
+    QRegion gaps(QRect(panel.left() + 2, panel.top() + 2, 5, panel.height() - 4));
+    for (int top : {8, 40, 72, 104, 136})
+        gaps += QRect(panel.left() + 2, panel.top() + top + 23, panel.width() - 4, 9);
+    int wrong = 0;
+    for (const QRect &r : gaps)
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                wrong += window.pixel(x, y) != colour;
+    EXPECT_EQ(wrong, 0);
+}
+
+TEST_F(MainForm, ALongSampleLineScrollsSidewaysWithoutAScrollBar)
+{
+    auto form = showMainForm();
+    TMemo *memo = form->SampleMemo;
+    const QSize inner = memo->viewport()->size();
+    memo->setFocus();
+    memo->SetText(QString());
+    QTest::keyClicks(memo,
+                     QStringLiteral("Eine Zeile, die viel laenger ist als das Beispielfeld breit ist: Ende"));
+    EXPECT_FALSE(memo->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(memo->verticalScrollBar()->isVisible());
+    // The whole box stays for the text.
+    EXPECT_EQ(memo->viewport()->size(), inner);
+    EXPECT_GE(inner.height(), 57 - 2 * memo->frameWidth() - 1);
+    // The text has moved sideways so that the caret at its end is in view.
+    EXPECT_GT(memo->horizontalScrollBar()->value(), 0);
+    EXPECT_TRUE(memo->viewport()->rect().contains(memo->cursorRect().center()));
+    // Home brings the start back.
+    QTest::keyClick(memo, Qt::Key_Home);
+    EXPECT_EQ(memo->horizontalScrollBar()->value(), 0);
 }

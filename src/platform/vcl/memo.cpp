@@ -9,6 +9,10 @@ namespace kv {
 TMemo::TMemo(QWidget *parent) : THintControl<QPlainTextEdit>(parent)
 {
     setLineWrapMode(QPlainTextEdit::NoWrap);
+    // No scroll bars: the whole box stays for the text, which scrolls
+    // sideways (and up and down) with the caret.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTabChangesFocus(true);
     MarkKeyDispatcher(this);
 }

@@ -8,7 +8,8 @@
 
 namespace kv {
 
-// A multi-line text box without word wrap. Its key handlers see every key
+// A multi-line text box without word wrap and without scroll bars: the text
+// scrolls with the caret. Its key handlers see every key
 // press: OnKeyDown with the VK code first (0 keeps the key from the box),
 // then OnKeyPress with the character it types (0 keeps it out of the text).
 class TMemo final : public THintControl<QPlainTextEdit>

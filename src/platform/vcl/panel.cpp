@@ -7,6 +7,10 @@ namespace kv {
 
 TPanel::TPanel(QWidget *parent) : THintControl<QFrame>(parent)
 {
+    // A panel is opaque in its colour: one that lies over other controls
+    // covers them.
+    setBackgroundRole(QPalette::Window);
+    setAutoFillBackground(true);
     updateFrame();
 }
 

@@ -15,8 +15,9 @@ enum class TPanelBevel
     bvRaised
 };
 
-// A container with a bevel and an optional centred caption. It lays out its
-// aligned children itself, like the form.
+// A container with a bevel and an optional centred caption, filled with its
+// colour (the palette's Window). It lays out its aligned children itself,
+// like the form.
 class TPanel final : public THintControl<QFrame>
 {
     Q_OBJECT
