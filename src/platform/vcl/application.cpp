@@ -30,8 +30,9 @@ QString TApplication::Title() const
 
 void TApplication::SetTitle(const QString &title)
 {
+    // Not Qt's display name: Qt appends that to every window's title, and
+    // each window's title is its caption alone.
     m_title = title;
-    setApplicationDisplayName(title);
 }
 
 QString TApplication::HelpFile() const
