@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <fontconfig/fontconfig.h>
 #include <mutex>
+#include <string>
+#include <sys/stat.h>
+#include <utility>
 
 namespace kv {
 
@@ -54,12 +57,44 @@ bool hasLang(FcPattern *pattern, const char *lang)
     return FcLangSetHasLang(langs, reinterpret_cast<const FcChar8 *>(lang)) == FcLangEqual;
 }
 
+// The modification times of the configuration's font folders (those it
+// scanned and those it names, which may not exist yet) and of its files,
+// to the nanosecond; fontconfig's own check compares whole seconds only.
+using Stamps = std::vector<std::pair<std::string, qint64>>;
+
+qint64 modified(const FcChar8 *path)
+{
+    struct stat st
+    {
+    };
+    if (::stat(reinterpret_cast<const char *>(path), &st) != 0)
+        return -1;
+    return qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+}
+
+Stamps stampsOf(FcConfig *config)
+{
+    Stamps out;
+    if (!config)
+        return out;
+    for (FcStrList *list :
+         {FcConfigGetFontDirs(config), FcConfigGetConfigDirs(config), FcConfigGetConfigFiles(config)}) {
+        if (!list)
+            continue;
+        while (FcChar8 *path = FcStrListNext(list))
+            out.emplace_back(reinterpret_cast<const char *>(path), modified(path));
+        FcStrListDone(list);
+    }
+    return out;
+}
+
 struct Cache
 {
     std::mutex mutex;
     FcConfig *config = nullptr;
     FcFontSet *fontSet = nullptr;
     std::shared_ptr<const TFaceCatalogue> catalogue;
+    Stamps stamps;
 };
 
 Cache &cache()
@@ -154,8 +189,32 @@ std::shared_ptr<const TFaceCatalogue> TFaceCatalogue::current()
     // compared above cannot belong to another configuration meanwhile.
     c.config = config;
     c.fontSet = fontSet;
+    c.stamps = stampsOf(config);
     c.catalogue = list(config);
     return c.catalogue;
+}
+
+bool TFaceCatalogue::bringUpToDate()
+{
+    Cache &c = cache();
+    bool stale = false;
+    {
+        const std::lock_guard lock(c.mutex);
+        FcConfig *config = FcConfigGetCurrent();
+        if (!config)
+            return false;
+        // FcInitBringUptoDate would do the same, but at most once in the
+        // configuration's rescan interval (30 s by default, never with 0).
+        stale = !FcConfigUptoDate(config) || (config == c.config && stampsOf(config) != c.stamps);
+        if (stale)
+            FcInitReinitialize();
+    }
+    if (!stale)
+        return false;
+    // The old catalogue goes here, and with it its references to faces.
+    current();
+    TFace::forgetChangedFaces();
+    return true;
 }
 
 int TFaceCatalogue::findExact(const QString &name) const

@@ -54,6 +54,13 @@ public:
     // fontconfiguration.h; fontconfig's current one unless the program split
     // them). Listed again when that configuration or its font set changes.
     static std::shared_ptr<const TFaceCatalogue> current();
+    // Brings fontconfig's view of the installed fonts up to date: when a
+    // font folder or a configuration file changed since the catalogue was
+    // listed (a font installed or removed meanwhile), fontconfig reloads its
+    // configuration and scans again, the next current() lists afresh, and
+    // the text engine closes the faces whose files are gone. Returns whether
+    // anything had changed.
+    static bool bringUpToDate();
 
     const std::vector<TFaceInfo> &faces() const { return m_faces; }
     const std::vector<TFamilyInfo> &families() const { return m_families; }
