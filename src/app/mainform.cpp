@@ -5,6 +5,8 @@
 #include "catalogue/fontgrid.h"
 #include "catalogue/samplefontsettings.h"
 #include "info/aboutbox.h"
+#include "platform/gdi/coverage.h"
+#include "platform/gdi/facecatalogue.h"
 #include "platform/gdi/fontenum.h"
 #include "platform/gdi/fonthandle.h"
 #include "platform/gdi/logfont.h"
@@ -27,12 +29,18 @@
 #include "platform/vcl/widgetplacementsource.h"
 #include "printing/printcommand.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QFont>
+#include <QMenu>
 #include <QResizeEvent>
+#include <QToolTip>
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <limits>
 #include <span>
 
 // Resources cannot be initialised from inside a namespace.
@@ -94,6 +102,30 @@ constexpr BoxList kBoxLists[kListBoxCount] = {{"CharSet", kCharsets, 1},
                                               {"ClipPrecision", kClipPrecisions, 0},
                                               {"Pitch", kPitches, 0},
                                               {"Family", kFamilies, 1}};
+
+// Hands the context menu events of a widget to a function.
+class ContextMenuFilter final : public QObject
+{
+public:
+    ContextMenuFilter(QObject *parent, std::function<void(QContextMenuEvent *)> handler)
+        : QObject(parent), m_handler(std::move(handler))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::ContextMenu)
+            return false;
+        auto *menuEvent = static_cast<QContextMenuEvent *>(event);
+        InvokeHandler([&] { m_handler(menuEvent); });
+        menuEvent->accept();
+        return true;
+    }
+
+private:
+    std::function<void(QContextMenuEvent *)> m_handler;
+};
 
 QFont designFont()
 {
@@ -275,6 +307,19 @@ void TMainForm::createControls()
     MainGrid->OnDrawCell = [this](QObject *sender, qint32 col, qint32 row, const QRect &rect,
                                   TGridDrawState state) { MainGridDrawCell(sender, col, row, rect, state); };
 
+    GridMenu = new QMenu(MainGrid);
+    CopyNameAction = GridMenu->addAction(QStringLiteral("Namen kopieren"));
+    CopyNameAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Insert));
+    // The grid's own key handler copies; the menu only shows the key.
+    CopyNameAction->setShortcutContext(Qt::WidgetShortcut);
+    SampleFilterAction =
+        GridMenu->addAction(QStringLiteral("Nur Schriften, die den Beispieltext darstellen"));
+    SampleFilterAction->setCheckable(true);
+    MainGrid->viewport()->installEventFilter(
+        new ContextMenuFilter(MainGrid, [this](QContextMenuEvent *event) {
+            MainGridContextMenu(event->pos(), event->reason() == QContextMenuEvent::Mouse);
+        }));
+
     MorePanel = new TPanel(this);
     MorePanel->setGeometry(400, 80, 166, 201);
     MorePanel->hide();
@@ -360,6 +405,13 @@ void TMainForm::connectHandlers()
         SampleMemoKeyDown(sender, key, shift);
     };
     SampleMemo->OnKeyPress = [this](QObject *sender, QChar &key) { SampleMemoKeyPress(sender, key); };
+    OnKeyPress = [this](QObject *sender, QChar &key) { FormKeyPress(sender, key); };
+    MainGrid->OnKeyPress = [this](QObject *sender, QChar &key) { MainGridKeyPress(sender, key); };
+    QObject::connect(CopyNameAction, &QAction::triggered, this,
+                     [this] { InvokeHandler([this] { CopyFontName(); }); });
+    QObject::connect(SampleFilterAction, &QAction::triggered, this,
+                     [this] { InvokeHandler([this] { SampleFilterClick(); }); });
+    m_clock.start();
 }
 
 void TMainForm::layoutControls()
@@ -460,22 +512,28 @@ void TMainForm::FillFontList()
 int TMainForm::FontFamilyCallback(const QString &faceName, int fontType)
 {
     ++TotalFontCount;
-    if (fontType & TRUETYPE_FONTTYPE) {
-        if (TrueTypeBtn->Down())
-            FontList.AddObject(faceName, 1);
-    } else if (OtherBtn->Down()) {
-        FontList.AddObject(faceName, 0);
-    }
+    const bool trueType = (fontType & TRUETYPE_FONTTYPE) != 0;
+    if (!(trueType ? TrueTypeBtn->Down() : OtherBtn->Down()))
+        return 1;
+    if (SampleFilter() && !FontDrawsText(*CreateSampleFont(faceName), SampleText()))
+        return 1;
+    FontList.AddObject(faceName, trueType ? 1 : 0);
     return 1;
 }
 
 void TMainForm::TrueTypeBtnClick(QObject *)
 {
+    // Fonts installed or removed since the last fill show up now.
+    TFaceCatalogue::bringUpToDate();
     FillFontList();
     MainGrid->SetRowCount(FontList.Count() + 1);
     if (MainGrid->RowCount() > 1)
         MainGrid->SetFixedRows(1);
-    CntLabel->SetHint(QStringLiteral("Alle gefundene Schriften : ") + QString::number(TotalFontCount));
+    QString hint = QStringLiteral("Alle gefundene Schriften : ") + QString::number(TotalFontCount);
+    if (SampleFilter())
+        hint += QStringLiteral("\r\nDavon mit allen Zeichen des Beispieltexts : ") +
+                QString::number(FontList.Count());
+    CntLabel->SetHint(hint);
     CntLabel->SetCaption(QString::number(FontList.Count()));
     if (FontList.Count() == 0) {
         MainGrid->Invalidate();
@@ -546,7 +604,12 @@ void TMainForm::SizeEditChange(QObject *)
 
 void TMainForm::CharsetBoxChange(QObject *)
 {
-    UpdateRowHeights();
+    // Another character set may map the names to other faces: with the
+    // sample filter on, the refill rebuilds.
+    if (SampleFilter())
+        refillForSample();
+    else
+        UpdateRowHeights();
     MainGrid->Invalidate();
 }
 
@@ -566,7 +629,7 @@ void TMainForm::DefaultBtnClick(QObject *)
     StrikeOutBtn->SetDown(false);
     // Each value whose text changes rebuilds on its own.
     BoldEdit->SetValue(400);
-    SizeEdit->SetValue(12);
+    SizeEdit->SetValue(DefaultSize);
     AngleEdit->SetValue(0);
     OrientEdit->SetValue(0);
     const bool filtered = !TrueTypeBtn->Down() || !OtherBtn->Down();
@@ -574,6 +637,8 @@ void TMainForm::DefaultBtnClick(QObject *)
     OtherBtn->SetDown(true);
     if (filtered)
         TrueTypeBtnClick(DefaultBtn);
+    else
+        refillForSample();
     MainGrid->Invalidate();
 }
 
@@ -600,25 +665,144 @@ void TMainForm::InfoBtnClick(QObject *)
     ShowAboutBox(this);
 }
 
-void TMainForm::FormKeyDown(QObject *, quint16 &key, TShiftState)
+void TMainForm::FormKeyDown(QObject *, quint16 &key, TShiftState shift)
 {
+    m_swallowChar = false;
     // Any modifier; the key still reaches the focused control.
     if (key == VK_F1)
         HelpBtnClick(nullptr);
+    // The zoom keys act on the height wherever the focus is; the focused
+    // control sees neither the key nor its character.
+    if (!shift.testFlag(TShiftFlag::ssCtrl) || shift.testFlag(TShiftFlag::ssAlt))
+        return;
+    int size = 0;
+    if (key == VK_OEM_PLUS || key == VK_ADD)
+        size = ZoomedSize(SizeEdit->Value(), 1);
+    else if (key == VK_OEM_MINUS || key == VK_SUBTRACT)
+        size = ZoomedSize(SizeEdit->Value(), -1);
+    else if (key == quint16('0') || key == VK_NUMPAD0)
+        size = DefaultSize;
+    else
+        return;
+    key = 0;
+    m_swallowChar = true;
+    SizeEdit->SetValue(size);
+}
+
+void TMainForm::FormKeyPress(QObject *, QChar &key)
+{
+    if (m_swallowChar)
+        key = QChar(0);
+    m_swallowChar = false;
+}
+
+int TMainForm::ZoomedSize(int value, int step)
+{
+    // 0 has no sign: it steps as the arrows do.
+    if (value == 0)
+        return step;
+    const qint64 magnitude = std::max<qint64>(1, std::abs(qint64(value)) + step);
+    const qint64 limit = std::numeric_limits<int>::max();
+    return int(value > 0 ? std::min(magnitude, limit) : -std::min(magnitude, limit));
 }
 
 void TMainForm::MainGridKeyDown(QObject *, quint16 &key, TShiftState shift)
 {
-    if (key != VK_INSERT || !shift.testFlag(TShiftFlag::ssCtrl))
+    const bool ctrl = shift.testFlag(TShiftFlag::ssCtrl);
+    m_commandKey = ctrl || shift.testFlag(TShiftFlag::ssAlt);
+    if (key == VK_BACK && !m_commandKey) {
+        const TTypeAhead::Result result = m_typeAhead.backspace(m_clock.elapsed(), FontList);
+        if (result.taken) {
+            showTypeAhead(result.match);
+            key = 0;
+        }
         return;
+    }
+    if (key == VK_ESCAPE && !m_commandKey) {
+        if (m_typeAhead.escape(m_clock.elapsed())) {
+            QToolTip::hideText();
+            key = 0;
+        }
+        return;
+    }
+    // Ctrl+Ins with any other flags; Ctrl+C as in every other program.
+    if ((key == VK_INSERT && ctrl) || (key == quint16('C') && ctrl && !shift.testFlag(TShiftFlag::ssAlt)))
+        CopyFontName();
+}
+
+void TMainForm::MainGridKeyPress(QObject *, QChar &key)
+{
+    if (m_commandKey)
+        return;
+    const TTypeAhead::Result result = m_typeAhead.type(key, m_clock.elapsed(), FontList);
+    if (!result.taken)
+        return;
+    showTypeAhead(result.match);
+    key = QChar(0);
+}
+
+void TMainForm::showTypeAhead(int match)
+{
+    if (match >= 0)
+        MainGrid->SetRow(match + 1);
+    // The text stands beside the current row's name while the search lasts.
+    QString tip = QStringLiteral("Suche : ") + m_typeAhead.text();
+    if (match < 0 && m_typeAhead.active())
+        tip += QStringLiteral(" (nicht gefunden)");
+    QRect cell = MainGrid->CellRect(1, MainGrid->Row());
+    if (cell.isEmpty())
+        cell = QRect(0, 0, MainGrid->viewport()->width(), 0);
+    const QPoint at = MainGrid->viewport()->mapToGlobal(cell.bottomLeft());
+    if (m_typeAhead.active())
+        QToolTip::showText(at, tip, MainGrid, QRect(), int(TTypeAhead::PauseMs));
+    else
+        QToolTip::hideText();
+}
+
+void TMainForm::CopyFontName()
+{
     // An empty list has no row 1: the list reports the index.
     ClipboardSetText(FontList.Strings(int(MainGrid->Row()) - 1));
+}
+
+void TMainForm::MainGridContextMenu(const QPoint &pos, bool byMouse)
+{
+    qint32 col = 0, row = 0;
+    if (byMouse && MainGrid->MouseToCell(pos, col, row) && row >= MainGrid->FixedRows() && row > 0)
+        MainGrid->SetRow(row);
+    QPoint at = pos;
+    if (!byMouse) {
+        const QRect cell = MainGrid->CellRect(1, MainGrid->Row());
+        at = cell.isEmpty() ? QPoint(0, 0) : cell.bottomLeft();
+    }
+    CopyNameAction->setEnabled(FontList.Count() > 0);
+    GridMenu->popup(MainGrid->viewport()->mapToGlobal(at));
+}
+
+bool TMainForm::SampleFilter() const
+{
+    return SampleFilterAction && SampleFilterAction->isChecked();
+}
+
+void TMainForm::SampleFilterClick()
+{
+    TrueTypeBtnClick(SampleFilterAction);
+}
+
+void TMainForm::refillForSample()
+{
+    if (SampleFilter() && FormShown)
+        TrueTypeBtnClick(SampleMemo);
 }
 
 void TMainForm::SampleMemoKeyDown(QObject *, quint16 &key, TShiftState shift)
 {
     if (key == VK_RETURN && shift.testFlag(TShiftFlag::ssCtrl)) {
-        UpdateRowHeights();
+        // With the sample filter on, the refill rebuilds.
+        if (SampleFilter())
+            refillForSample();
+        else
+            UpdateRowHeights();
         key = 0;
         SampleMemo->Tag = -1;
     } else {

@@ -3,12 +3,17 @@
 
 #include "catalogue/fontgrid.h"
 #include "catalogue/fontlist.h"
+#include "catalogue/typeahead.h"
 #include "platform/vcl/drawgrid.h"
 #include "platform/vcl/form.h"
 
+#include <QElapsedTimer>
 #include <QRect>
 #include <array>
 #include <memory>
+
+class QAction;
+class QMenu;
 
 namespace kv {
 
@@ -96,6 +101,28 @@ public:
     void MainGridKeyDown(QObject *sender, quint16 &key, TShiftState shift);
     void SampleMemoKeyDown(QObject *sender, quint16 &key, TShiftState shift);
     void SampleMemoKeyPress(QObject *sender, QChar &key);
+    void FormKeyPress(QObject *sender, QChar &key);
+    void MainGridKeyPress(QObject *sender, QChar &key);
+
+    // Finding a font: the grid's menu (right click), the copy of the
+    // current row's name, the filter on the sample text's characters and
+    // the details of the current family.
+    QMenu *GridMenu = nullptr;
+    QAction *CopyNameAction = nullptr;
+    QAction *SampleFilterAction = nullptr;
+    QAction *DetailsAction = nullptr;
+    void MainGridContextMenu(const QPoint &pos, bool byMouse);
+    void CopyFontName();
+    void SampleFilterClick();
+    void DetailsClick();
+    // The filter keeps only families that draw every character of the
+    // sample; off at every start, not saved.
+    bool SampleFilter() const;
+    // The height the default command sets, which Ctrl+0 sets too.
+    static constexpr int DefaultSize = 12;
+    // Ctrl+Plus and Ctrl+Minus: the height one step larger or smaller, its
+    // sign kept.
+    static int ZoomedSize(int value, int step);
 
     // The settings file's own keys of this window.
     void FormStorageSavePlacement(TFormStorage *sender);
@@ -137,7 +164,17 @@ private:
     std::array<TComboBox *, kListBoxCount> listBoxes() const;
     void fillBoxes();
 
+    void showTypeAhead(int match);
+    void refillForSample();
+
     std::unique_ptr<WidgetPlacementSource> m_placement;
+    TTypeAhead m_typeAhead;
+    QElapsedTimer m_clock;
+    // The key-down before a key-press held Ctrl or Alt: its character is
+    // not typed into the search.
+    bool m_commandKey = false;
+    // The form took the key-down of a zoom key; its character goes too.
+    bool m_swallowChar = false;
     TFontList FontList;
     // Draws the cells and measures the rows of FontList.
     TFontGrid m_fontGrid{FontList};

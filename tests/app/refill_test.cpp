@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: MIT
+#include "app/mainform.h"
+#include "platform/vcl/label.h"
+#include "platform/vcl/speedbutton.h"
+#include "support/fontfixture.h"
+#include "support/scratchdir.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <fontconfig/fontconfig.h>
+#include <gtest/gtest.h>
+
+using namespace kv;
+
+namespace {
+
+// fontconfig's default configuration, loaded from a file of this test as a
+// user's is: a font folder and a cache folder of its own.
+class Refill : public InScratchDirectory
+{
+protected:
+    void SetUp() override
+    {
+        InScratchDirectory::SetUp();
+        ASSERT_TRUE(m_fc.isValid());
+        ASSERT_TRUE(QDir(m_fc.path()).mkpath(QStringLiteral("fonts")));
+        const QString conf = m_fc.path() + QStringLiteral("/fonts.conf");
+        QFile file(conf);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+                   "<fontconfig><dir>" +
+                   fontDir().toUtf8() + "</dir><cachedir>" + m_fc.path().toUtf8() +
+                   "/cache</cachedir></fontconfig>\n");
+        file.close();
+        m_oldConf = qgetenv("FONTCONFIG_FILE");
+        qputenv("FONTCONFIG_FILE", conf.toUtf8());
+        writeBdf(QStringLiteral("Erste"));
+        ASSERT_TRUE(FcInitReinitialize());
+    }
+    void TearDown() override
+    {
+        qputenv("FONTCONFIG_FILE", m_oldConf);
+        FcInitReinitialize();
+        InScratchDirectory::TearDown();
+    }
+
+    QString fontDir() const { return m_fc.path() + QStringLiteral("/fonts"); }
+    QString bdfPath(const QString &family) const
+    {
+        return fontDir() + QLatin1Char('/') + family + QStringLiteral(".bdf");
+    }
+    void writeBdf(const QString &family)
+    {
+        QFile file(bdfPath(family));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(FontFixture::bdfText(family, QStringLiteral("Medium"), QStringLiteral("R")));
+    }
+
+    QTemporaryDir m_fc;
+    QByteArray m_oldConf;
+};
+
+QStringList names(const TMainForm &form)
+{
+    QStringList out;
+    for (const auto &entry : form.fontList().entries())
+        out << entry.name;
+    return out;
+}
+
+} // namespace
+
+TEST_F(Refill, ARefillSeesFontsInstalledAndRemovedMeanwhile)
+{
+    TMainForm form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_EQ(names(form), QStringList{QStringLiteral("Erste")});
+
+    // Installed while the program runs: in the list at the next refill,
+    // whichever refill it is.
+    writeBdf(QStringLiteral("Zweite"));
+    QTest::mouseClick(form.TrueTypeBtn, Qt::LeftButton); // the other families stay listed
+    EXPECT_EQ(names(form), (QStringList{QStringLiteral("Erste"), QStringLiteral("Zweite")}));
+    EXPECT_EQ(form.CntLabel->Hint(), QStringLiteral("Alle gefundene Schriften : 2"));
+
+    // Removed: gone at the next refill, and drawing the list goes on.
+    ASSERT_TRUE(QFile::remove(bdfPath(QStringLiteral("Erste"))));
+    writeBdf(QStringLiteral("Dritte"));
+    QTest::mouseClick(form.DefaultBtn, Qt::LeftButton); // a button was up: the default refills
+    EXPECT_EQ(names(form), (QStringList{QStringLiteral("Dritte"), QStringLiteral("Zweite")}));
+    EXPECT_TRUE(form.TrueTypeBtn->Down());
+    form.repaint();
+
+    // Nothing changed: the refill lists the same.
+    QTest::mouseClick(form.OtherBtn, Qt::LeftButton);
+    QTest::mouseClick(form.OtherBtn, Qt::LeftButton);
+    EXPECT_EQ(names(form), (QStringList{QStringLiteral("Dritte"), QStringLiteral("Zweite")}));
+}
