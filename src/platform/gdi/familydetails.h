@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace kv {
+
+// What the details dialog shows of one face.
+struct TFaceDetails
+{
+    QString style;
+    int weight = 400; // 1..1000, as logical fonts count it
+    int slant = 0;    // fontconfig: 0 roman, 100 italic, 110 oblique
+    int width = 100;  // fontconfig: 100 normal, 50 ultra-condensed .. 200 ultra-expanded
+    QByteArray file;  // in the file system's encoding
+    int index = 0;    // face index inside the file
+    QString format;   // "TrueType", "OpenType CFF", "Type 1", "PCF", "BDF", ...
+    QString version;  // the name table's version string, empty if none
+    QString licence;  // the name table's licence description (or its address)
+    bool colour = false;
+    bool variable = false;
+    QStringList languages; // fontconfig's language tags, sorted
+};
+
+// The faces of the family of exactly this name in fontconfig's current
+// configuration, upright faces first, then by weight and width.
+std::vector<TFaceDetails> FamilyDetails(const QString &family);
+
+// The version and licence strings of a font file's name table (sfnt fonts
+// only; both empty for other formats or unreadable data).
+void ReadNameTable(const QByteArray &data, int index, QString &version, QString &licence);
+
+// How fontconfig's format names read to a user; files in the sfnt container
+// with CFF outlines are "OpenType CFF".
+QString FormatName(const QString &fontconfigFormat, bool sfntContainer);
+
+} // namespace kv
