@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/mainform.h"
 
+#include "app/familydetailsdialog.h"
 #include "app/samplesettings.h"
 #include "catalogue/fontgrid.h"
 #include "catalogue/samplefontsettings.h"
@@ -315,6 +316,7 @@ void TMainForm::createControls()
     SampleFilterAction =
         GridMenu->addAction(QStringLiteral("Nur Schriften, die den Beispieltext darstellen"));
     SampleFilterAction->setCheckable(true);
+    DetailsAction = GridMenu->addAction(QStringLiteral("Schriftdetails…"));
     MainGrid->viewport()->installEventFilter(
         new ContextMenuFilter(MainGrid, [this](QContextMenuEvent *event) {
             MainGridContextMenu(event->pos(), event->reason() == QContextMenuEvent::Mouse);
@@ -411,6 +413,8 @@ void TMainForm::connectHandlers()
                      [this] { InvokeHandler([this] { CopyFontName(); }); });
     QObject::connect(SampleFilterAction, &QAction::triggered, this,
                      [this] { InvokeHandler([this] { SampleFilterClick(); }); });
+    QObject::connect(DetailsAction, &QAction::triggered, this,
+                     [this] { InvokeHandler([this] { DetailsClick(); }); });
     m_clock.start();
 }
 
@@ -776,7 +780,13 @@ void TMainForm::MainGridContextMenu(const QPoint &pos, bool byMouse)
         at = cell.isEmpty() ? QPoint(0, 0) : cell.bottomLeft();
     }
     CopyNameAction->setEnabled(FontList.Count() > 0);
+    DetailsAction->setEnabled(FontList.Count() > 0);
     GridMenu->popup(MainGrid->viewport()->mapToGlobal(at));
+}
+
+void TMainForm::DetailsClick()
+{
+    ShowFamilyDetails(this, FontList.Strings(int(MainGrid->Row()) - 1));
 }
 
 bool TMainForm::SampleFilter() const
