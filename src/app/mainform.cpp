@@ -507,6 +507,10 @@ void TMainForm::FillFontList()
     FontList.Clear();
     TotalFontCount = 0;
     FontList.BeginUpdate();
+    // The sample is read once for the whole fill.
+    m_filterSample.reset();
+    if (SampleFilter())
+        m_filterSample = Sample();
     EnumFontFamilies(QString(), [this](const TEnumLogFont &logFont, int fontType) {
         return FontFamilyCallback(logFont.FaceName, fontType);
     });
@@ -519,7 +523,8 @@ int TMainForm::FontFamilyCallback(const QString &faceName, int fontType)
     const bool trueType = (fontType & TRUETYPE_FONTTYPE) != 0;
     if (!(trueType ? TrueTypeBtn->Down() : OtherBtn->Down()))
         return 1;
-    if (SampleFilter() && !FontDrawsText(*CreateSampleFont(faceName), SampleText()))
+    if (m_filterSample &&
+        !FontDrawsText(*TFontGrid::CreateSampleFont(*m_filterSample, faceName), m_filterSample->text))
         return 1;
     FontList.AddObject(faceName, trueType ? 1 : 0);
     return 1;

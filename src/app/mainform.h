@@ -11,6 +11,7 @@
 #include <QRect>
 #include <array>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -175,6 +176,8 @@ private:
     bool m_commandKey = false;
     // The form took the key-down of a zoom key; its character goes too.
     bool m_swallowChar = false;
+    // The sample of the fill under way while the sample filter is on.
+    std::optional<GridSample> m_filterSample;
     TFontList FontList;
     // Draws the cells and measures the rows of FontList.
     TFontGrid m_fontGrid{FontList};
