@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "app/mainform.h"
+#include "platform/gdi/fontconfiguration.h"
 #include "platform/vcl/label.h"
 #include "platform/vcl/speedbutton.h"
 #include "support/fontfixture.h"
@@ -10,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <fontconfig/fontconfig.h>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace kv;
@@ -41,6 +43,8 @@ protected:
     }
     void TearDown() override
     {
+        if (FontConfigurationIsSplit())
+            JoinFontConfiguration();
         qputenv("FONTCONFIG_FILE", m_oldConf);
         FcInitReinitialize();
         InScratchDirectory::TearDown();
@@ -72,7 +76,12 @@ QStringList names(const TMainForm &form)
 
 } // namespace
 
-TEST_F(Refill, ARefillSeesFontsInstalledAndRemovedMeanwhile)
+namespace {
+
+// A font installed while the program runs is in the list at the next
+// refill, whichever refill it is; a removed one is gone.
+void refillsSeeChanges(const std::function<void(const QString &)> &writeBdf,
+                       const std::function<QString(const QString &)> &bdfPath)
 {
     TMainForm form;
     form.show();
@@ -98,4 +107,22 @@ TEST_F(Refill, ARefillSeesFontsInstalledAndRemovedMeanwhile)
     QTest::mouseClick(form.OtherBtn, Qt::LeftButton);
     QTest::mouseClick(form.OtherBtn, Qt::LeftButton);
     EXPECT_EQ(names(form), (QStringList{QStringLiteral("Dritte"), QStringLiteral("Zweite")}));
+}
+
+} // namespace
+
+TEST_F(Refill, ARefillSeesFontsInstalledAndRemovedMeanwhile)
+{
+    refillsSeeChanges([this](const QString &f) { writeBdf(f); },
+                      [this](const QString &f) { return bdfPath(f); });
+}
+
+// As the program runs: Qt on a small configuration of its own, the
+// catalogue on the full one, which the refill renews.
+TEST_F(Refill, ARefillSeesNewFontsWithTheInterfacesOwnConfiguration)
+{
+    ASSERT_TRUE(SplitFontConfigurationForInterface(TMainForm::InterfaceFamilies()));
+    refillsSeeChanges([this](const QString &f) { writeBdf(f); },
+                      [this](const QString &f) { return bdfPath(f); });
+    EXPECT_TRUE(FontConfigurationIsSplit());
 }

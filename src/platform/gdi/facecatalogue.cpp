@@ -200,14 +200,15 @@ bool TFaceCatalogue::bringUpToDate()
     bool stale = false;
     {
         const std::lock_guard lock(c.mutex);
-        FcConfig *config = FcConfigGetCurrent();
+        FcConfig *config = static_cast<FcConfig *>(CatalogueFontConfig());
         if (!config)
             return false;
-        // FcInitBringUptoDate would do the same, but at most once in the
-        // configuration's rescan interval (30 s by default, never with 0).
+        // FcInitBringUptoDate would do the same for the current
+        // configuration, but at most once in its rescan interval (30 s by
+        // default, never with 0), and the catalogue's may not be current.
         stale = !FcConfigUptoDate(config) || (config == c.config && stampsOf(config) != c.stamps);
         if (stale)
-            FcInitReinitialize();
+            ReloadFontConfiguration();
     }
     if (!stale)
         return false;
