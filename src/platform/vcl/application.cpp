@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "platform/vcl/application.h"
 
+#include "platform/vcl/terminationrequests.h"
+
+#include <QDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <cstdio>
@@ -19,7 +22,11 @@ ExceptionSink &sinkSlot()
 
 } // namespace
 
-TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv) {}
+TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
+{
+    m_terminationRequests = new TerminationRequests(this);
+    connect(m_terminationRequests, &TerminationRequests::Requested, this, [this] { CloseForTermination(); });
+}
 
 TApplication::~TApplication() = default;
 
@@ -53,6 +60,30 @@ QWidget *TApplication::MainForm() const
 void TApplication::SetMainForm(QWidget *form)
 {
     m_mainForm = form;
+}
+
+void TApplication::CloseForTermination()
+{
+    if (m_terminating)
+        return; // SIGTERM and SIGHUP of one logout close once
+    m_terminating = true;
+    // A modal dialog's own loop would keep the program alive after the main
+    // form closed: close the dialogs first (a closed print dialog prints nothing).
+    for (int i = 0; i < 16; ++i) {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || modal == m_mainForm)
+            break;
+        if (auto *dialog = qobject_cast<QDialog *>(modal))
+            dialog->reject();
+        else
+            modal->close();
+    }
+    if (m_mainForm) {
+        if (!m_mainForm->close())
+            m_terminating = false; // the close was refused; a later request tries again
+        return;
+    }
+    quit();
 }
 
 bool TApplication::notify(QObject *receiver, QEvent *event)

@@ -9,6 +9,8 @@
 
 namespace kv {
 
+class TerminationRequests;
+
 // The real program's application object. Every exception that escapes an
 // event handler is caught here before it reaches Qt's event loop, shown in
 // the standard error box, and the program goes on.
@@ -29,10 +31,18 @@ public:
 
     bool notify(QObject *receiver, QEvent *event) override;
 
+    // The close request of the exit button, for an end that comes from
+    // outside: SIGTERM, SIGHUP or the session manager. Open dialogs are
+    // closed first, then the main form; its close request saves the
+    // settings. Without a main form the event loop ends.
+    void CloseForTermination();
+
 private:
     QString m_title;
     QString m_helpFile;
     QPointer<QWidget> m_mainForm;
+    TerminationRequests *m_terminationRequests = nullptr;
+    bool m_terminating = false;
 };
 
 // Null when the running QApplication is not a TApplication (tests).
