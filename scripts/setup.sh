@@ -20,7 +20,7 @@ packages=(
     libgtest-dev libgmock-dev googletest
     clang libclang-rt-14-dev clang-format
     fonts-liberation2 fonts-dejavu-core python3-fonttools
-    xvfb xauth xdotool x11-utils poppler-utils dbus-daemon xclip
+    xvfb xauth xdotool x11-utils poppler-utils dbus-daemon xclip openbox
     debhelper dpkg-dev lintian man-db groff-base appstream desktop-file-utils
 )
 if [[ "${KV_BENCH_FONTS:-0}" == 1 ]]; then

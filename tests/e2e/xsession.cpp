@@ -14,6 +14,12 @@ XSession::~XSession()
         m_program.kill();
         m_program.waitForFinished(5000);
     }
+    if (m_windowManager.state() != QProcess::NotRunning) {
+        m_windowManager.terminate();
+        if (!m_windowManager.waitForFinished(5000))
+            m_windowManager.kill();
+        m_windowManager.waitForFinished(2000);
+    }
     if (m_server.state() != QProcess::NotRunning) {
         m_server.terminate();
         if (!m_server.waitForFinished(5000))
@@ -64,11 +70,55 @@ bool XSession::startProgram(const QStringList &arguments)
 
 QString XSession::xdotool(const QStringList &arguments, int *exitCode)
 {
+    return runTool(QStringLiteral("xdotool"), arguments, exitCode);
+}
+
+bool XSession::startWindowManager()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), m_display);
+    // Its own configuration folder, so that no user's openbox settings count.
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_workDir.filePath(QStringLiteral(".wm-config")));
+    m_windowManager.setProcessEnvironment(env);
+    m_windowManager.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    if (!m_windowManager.waitForStarted(10000))
+        return false;
+    // The window manager is there once it has named itself on the root window.
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 20000) {
+        if (rootProperty(QStringLiteral("_NET_SUPPORTING_WM_CHECK")).contains(QLatin1String("window id")))
+            return true;
+        if (m_windowManager.state() == QProcess::NotRunning)
+            return false;
+        QThread::msleep(50);
+    }
+    return false;
+}
+
+QString XSession::windowProperty(const QString &window, const QString &property)
+{
+    return runTool(QStringLiteral("xprop"), {QStringLiteral("-id"), window, property});
+}
+
+QString XSession::windowInfo(const QString &window)
+{
+    return runTool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window});
+}
+
+QString XSession::rootProperty(const QString &property)
+{
+    return runTool(QStringLiteral("xprop"), {QStringLiteral("-root"), property});
+}
+
+QString XSession::runTool(const QString &program, const QStringList &arguments, int *exitCode)
+{
     QProcess tool;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), m_display);
     tool.setProcessEnvironment(env);
-    tool.start(QStringLiteral("xdotool"), arguments);
+    tool.start(program, arguments);
     tool.waitForFinished(10000);
     if (exitCode)
         *exitCode = tool.exitCode();

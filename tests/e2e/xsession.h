@@ -17,20 +17,30 @@ public:
     XSession &operator=(const XSession &) = delete;
 
     bool startServer();
+    // openbox on the server, with the configuration it ships with.
+    bool startWindowManager();
     bool startProgram(const QStringList &arguments = {});
     // The id of the first window whose name matches, waiting up to timeoutMs.
     QString findWindow(const QString &name, int timeoutMs = 20000);
     // Runs xdotool with the session's display; returns its output.
     QString xdotool(const QStringList &arguments, int *exitCode = nullptr);
     bool waitForProgramEnd(int timeoutMs, int *exitCode);
+    // xprop's line for a property of a window or of the root window.
+    QString windowProperty(const QString &window, const QString &property);
+    QString rootProperty(const QString &property);
+    // xwininfo's description of a window.
+    QString windowInfo(const QString &window);
 
     QString workingDirectory() const { return m_workDir.path(); }
     QString display() const { return m_display; }
     QProcess &program() { return m_program; }
 
 private:
+    QString runTool(const QString &program, const QStringList &arguments, int *exitCode = nullptr);
+
     QTemporaryDir m_workDir;
     QProcess m_server;
+    QProcess m_windowManager;
     QProcess m_program;
     QString m_display;
 };

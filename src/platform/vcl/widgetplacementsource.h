@@ -3,9 +3,12 @@
 
 #include "platform/profile/placementsource.h"
 
+#include <QList>
 #include <QMargins>
 #include <QObject>
 #include <QPointer>
+#include <QRect>
+#include <QTimer>
 #include <QWidget>
 #include <optional>
 
@@ -18,10 +21,14 @@ namespace kv {
 // draws. The minimised and maximised positions are -1: no window system
 // here keeps them. Flags and show command come from windowState().
 //
-// Restoring moves the frame to the saved position (the window system may
-// refuse; Wayland does) and sizes the client area to the saved frame less the
-// frame. A window that is not mapped yet has no known frame, so its size is
-// corrected once the window system reports the frame after the first show.
+// Restoring makes the saved rectangle the frame's: the frame goes to the
+// saved position (the window system may refuse; Wayland does) and the client
+// area takes the saved size less the frame. A window that is not mapped yet
+// has no known frame, and a window manager may frame it without telling the
+// window, so after the first show the frame is looked at until it is known
+// (or for at most two seconds) and the window is fitted to it then. The
+// window is also moved, as little as needed and never resized, until its
+// title bar lies on a screen.
 class WidgetPlacementSource final : public QObject, public PlacementSource
 {
     Q_OBJECT
@@ -40,15 +47,34 @@ public:
     int pixelsPerInch() const override;
     void setWindowState(StoredWindowState state) override;
 
+    // Whether a restored rectangle still waits for the window's frame.
+    bool isFittingPending() const { return m_pendingFrame.has_value(); }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QMargins frameMargins() const;
+    void fitPendingFrame();
+    void moveToWantedClient();
+    void finishFitting();
 
     QPointer<QWidget> m_window;
     bool m_isMainWindow;
+    // The saved frame while the window's frame is not known yet; then the
+    // client rectangle that fits it, until the window is there.
     std::optional<QRect> m_pendingFrame;
+    std::optional<QRect> m_wantedClient;
+    QTimer m_frameWatch;
+    int m_frameChecks = 0;
+    int m_checksSinceMove = 0;
+    int m_moves = 0;
 };
+
+// `frame` moved as little as possible so that its title bar, the top
+// `titleHeight` pixels, lies wholly on one of `screens` (only its left part
+// when it is wider than every screen). The size never changes; a frame whose
+// title bar already lies on a screen stays where it is.
+QRect PlaceTitleBarOnScreen(const QRect &frame, int titleHeight, const QList<QRect> &screens);
 
 } // namespace kv

@@ -97,6 +97,36 @@ TEST(WidgetPlacementSource, SavedFrameComesBackTheSameSize)
     EXPECT_EQ(Values(source.placement()), Values(saved));
 }
 
+TEST(PlaceTitleBarOnScreen, MovesOnlyAsFarAsTheTitleBarNeedsAndKeepsTheSize)
+{
+    const QRect small(0, 0, 800, 600);
+    const QRect large(0, 0, 1024, 768);
+    const QRect right(1024, 0, 1280, 1024);
+    const struct
+    {
+        const char *name;
+        QRect frame;
+        QList<QRect> screens;
+        QPoint expected;
+    } cases[] = {
+        {"AlreadyOnTheScreen", {100, 50, 585, 336}, {large}, {100, 50}},
+        {"OnlyTheTitleBarNeedsToBeOn", {700, 740, 300, 336}, {large}, {700, 740}},
+        {"SavedOnALargerScreen", {999, 778, 585, 336}, {small}, {215, 580}},
+        {"FarOffTheScreen", {-5000, -5000, 585, 336}, {small}, {0, 0}},
+        {"TitleBarAboveTheScreen", {100, -10, 585, 336}, {small}, {100, 0}},
+        {"WiderThanTheScreenShowsItsLeftPart", {-300, 50, 1200, 336}, {large}, {0, 50}},
+        {"OnTheSecondScreen", {1500, 900, 400, 300}, {large, right}, {1500, 900}},
+        {"AcrossTwoScreensGoesToTheNearer", {1000, 100, 400, 300}, {large, right}, {1024, 100}},
+        {"NoScreenLeavesItAlone", {-5000, 0, 400, 300}, {}, {-5000, 0}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QRect placed = PlaceTitleBarOnScreen(c.frame, 20, c.screens);
+        EXPECT_EQ(placed.topLeft(), c.expected);
+        EXPECT_EQ(placed.size(), c.frame.size());
+    }
+}
+
 TEST(WidgetPlacementSource, ScreenFigures)
 {
     QWidget window;

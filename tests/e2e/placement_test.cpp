@@ -1,0 +1,192 @@
+// SPDX-License-Identifier: MIT
+#include "xsession.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMargins>
+#include <QRect>
+#include <QRegularExpression>
+#include <QThread>
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace {
+
+QString iniText(const QString &dir)
+{
+    QFile file(QDir(dir).filePath(QStringLiteral("kvfont16.ini")));
+    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+}
+
+// The saved normal rectangle, "NormPos=left,top,right,bottom".
+std::optional<QRect> savedNormPos(const QString &dir)
+{
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("(?m)^NormPos=(-?\\d+),(-?\\d+),(-?\\d+),(-?\\d+)\\r$"))
+            .match(iniText(dir));
+    if (!m.hasMatch())
+        return std::nullopt;
+    const int l = m.captured(1).toInt(), t = m.captured(2).toInt(), r = m.captured(3).toInt(),
+              b = m.captured(4).toInt();
+    return QRect(l, t, r - l, b - t);
+}
+
+// The client area as the X server has it. (xdotool's position of a framed
+// window counts the frame twice.)
+std::optional<QRect> clientRect(XSession &session, const QString &window)
+{
+    const QString info = session.windowInfo(window);
+    auto field = [&](const char *name) -> std::optional<int> {
+        const QRegularExpressionMatch m =
+            QRegularExpression(QLatin1String(name) + QStringLiteral(":\\s+(-?\\d+)")).match(info);
+        return m.hasMatch() ? std::optional<int>(m.captured(1).toInt()) : std::nullopt;
+    };
+    const auto x = field("Absolute upper-left X"), y = field("Absolute upper-left Y"), w = field("Width"),
+               h = field("Height");
+    if (!x || !y || !w || !h)
+        return std::nullopt;
+    return QRect(*x, *y, *w, *h);
+}
+
+// The frame the window manager draws around the window, once it has framed it.
+std::optional<QMargins> frameExtents(XSession &session, const QString &window)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const QRegularExpression pattern(QStringLiteral("= (\\d+), (\\d+), (\\d+), (\\d+)"));
+    while (timer.elapsed() < 10000) {
+        const QRegularExpressionMatch m =
+            pattern.match(session.windowProperty(window, QStringLiteral("_NET_FRAME_EXTENTS")));
+        if (m.hasMatch()) // left, right, top, bottom
+            return QMargins(m.captured(1).toInt(), m.captured(3).toInt(), m.captured(2).toInt(),
+                            m.captured(4).toInt());
+        QThread::msleep(50);
+    }
+    return std::nullopt;
+}
+
+// Waits until the client area is `expected`; the last one seen otherwise.
+QRect waitForClient(XSession &session, const QString &window, const QRect &expected)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QRect seen;
+    while (timer.elapsed() < 6000) {
+        seen = clientRect(session, window).value_or(QRect());
+        if (seen == expected)
+            break;
+        QThread::msleep(50);
+    }
+    return seen;
+}
+
+// The client area once it has stopped changing.
+QRect stableClient(XSession &session, const QString &window)
+{
+    QRect last = clientRect(session, window).value_or(QRect());
+    for (int i = 0; i < 25; ++i) {
+        QThread::msleep(200);
+        const QRect now = clientRect(session, window).value_or(QRect());
+        if (now == last)
+            break;
+        last = now;
+    }
+    return last;
+}
+
+std::string text(const QRect &r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+}
+
+// The exit button sits at 551, 8 (28 x 28) in the client area.
+void exitWithTheButton(XSession &session, const QString &window)
+{
+    session.xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QStringLiteral("565"),
+                     QStringLiteral("22")});
+    session.xdotool({QStringLiteral("click"), QStringLiteral("1")});
+    int exitCode = -1;
+    ASSERT_TRUE(session.waitForProgramEnd(15000, &exitCode)) << "the exit button did not end the program";
+    EXPECT_EQ(exitCode, 0);
+}
+
+class Placement : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(session.startServer());
+        ASSERT_TRUE(session.startWindowManager()) << "openbox did not start";
+    }
+
+    XSession session;
+};
+
+// Under a window manager the saved rectangle is the frame's, and each start
+// puts the frame back there: the same place and client size every time.
+TEST_F(Placement, EveryRestartUnderAWindowManagerGivesTheSamePlaceAndSize)
+{
+    ASSERT_TRUE(session.startProgram());
+    QString window = session.findWindow(QStringLiteral("Kolvex Font-Viewer"));
+    ASSERT_FALSE(window.isEmpty());
+    const std::optional<QMargins> frame = frameExtents(session, window);
+    ASSERT_TRUE(frame) << "openbox did not frame the window";
+    ASSERT_FALSE(frame->isNull());
+    const QRect client = stableClient(session, window);
+    EXPECT_EQ(client.size(), QSize(585, 336));
+    exitWithTheButton(session, window);
+    const std::optional<QRect> saved = savedNormPos(session.workingDirectory());
+    ASSERT_TRUE(saved) << iniText(session.workingDirectory()).toStdString();
+    EXPECT_EQ(text(*saved), text(client.marginsAdded(*frame)));
+
+    for (int start = 2; start <= 4; ++start) {
+        SCOPED_TRACE(testing::Message() << "start " << start);
+        ASSERT_TRUE(session.startProgram());
+        window = session.findWindow(QStringLiteral("Kolvex Font-Viewer"));
+        ASSERT_FALSE(window.isEmpty());
+        EXPECT_EQ(text(waitForClient(session, window, client)), text(client));
+        exitWithTheButton(session, window);
+        const std::optional<QRect> again = savedNormPos(session.workingDirectory());
+        ASSERT_TRUE(again);
+        EXPECT_EQ(text(*again), text(*saved));
+    }
+}
+
+// A rectangle saved on a larger screen, or far off it, comes back with its
+// size and its title bar on the screen (1024 x 768); what is saved next is
+// where the frame then is.
+TEST_F(Placement, ATitleBarOffTheScreenIsBroughtBackKeepingTheSize)
+{
+    for (const char *normPos : {"999,778,1584,1114", "-5000,-5000,-4415,-4664"}) {
+        SCOPED_TRACE(normPos);
+        QFile file(QDir(session.workingDirectory()).filePath(QStringLiteral("kvfont16.ini")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray("[TMainForm]\r\nNormPos=") + normPos + "\r\n");
+        file.close();
+        ASSERT_TRUE(session.startProgram());
+        const QString window = session.findWindow(QStringLiteral("Kolvex Font-Viewer"));
+        ASSERT_FALSE(window.isEmpty());
+        const std::optional<QMargins> frame = frameExtents(session, window);
+        ASSERT_TRUE(frame);
+        const QSize clientSize = QSize(585, 336).shrunkBy(*frame);
+        QElapsedTimer timer;
+        timer.start();
+        QRect client;
+        while (timer.elapsed() < 6000 && client.size() != clientSize) {
+            client = clientRect(session, window).value_or(QRect());
+            QThread::msleep(50);
+        }
+        client = stableClient(session, window);
+        EXPECT_EQ(client.size(), clientSize);
+        const QRect outer = client.marginsAdded(*frame);
+        const QRect titleBar(outer.left(), outer.top(), outer.width(), frame->top());
+        EXPECT_TRUE(QRect(0, 0, 1024, 768).contains(titleBar)) << text(outer);
+        exitWithTheButton(session, window);
+        const std::optional<QRect> saved = savedNormPos(session.workingDirectory());
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(text(*saved), text(outer));
+    }
+}
+
+} // namespace
