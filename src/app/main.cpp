@@ -4,6 +4,7 @@
 #include "app/startupprobe.h"
 #include "info/infoadds.h"
 #include "platform/gdi/fontconfiguration.h"
+#include "platform/system/userfolder.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/drawgrid.h"
 
@@ -11,6 +12,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <cstdio>
 
 using namespace kv;
 
@@ -25,6 +27,12 @@ int main(int argc, char **argv)
         SplitFontConfigurationForInterface(
             {QStringLiteral("Times New Roman"), QStringLiteral("Arial"), QStringLiteral("MS Sans Serif")});
     TApplication application(argc, argv);
+    // The desktop entry starts the program in its own folder of the user's
+    // configuration directory, where the settings file then lies; from a
+    // terminal it stays in the current directory.
+    if (QCoreApplication::arguments().contains(QStringLiteral("--config-folder")) &&
+        !EnterUserSettingsFolder(QStringLiteral("kvfont16")))
+        std::fprintf(stderr, "kvfont16: Der Einstellungsordner kann nicht angelegt werden.\n");
     application.SetTitle(QStringLiteral("Kolvex Font-Viewer"));
     application.SetHelpFile(QStringLiteral("kolvfont.hlp"));
     Q_INIT_RESOURCE(kvfont16);

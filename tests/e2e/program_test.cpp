@@ -2,6 +2,7 @@
 #include "xsession.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -84,4 +85,39 @@ TEST(Program, StartsWithItsTitledWindowAndEndsWithTheExitButton)
     int exitCode = -1;
     ASSERT_TRUE(session.waitForProgramEnd(20000, &exitCode)) << "the exit button did not end the program";
     EXPECT_EQ(exitCode, 0);
+}
+
+// Started as the desktop entry starts it, the program keeps its settings in
+// its own folder of the user's configuration directory, made when missing;
+// the folder it was started from stays untouched.
+TEST(Program, TheDesktopEntryStartsItInItsOwnSettingsFolder)
+{
+    QFile entry(qEnvironmentVariable("KV_SOURCE_DIR") + QStringLiteral("/resources/kvfont16.desktop"));
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+    QStringList exec;
+    for (const QString &line : QString::fromUtf8(entry.readAll()).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("Exec=")))
+            exec = line.mid(5).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    }
+    ASSERT_FALSE(exec.isEmpty());
+    EXPECT_EQ(exec.first(), QStringLiteral("kvfont16"));
+
+    XSession session;
+    ASSERT_TRUE(session.startServer());
+    const QString config = session.workingDirectory() + QStringLiteral("/config");
+    const QByteArray previous = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+    const bool started = session.startProgram(exec.mid(1));
+    qputenv("XDG_CONFIG_HOME", previous);
+    ASSERT_TRUE(started);
+    const QString window = session.findWindow(QStringLiteral("Kolvex Font-Viewer"));
+    ASSERT_FALSE(window.isEmpty());
+    session.xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QStringLiteral("565"),
+                     QStringLiteral("22")});
+    session.xdotool({QStringLiteral("click"), QStringLiteral("1")});
+    int exitCode = -1;
+    ASSERT_TRUE(session.waitForProgramEnd(20000, &exitCode));
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_TRUE(QFileInfo::exists(config + QStringLiteral("/kvfont16/kvfont16.ini")));
+    EXPECT_FALSE(QFileInfo::exists(session.workingDirectory() + QStringLiteral("/kvfont16.ini")));
 }
