@@ -167,7 +167,7 @@ int main(int argc, char **argv)
                     e > 0 ? q / e : 0.0);
     }
     QImage image(1920, 1080, QImage::Format_ARGB32_Premultiplied);
-    for (const qint16 angle : {qint16(0), qint16(450)}) {
+    for (const qint16 angle : {qint16(0), qint16(450), qint16(900), qint16(2700)}) {
         std::vector<double> engine;
         std::vector<double> qt;
         for (int i = 0; i < passes; ++i) {

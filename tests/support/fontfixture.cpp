@@ -154,14 +154,19 @@ QString FontFixture::writeConfigFile(bool includeTestCatalogue)
     return path;
 }
 
+void FontFixture::addConfig(const QByteArray &xml)
+{
+    m_rules += xml;
+}
+
 void FontFixture::apply()
 {
     ASSERT_EQ(m_config, nullptr) << "apply() once per fixture";
     const QByteArray conf =
         "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
         "<fontconfig><dir>" +
-        directory().toUtf8() + "</dir><cachedir>" + m_dir.path().toUtf8() +
-        "/cache</cachedir></fontconfig>\n";
+        directory().toUtf8() + "</dir><cachedir>" + m_dir.path().toUtf8() + "/cache</cachedir>" + m_rules +
+        "</fontconfig>\n";
     FcConfig *config = FcConfigCreate();
     ASSERT_TRUE(
         FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8 *>(conf.constData()), FcTrue));

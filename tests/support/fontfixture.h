@@ -33,6 +33,9 @@ public:
     // with its aliases; returns its path. For code that reads its
     // configuration from FONTCONFIG_FILE as the program does.
     QString writeConfigFile(bool includeTestCatalogue);
+    // Rules of the configuration besides the font folder (fontconfig XML
+    // elements, such as <match target="font">), before apply().
+    void addConfig(const QByteArray &xml);
     // Builds the catalogue and makes it current.
     void apply();
 
@@ -46,6 +49,7 @@ public:
 private:
     QTemporaryDir m_dir;
     int m_serial = 0;
+    QByteArray m_rules;
     void *m_previous = nullptr;
     void *m_config = nullptr;
 };

@@ -7,6 +7,8 @@
 #include "platform/gdi/fontmapper.h"
 #include "platform/gdi/textlayout.h"
 
+#include <QHash>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
@@ -26,6 +28,67 @@ std::unique_ptr<TFontHandle> fontFromQFont(const QFont &font)
     const int height = -std::max(1, int(std::lround(pixels)));
     return CreateFont(qint16(height), 0, 0, 0, qint16(font.weight()), font.italic() ? 1 : 0,
                       font.underline() ? 1 : 0, font.strikeOut() ? 1 : 0, 1, 0, 0, 0, 0, font.family());
+}
+
+struct GlyphKey
+{
+    const TFace *face;
+    quint32 glyph;
+    qint32 em64;
+    qint32 matrix[4]; // 1/4096
+    quint8 quarterX;
+    quint8 quarterY;
+    quint8 mode; // bold, antialias, hinting, autohint, hint style
+    QRgb colour;
+    friend bool operator==(const GlyphKey &, const GlyphKey &) = default;
+};
+
+size_t qHash(const GlyphKey &k, size_t seed = 0)
+{
+    return qHashMulti(seed, quintptr(k.face), k.glyph, k.em64, k.matrix[0], k.matrix[1], k.matrix[2],
+                      k.matrix[3], k.quarterX, k.quarterY, k.mode, k.colour);
+}
+
+struct CachedGlyph
+{
+    QImage image; // premultiplied, in the key's colour; null for a glyph without ink
+    QPoint offset;
+};
+
+struct GlyphCache
+{
+    QHash<GlyphKey, CachedGlyph> glyphs;
+    qint64 bytes = 0;
+};
+
+GlyphCache &glyphCache()
+{
+    static GlyphCache cache;
+    return cache;
+}
+
+const CachedGlyph &renderedGlyph(const TMappedFont &m, const GlyphKey &key, const TRasterRequest &request)
+{
+    GlyphCache &cache = glyphCache();
+    auto it = cache.glyphs.constFind(key);
+    if (it != cache.glyphs.constEnd())
+        return it.value();
+    CachedGlyph glyph;
+    TGlyphRaster raster;
+    if (m.face->rasterize(key.glyph, request, raster)) {
+        QImage coloured(raster.image.size(), QImage::Format_ARGB32_Premultiplied);
+        coloured.fill(QColor::fromRgba(key.colour));
+        coloured.setAlphaChannel(raster.image);
+        glyph.image = std::move(coloured);
+        glyph.offset = raster.offset;
+    }
+    const qint64 bytes = glyph.image.sizeInBytes() + qint64(sizeof(GlyphKey) + sizeof(CachedGlyph));
+    if (cache.bytes + bytes > kGlyphCacheBytes) {
+        cache.glyphs.clear();
+        cache.bytes = 0;
+    }
+    cache.bytes += bytes;
+    return cache.glyphs.insert(key, std::move(glyph)).value();
 }
 
 // A horizontal stroke along a line, y given as its centre.
@@ -70,6 +133,38 @@ int DrawText(TCanvas &canvas, const QString &text, QRect &rect, unsigned format)
     const QTransform turn = QTransform().rotate(-m.orientation);
     const int lineHeight = layout->lineHeight();
 
+    // Rendered glyphs on raster surfaces under a translation at most.
+    const QPaintEngine *engine = painter->paintEngine();
+    const bool rendered = m.face && !m.bitmap && engine && engine->type() == QPaintEngine::Raster &&
+                          base.type() <= QTransform::TxTranslate;
+    TRasterRequest request;
+    GlyphKey key{};
+    if (rendered) {
+        const double angle = (m.escapement + m.orientation) * M_PI / 180.0;
+        const double c = std::cos(angle);
+        const double s = std::sin(angle);
+        const double k = m.syntheticItalic ? kItalicSlant : 0;
+        request.emPixels = m.pixelEm;
+        request.xx = c * m.xScale;
+        request.xy = c * k - s;
+        request.yx = s * m.xScale;
+        request.yy = s * k + c;
+        request.bold = m.syntheticBold;
+        request.antialias = m.render.antialias;
+        request.hinting = m.render.hinting;
+        request.hintStyle = m.render.hintStyle;
+        request.autohint = m.render.autohint;
+        key.face = m.face;
+        key.em64 = qint32(std::llround(m.pixelEm * 64));
+        key.matrix[0] = qint32(std::lround(request.xx * 4096));
+        key.matrix[1] = qint32(std::lround(request.xy * 4096));
+        key.matrix[2] = qint32(std::lround(request.yx * 4096));
+        key.matrix[3] = qint32(std::lround(request.yy * 4096));
+        key.mode = quint8((request.bold ? 1 : 0) | (request.antialias ? 2 : 0) | (request.hinting ? 4 : 0) |
+                          (request.autohint ? 8 : 0) | (request.hintStyle << 4));
+        key.colour = color.rgba();
+    }
+
     double underlineCentre = 0;
     double underlineThickness = 1;
     double strikeTop = 0;
@@ -89,9 +184,31 @@ int DrawText(TCanvas &canvas, const QString &text, QRect &rect, unsigned format)
             painter->setTransform(block);
             painter->fillRect(QRectF(0, top, std::ceil(line.width - 1e-6), lineHeight), canvas.brushColor());
         }
-        if (!m.face)
+        if (!m.face || !m.face->isValid())
             continue;
-        for (const TShapedGlyph &g : line.glyphs) {
+        if (rendered) {
+            painter->setTransform(QTransform());
+            for (const TShapedGlyph &g : line.glyphs) {
+                const QPointF pen = block.map(QPointF(g.x, baseline - g.y));
+                // Antialiased glyphs stand at quarter pixels, monochrome ones
+                // on whole pixels.
+                const int steps = request.antialias ? 4 : 1;
+                const double qx = std::round(pen.x() * steps);
+                const double qy = std::round(pen.y() * steps);
+                const int px = int(std::floor(qx / steps));
+                const int py = int(std::floor(qy / steps));
+                key.glyph = g.glyph;
+                key.quarterX = quint8(int(qx) - px * steps);
+                key.quarterY = quint8(int(qy) - py * steps);
+                request.dx = double(key.quarterX) / steps;
+                request.dy = -double(key.quarterY) / steps;
+                const CachedGlyph &glyph = renderedGlyph(m, key, request);
+                if (!glyph.image.isNull())
+                    painter->drawImage(QPoint(px, py) + glyph.offset, glyph.image);
+            }
+        }
+        for (size_t n = rendered ? line.glyphs.size() : 0; n < line.glyphs.size(); ++n) {
+            const TShapedGlyph &g = line.glyphs[n];
             const QPainterPath &path = m.face->glyphPath(g.glyph, m.syntheticBold);
             if (path.isEmpty())
                 continue;
@@ -109,6 +226,17 @@ int DrawText(TCanvas &canvas, const QString &text, QRect &rect, unsigned format)
     }
     painter->restore();
     return layout->height();
+}
+
+void ClearGlyphCache()
+{
+    glyphCache().glyphs.clear();
+    glyphCache().bytes = 0;
+}
+
+qint64 GlyphCacheBytes()
+{
+    return glyphCache().bytes;
 }
 
 } // namespace kv

@@ -18,6 +18,19 @@ constexpr unsigned DT_CALCRECT = 0x400;
 // top-left corner, left- and top-aligned, turned by the font's escapement
 // about that corner, clipped to rect unless DT_NOCLIP is given. Lines and
 // "&" marks as TTextLayout says. Returns the height of the text.
+//
+// On a raster surface under no more than a translation (a screen, an
+// image), glyphs of outline faces are rendered by FreeType at their size
+// with the font's hinting and antialiasing and kept in a bounded cache (by
+// face, glyph, size, angle, quality, colour and quarter-pixel position);
+// elsewhere (printers, scaled painters) and for bitmap faces they are filled
+// as outlines.
 int DrawText(TCanvas &canvas, const QString &text, QRect &rect, unsigned format);
+
+// The rendered glyphs kept: dropped all at once when they pass kGlyphCacheBytes,
+// and when faces are closed.
+constexpr qint64 kGlyphCacheBytes = 16 * 1024 * 1024;
+void ClearGlyphCache();
+qint64 GlyphCacheBytes();
 
 } // namespace kv

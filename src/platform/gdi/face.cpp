@@ -2,6 +2,7 @@
 #include "platform/gdi/face.h"
 
 #include "platform/gdi/bidi.h"
+#include "platform/gdi/drawtext.h"
 #include "platform/gdi/facecatalogue.h"
 #include "platform/gdi/fontfile.h"
 
@@ -9,6 +10,7 @@
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
 #include FT_BITMAP_H
+#include FT_SIZES_H
 #include <algorithm>
 #include <cmath>
 #include <fribidi.h>
@@ -266,6 +268,8 @@ int TFace::forgetChangedFaces()
         it = faces.byFile.erase(it);
         ++count;
     }
+    if (count > 0)
+        ClearGlyphCache();
     return count;
 }
 
@@ -285,6 +289,8 @@ void TFace::close()
     m_hbFont = nullptr;
     m_hbFace = nullptr;
     m_ftFace = nullptr;
+    m_unitSize = nullptr;
+    m_renderSize = nullptr;
     m_ftStream.reset();
     m_ftTried = true;
     m_file.reset();
@@ -432,6 +438,7 @@ bool TFace::openFreeType()
     }
     if (face->charmap && face->charmap->encoding != FT_ENCODING_UNICODE)
         face->charmap = nullptr; // characters go through the encoding by their byte
+    m_unitSize = face->size;
     m_ftFace = face;
     return true;
 }
@@ -717,6 +724,85 @@ void TFace::simpleShapeRun(const QString &line, const TBidiRun &bidi, std::vecto
         glyphs[i].x = x;
         x += glyphs[i].advance;
     }
+}
+
+bool TFace::rasterize(quint32 glyph, const TRasterRequest &r, TGlyphRaster &out)
+{
+    out = TGlyphRaster();
+    if (!m_valid || m_bitmap || !openFreeType() || r.emPixels <= 0 || r.emPixels > 4000)
+        return false;
+    auto *face = static_cast<FT_Face>(m_ftFace);
+    if (!FT_IS_SCALABLE(face))
+        return false;
+    if (!m_renderSize) {
+        FT_Size size = nullptr;
+        if (FT_New_Size(face, &size) != 0)
+            return false;
+        m_renderSize = size;
+    }
+    FT_Activate_Size(static_cast<FT_Size>(m_renderSize));
+    // Back to the size of outlines in units whatever happens below.
+    struct Restore
+    {
+        FT_Face face;
+        void *size;
+        ~Restore() { FT_Activate_Size(static_cast<FT_Size>(size)); }
+    } restore{face, m_unitSize};
+    const qint64 em = std::max<qint64>(1, std::llround(r.emPixels * 64));
+    if (em != m_renderEm) {
+        if (FT_Set_Char_Size(face, FT_F26Dot6(em), FT_F26Dot6(em), 72, 72) != 0) {
+            m_renderEm = -1;
+            return false;
+        }
+        m_renderEm = em;
+    }
+    FT_Int32 flags = FT_LOAD_NO_BITMAP;
+    if (!r.hinting || r.hintStyle == 0)
+        flags |= FT_LOAD_NO_HINTING;
+    else if (!r.antialias)
+        flags |= FT_LOAD_TARGET_MONO;
+    else if (r.hintStyle == 1)
+        flags |= FT_LOAD_TARGET_LIGHT;
+    else
+        flags |= FT_LOAD_TARGET_NORMAL;
+    if (r.hinting && r.autohint)
+        flags |= FT_LOAD_FORCE_AUTOHINT;
+    if (FT_Load_Glyph(face, glyph, flags) != 0)
+        return false;
+    FT_GlyphSlot slot = face->glyph;
+    if (slot->format != FT_GLYPH_FORMAT_OUTLINE)
+        return false;
+    if (r.bold)
+        FT_Outline_EmboldenXY(&slot->outline, FT_Pos(std::lround(r.emPixels / 24.0 * 64)), 0);
+    const auto fixed = [](double v) {
+        return FT_Fixed(std::lround(std::clamp(v, -32000.0, 32000.0) * 65536));
+    };
+    FT_Matrix matrix{fixed(r.xx), fixed(r.xy), fixed(r.yx), fixed(r.yy)};
+    FT_Outline_Transform(&slot->outline, &matrix);
+    FT_Outline_Translate(&slot->outline, FT_Pos(std::lround(r.dx * 64)), FT_Pos(std::lround(r.dy * 64)));
+    if (FT_Render_Glyph(slot, r.antialias ? FT_RENDER_MODE_NORMAL : FT_RENDER_MODE_MONO) != 0)
+        return false;
+    const FT_Bitmap &source = slot->bitmap;
+    if (!source.buffer || source.rows == 0 || source.width == 0 || source.rows > 8192 || source.width > 8192)
+        return false;
+    FT_Bitmap bitmap;
+    FT_Bitmap_Init(&bitmap);
+    if (FT_Bitmap_Convert(freeType(), &source, &bitmap, 1) != 0 || !bitmap.buffer) {
+        FT_Bitmap_Done(freeType(), &bitmap);
+        return false;
+    }
+    const int levels = std::max(2, int(bitmap.num_grays));
+    QImage image(int(bitmap.width), int(bitmap.rows), QImage::Format_Alpha8);
+    for (unsigned row = 0; row < bitmap.rows; ++row) {
+        const uchar *in = bitmap.buffer + qptrdiff(row) * std::abs(bitmap.pitch);
+        uchar *line = image.scanLine(int(row));
+        for (unsigned col = 0; col < bitmap.width; ++col)
+            line[col] = uchar(std::min(255, int(in[col]) * 255 / (levels - 1)));
+    }
+    FT_Bitmap_Done(freeType(), &bitmap);
+    out.image = std::move(image);
+    out.offset = QPoint(slot->bitmap_left, -slot->bitmap_top);
+    return true;
 }
 
 const QPainterPath &TFace::glyphPath(quint32 glyph, bool bold)

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QImage>
 #include <QPainterPath>
 #include <QString>
 #include <memory>
@@ -24,6 +25,28 @@ struct TShapedGlyph
     double y = 0; // offset upwards from the baseline
     double advance = 0;
     int cluster = 0; // index into the line's text of the first character it shows
+};
+
+// How one glyph is to be rendered for a screen.
+struct TRasterRequest
+{
+    double emPixels = 0; // the em in device pixels, for hinting
+    // Device pixels (y up) from pixels of the em: x' = xx x + xy y, y' = yx x + yy y.
+    double xx = 1, xy = 0, yx = 0, yy = 1;
+    double dx = 0, dy = 0; // where the pen stands inside its pixel, y up
+    bool bold = false;
+    bool antialias = true;
+    bool hinting = true;
+    int hintStyle = 3; // 0 none, 1 slight, 2 medium, 3 full
+    bool autohint = false;
+};
+
+// A rendered glyph: its coverage (Format_Alpha8) and where the image's
+// top-left pixel lies from the pen's pixel, in device pixels (y down).
+struct TGlyphRaster
+{
+    QImage image;
+    QPoint offset;
 };
 
 // A face opened once per process and kept for the process's lifetime. Its
@@ -86,6 +109,12 @@ public:
     // The glyph's outline in units, y upwards; cached per glyph.
     const QPainterPath &glyphPath(quint32 glyph, bool bold);
 
+    // Renders a glyph of an outline face with FreeType at the request's
+    // size, hinting and transform. False for bitmap faces (their glyphs are
+    // drawn as paths of their pixels), for glyphs without ink and for
+    // failures; out is then left empty.
+    bool rasterize(quint32 glyph, const TRasterRequest &request, TGlyphRaster &out);
+
     // The glyph a character is drawn with, 0 for what the face lacks. A
     // TrueType face whose only map is the Microsoft symbol map takes
     // characters of code page 1252 as 0xF000 plus their byte; a face with a
@@ -138,6 +167,9 @@ private:
     void *m_ftFace = nullptr;
     std::unique_ptr<char[]> m_ftStream; // the FT_StreamRec FreeType reads through
     bool m_ftTried = false;
+    void *m_unitSize = nullptr;   // the FT_Size at which outlines are in units
+    void *m_renderSize = nullptr; // the FT_Size of the last rasterize()
+    qint64 m_renderEm = -1;       // its em in 26.6 pixels
     QHash<quint64, QPainterPath> m_paths;
     QHash<quint32, double> m_advances; // FreeType-shaped faces
 };

@@ -172,8 +172,10 @@ std::shared_ptr<TFaceCatalogue> TFaceCatalogue::list(void *fcConfig)
         if (family.faces.size() == 1)
             family.monospaced = face.spacing >= FC_MONO;
         out->m_faces.push_back(std::move(face));
+        out->m_patterns.push_back(font);
     }
     out->m_open.assign(out->m_faces.size(), nullptr);
+    out->m_render.resize(out->m_faces.size());
     return out;
 }
 
@@ -232,6 +234,44 @@ TFaceCatalogue::~TFaceCatalogue()
 {
     if (m_config)
         FcConfigDestroy(static_cast<FcConfig *>(m_config));
+}
+
+const TRenderSettings &TFaceCatalogue::renderSettings(int faceIndex) const
+{
+    static const TRenderSettings defaults;
+    if (faceIndex < 0 || size_t(faceIndex) >= m_faces.size())
+        return defaults;
+    auto &slot = m_render[size_t(faceIndex)];
+    if (slot)
+        return *slot;
+    slot = std::make_unique<TRenderSettings>();
+    auto *config = static_cast<FcConfig *>(m_config);
+    auto *font = static_cast<FcPattern *>(m_patterns[size_t(faceIndex)]);
+    if (!config || !font)
+        return *slot;
+    // As a program of the desktop asks: a default request, the rules for
+    // fonts applied to this face.
+    FcPattern *request = FcPatternCreate();
+    FcConfigSubstitute(config, request, FcMatchPattern);
+    FcDefaultSubstitute(request);
+    FcPattern *prepared = FcFontRenderPrepare(config, request, font);
+    FcPatternDestroy(request);
+    if (!prepared)
+        return *slot;
+    FcBool b = FcTrue;
+    if (FcPatternGetBool(prepared, FC_ANTIALIAS, 0, &b) == FcResultMatch)
+        slot->antialias = b != FcFalse;
+    if (FcPatternGetBool(prepared, FC_HINTING, 0, &b) == FcResultMatch)
+        slot->hinting = b != FcFalse;
+    if (FcPatternGetBool(prepared, FC_AUTOHINT, 0, &b) == FcResultMatch)
+        slot->autohint = b != FcFalse;
+    int i = 0;
+    if (FcPatternGetInteger(prepared, FC_HINT_STYLE, 0, &i) == FcResultMatch)
+        slot->hintStyle = std::clamp(i, 0, 3);
+    if (FcPatternGetInteger(prepared, FC_RGBA, 0, &i) == FcResultMatch)
+        slot->rgba = i;
+    FcPatternDestroy(prepared);
+    return *slot;
 }
 
 TFace *TFaceCatalogue::openFace(int faceIndex) const

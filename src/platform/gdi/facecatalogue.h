@@ -36,6 +36,16 @@ struct TFaceInfo
     bool hasTraditionalChinese = false;
 };
 
+// How the desktop's fontconfig configuration asks a face to be drawn.
+struct TRenderSettings
+{
+    bool antialias = true;
+    bool hinting = true;
+    int hintStyle = 3; // fontconfig: 0 none, 1 slight, 2 medium, 3 full
+    bool autohint = false;
+    int rgba = 0; // fontconfig sub-pixel order: 0 unknown, 1 rgb, 2 bgr, 3 vrgb, 4 vbgr, 5 none
+};
+
 // One family: the faces that share a first family name, in listing order.
 struct TFamilyInfo
 {
@@ -69,6 +79,10 @@ public:
     // The first family whose name equals this one without regard to case, or -1.
     int findCaseless(const QString &name) const;
 
+    // The rendering settings fontconfig's configuration gives the face of
+    // an entry of faces() (its rules for fonts applied); read on first use.
+    const TRenderSettings &renderSettings(int faceIndex) const;
+
     // The opened face of an entry of faces(); opened on first use.
     TFace *openFace(int faceIndex) const;
     // The first existing family fontconfig's configuration gives as a
@@ -96,6 +110,8 @@ private:
     QHash<QString, int> m_caseless;
     // Filled on first use; the catalogue is used from the GUI thread only.
     mutable std::vector<TFace *> m_open;
+    std::vector<void *> m_patterns; // the FcPattern of each face, owned by m_config
+    mutable std::vector<std::unique_ptr<TRenderSettings>> m_render;
     mutable QHash<QString, int> m_aliases;
     mutable QHash<QString, std::vector<int>> m_generics;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/gdi/facecatalogue.h"
 #include "platform/gdi/logfont.h"
 
 #include <QString>
@@ -31,6 +32,9 @@ struct TMappedFont
     bool underline = false;
     bool strikeOut = false;
     bool antialiased = true;
+    // How glyphs are drawn on screens: the face's fontconfig settings;
+    // DRAFT_QUALITY draws hinted monochrome glyphs.
+    TRenderSettings render;
     double escapement = 0;  // degrees, counter-clockwise
     double orientation = 0; // degrees, counter-clockwise, relative to the baseline
 };

@@ -80,8 +80,10 @@ namespace kv {
 //
 // Clip precision is carried in the font and has no visible effect.
 //
-// Quality: DRAFT_QUALITY draws without antialiasing, the others with it.
-// Bitmap faces are never antialiased.
+// Quality: DRAFT_QUALITY draws hinted monochrome glyphs, the others follow
+// the face's fontconfig rendering settings (antialiasing, hinting, hint
+// style), as the rest of the desktop does. Bitmap faces are never
+// antialiased.
 
 namespace {
 
@@ -346,7 +348,14 @@ std::unique_ptr<TFontHandle> CreateFontIndirect(const TLogFont &logFont)
     mapped.bitmap = face->isBitmap();
     mapped.syntheticBold = weight >= 600 && info.weight < 600;
     mapped.syntheticItalic = lf.italic != 0 && info.slant == 0;
-    mapped.antialiased = lf.quality != DRAFT_QUALITY && !face->isBitmap();
+    mapped.render = catalogue->renderSettings(faceIndex);
+    if (lf.quality == DRAFT_QUALITY) {
+        // Monochrome glyphs hinted in full, so that no stroke is lost.
+        mapped.render.antialias = false;
+        mapped.render.hinting = true;
+        mapped.render.hintStyle = 3;
+    }
+    mapped.antialiased = mapped.render.antialias && !face->isBitmap();
 
     if (face->isBitmap()) {
         const double reference = wantsCell ? face->strikeCellHeight() : face->strikePixels();
