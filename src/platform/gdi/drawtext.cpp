@@ -75,7 +75,10 @@ const CachedGlyph &renderedGlyph(const TMappedFont &m, const GlyphKey &key, cons
         return it.value();
     CachedGlyph glyph;
     TGlyphRaster raster;
-    if (m.face->rasterize(key.glyph, request, raster)) {
+    if (m.face->rasterize(key.glyph, request, raster) && raster.colour) {
+        glyph.image = std::move(raster.image);
+        glyph.offset = raster.offset;
+    } else if (!raster.image.isNull()) {
         QImage coloured(raster.image.size(), QImage::Format_ARGB32_Premultiplied);
         coloured.fill(QColor::fromRgba(key.colour));
         coloured.setAlphaChannel(raster.image);

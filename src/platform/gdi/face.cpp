@@ -170,6 +170,23 @@ OpenFaces &openFaces()
     return faces;
 }
 
+// A BGRA bitmap (premultiplied) as an image.
+QImage bgraImage(const FT_Bitmap &bitmap)
+{
+    QImage image(int(bitmap.width), int(bitmap.rows), QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return image;
+    for (unsigned row = 0; row < bitmap.rows; ++row) {
+        const uchar *in = bitmap.buffer + qptrdiff(row) * std::abs(bitmap.pitch);
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(int(row)));
+        for (unsigned col = 0; col < bitmap.width; ++col) {
+            const uchar *p = in + col * 4;
+            line[col] = qRgba(p[2], p[1], p[0], p[3]);
+        }
+    }
+    return image;
+}
+
 struct PathSink
 {
     QPainterPath *path;
@@ -390,7 +407,19 @@ bool TFace::openFreeType()
         m_ftStream.reset();
         return false;
     }
-    if (m_sfnt) {
+    if (m_sfnt && !FT_IS_SCALABLE(face) && FT_HAS_COLOR(face) && face->num_fixed_sizes > 0) {
+        // Colour bitmaps only (CBDT, sbix): the largest strike, scaled.
+        int best = 0;
+        for (int i = 1; i < face->num_fixed_sizes; ++i) {
+            if (face->available_sizes[i].y_ppem > face->available_sizes[best].y_ppem)
+                best = i;
+        }
+        if (FT_Select_Size(face, best) != 0) {
+            FT_Done_Face(face);
+            return false;
+        }
+        m_colourStrike = std::max(1, int((face->available_sizes[best].y_ppem + 32) >> 6));
+    } else if (m_sfnt) {
         // One fixed size at which 26.6 coordinates are design units times 64.
         if (FT_Set_Pixel_Sizes(face, FT_UInt(m_unitsPerEm), FT_UInt(m_unitsPerEm)) != 0) {
             FT_Done_Face(face);
@@ -732,6 +761,8 @@ bool TFace::rasterize(quint32 glyph, const TRasterRequest &r, TGlyphRaster &out)
     if (!m_valid || m_bitmap || !openFreeType() || r.emPixels <= 0 || r.emPixels > 4000)
         return false;
     auto *face = static_cast<FT_Face>(m_ftFace);
+    if (m_colourStrike > 0)
+        return rasterizeStrike(glyph, r, out);
     if (!FT_IS_SCALABLE(face))
         return false;
     if (!m_renderSize) {
@@ -767,24 +798,50 @@ bool TFace::rasterize(quint32 glyph, const TRasterRequest &r, TGlyphRaster &out)
         flags |= FT_LOAD_TARGET_NORMAL;
     if (r.hinting && r.autohint)
         flags |= FT_LOAD_FORCE_AUTOHINT;
+    const auto fixed = [](double v) {
+        return FT_Fixed(std::lround(std::clamp(v, -32000.0, 32000.0) * 65536));
+    };
+    FT_Matrix matrix{fixed(r.xx), fixed(r.xy), fixed(r.yx), fixed(r.yy)};
+    FT_Vector delta{FT_Pos(std::lround(r.dx * 64)), FT_Pos(std::lround(r.dy * 64))};
+    // Colour layers (COLR) come from FreeType when it is asked for colour;
+    // it loads each layer itself, so the transform goes to the face.
+    const bool layers = FT_HAS_COLOR(face) && r.antialias;
+    if (layers) {
+        flags |= FT_LOAD_COLOR;
+        FT_Set_Transform(face, &matrix, &delta);
+    }
+    struct Untransform
+    {
+        FT_Face face;
+        bool on;
+        ~Untransform()
+        {
+            if (on)
+                FT_Set_Transform(face, nullptr, nullptr);
+        }
+    } untransform{face, layers};
     if (FT_Load_Glyph(face, glyph, flags) != 0)
         return false;
     FT_GlyphSlot slot = face->glyph;
     if (slot->format != FT_GLYPH_FORMAT_OUTLINE)
         return false;
-    if (r.bold)
-        FT_Outline_EmboldenXY(&slot->outline, FT_Pos(std::lround(r.emPixels / 24.0 * 64)), 0);
-    const auto fixed = [](double v) {
-        return FT_Fixed(std::lround(std::clamp(v, -32000.0, 32000.0) * 65536));
-    };
-    FT_Matrix matrix{fixed(r.xx), fixed(r.xy), fixed(r.yx), fixed(r.yy)};
-    FT_Outline_Transform(&slot->outline, &matrix);
-    FT_Outline_Translate(&slot->outline, FT_Pos(std::lround(r.dx * 64)), FT_Pos(std::lround(r.dy * 64)));
+    if (!layers) {
+        if (r.bold)
+            FT_Outline_EmboldenXY(&slot->outline, FT_Pos(std::lround(r.emPixels / 24.0 * 64)), 0);
+        FT_Outline_Transform(&slot->outline, &matrix);
+        FT_Outline_Translate(&slot->outline, delta.x, delta.y);
+    }
     if (FT_Render_Glyph(slot, r.antialias ? FT_RENDER_MODE_NORMAL : FT_RENDER_MODE_MONO) != 0)
         return false;
     const FT_Bitmap &source = slot->bitmap;
     if (!source.buffer || source.rows == 0 || source.width == 0 || source.rows > 8192 || source.width > 8192)
         return false;
+    if (source.pixel_mode == FT_PIXEL_MODE_BGRA) {
+        out.image = bgraImage(source);
+        out.offset = QPoint(slot->bitmap_left, -slot->bitmap_top);
+        out.colour = true;
+        return !out.image.isNull();
+    }
     FT_Bitmap bitmap;
     FT_Bitmap_Init(&bitmap);
     if (FT_Bitmap_Convert(freeType(), &source, &bitmap, 1) != 0 || !bitmap.buffer) {
@@ -803,6 +860,32 @@ bool TFace::rasterize(quint32 glyph, const TRasterRequest &r, TGlyphRaster &out)
     out.image = std::move(image);
     out.offset = QPoint(slot->bitmap_left, -slot->bitmap_top);
     return true;
+}
+
+bool TFace::rasterizeStrike(quint32 glyph, const TRasterRequest &r, TGlyphRaster &out)
+{
+    auto *face = static_cast<FT_Face>(m_ftFace);
+    if (FT_Load_Glyph(face, glyph, FT_LOAD_COLOR) != 0)
+        return false;
+    FT_GlyphSlot slot = face->glyph;
+    if (slot->format != FT_GLYPH_FORMAT_BITMAP || slot->bitmap.pixel_mode != FT_PIXEL_MODE_BGRA)
+        return false;
+    const FT_Bitmap &source = slot->bitmap;
+    if (!source.buffer || source.rows == 0 || source.width == 0 || source.rows > 4096 || source.width > 4096)
+        return false;
+    const QImage strike = bgraImage(source);
+    // The strike scaled to the em and turned as asked, in device pixels
+    // (y down) from the pen.
+    const double f = r.emPixels / m_colourStrike;
+    const QTransform t(r.xx * f, -r.yx * f, -r.xy * f, r.yy * f, 0, 0);
+    const QRectF from(slot->bitmap_left, -slot->bitmap_top, source.width, source.rows);
+    const QRectF to = t.mapRect(from);
+    if (to.width() < 0.5 || to.height() < 0.5 || to.width() > 4096 || to.height() > 4096)
+        return false;
+    out.image = strike.transformed(t, Qt::SmoothTransformation);
+    out.offset = QPoint(int(std::lround(to.left())), int(std::lround(to.top())));
+    out.colour = true;
+    return !out.image.isNull();
 }
 
 const QPainterPath &TFace::glyphPath(quint32 glyph, bool bold)

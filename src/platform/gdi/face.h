@@ -47,6 +47,9 @@ struct TGlyphRaster
 {
     QImage image;
     QPoint offset;
+    // A colour glyph (bitmap strike or colour layers): the image is
+    // premultiplied ARGB32 in its own colours.
+    bool colour = false;
 };
 
 // A face opened once per process and kept for the process's lifetime. Its
@@ -138,6 +141,7 @@ private:
                         double &x);
     QPainterPath buildPath(quint32 glyph, bool bold);
     quint32 freeTypeGlyph(char32_t c);
+    bool rasterizeStrike(quint32 glyph, const TRasterRequest &request, TGlyphRaster &out);
     char32_t symbolChar(char32_t c) const;
 
     std::shared_ptr<TFontFile> m_file;
@@ -170,6 +174,7 @@ private:
     void *m_unitSize = nullptr;   // the FT_Size at which outlines are in units
     void *m_renderSize = nullptr; // the FT_Size of the last rasterize()
     qint64 m_renderEm = -1;       // its em in 26.6 pixels
+    int m_colourStrike = 0;       // outline-less colour faces: the strike's em in pixels
     QHash<quint64, QPainterPath> m_paths;
     QHash<quint32, double> m_advances; // FreeType-shaped faces
 };
