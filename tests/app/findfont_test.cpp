@@ -218,18 +218,29 @@ TEST_F(FindFont, ARightClickMakesTheRowCurrentAndOpensTheMenu)
     EXPECT_EQ(form.CopyNameAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Insert));
     form.GridMenu->hide();
 
+    // From the keyboard (the menu key) the menu opens at the current row.
+    grid->SetRow(2);
+    QContextMenuEvent byKey(QContextMenuEvent::Keyboard, QPoint(0, 0),
+                            grid->viewport()->mapToGlobal(QPoint(0, 0)));
+    QCoreApplication::sendEvent(grid->viewport(), &byKey);
+    EXPECT_EQ(grid->Row(), 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.GridMenu->isVisible(); }));
+    EXPECT_EQ(form.GridMenu->pos(), grid->viewport()->mapToGlobal(grid->CellRect(1, 2).bottomLeft()));
+    form.GridMenu->hide();
+
     // A right click on the header keeps the row; on an empty list the copy
     // is not offered.
     const QRect header = grid->CellRect(1, 0);
     QContextMenuEvent onHeader(QContextMenuEvent::Mouse, header.center(),
                                grid->viewport()->mapToGlobal(header.center()));
     QCoreApplication::sendEvent(grid->viewport(), &onHeader);
-    EXPECT_EQ(grid->Row(), 4);
+    EXPECT_EQ(grid->Row(), 2);
     form.GridMenu->hide();
     click(form.TrueTypeBtn);
     click(form.OtherBtn);
     QCoreApplication::sendEvent(grid->viewport(), &onHeader);
     EXPECT_FALSE(form.CopyNameAction->isEnabled());
+    EXPECT_FALSE(form.DetailsAction->isEnabled());
     form.GridMenu->hide();
 }
 
