@@ -31,6 +31,7 @@
 #include "printing/printcommand.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QFont>
@@ -653,6 +654,10 @@ void TMainForm::DefaultBtnClick(QObject *)
 
 void TMainForm::HelpBtnClick(QObject *)
 {
+    // A dropped-down list (F1 reaches the window from there too) would stay
+    // open over the help window.
+    if (QWidget *popup = QApplication::activePopupWidget())
+        popup->close();
     // The help engine reports a missing document itself.
     WinHelp(this, Application() ? Application()->HelpFile() : QStringLiteral("kolvfont.hlp"), HELP_CONTENTS,
             0);

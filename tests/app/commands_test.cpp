@@ -13,6 +13,7 @@
 #include "platform/vcl/speedbutton.h"
 #include "platform/vcl/spinedit.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -600,6 +601,28 @@ TEST_F(Commands, F1WithAnyModifierOpensTheHelpAndStillReachesTheControl)
     // Other keys open nothing.
     QTest::keyClick(form.MainGrid, Qt::Key_F2);
     EXPECT_EQ(m_helpMessages.size(), expected);
+    EXPECT_TRUE(m_errors.isEmpty());
+}
+
+TEST_F(Commands, F1InADroppedDownListOfTheMorePanelOpensTheHelp)
+{
+    TMainForm &form = *m_form;
+    click(form.MoreBtn);
+    ASSERT_TRUE(form.MorePanel->isVisible());
+    int expected = 0;
+    for (TComboBox *box : {form.CharsetBox, form.QualityBox, form.OutPrecBox, form.ClipPrecBox, form.PitchBox,
+                           form.FamilyBox}) {
+        SCOPED_TRACE(box->currentText().toStdString());
+        box->showPopup();
+        QWidget *popup = QApplication::activePopupWidget();
+        ASSERT_NE(popup, nullptr) << "the list did not drop down";
+        QWidget *target = popup->focusWidget() ? popup->focusWidget() : popup;
+        QTest::keyClick(target, Qt::Key_F1);
+        ++expected;
+        ASSERT_EQ(m_helpMessages.size(), expected);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr); // the list closed for the help
+        box->hidePopup();
+    }
     EXPECT_TRUE(m_errors.isEmpty());
 }
 

@@ -57,6 +57,20 @@ bool TKeyPreview::isFirstReceiver(const QKeyEvent *event, const QWidget *receive
     return event == m_lastKeyEvent && m_lastKeyReceiver == receiver;
 }
 
+namespace {
+
+// The window a widget's keys belong to: a dropped-down list (a popup of a
+// control) belongs to the window of the control it drops from.
+QWidget *KeyWindow(QWidget *widget)
+{
+    QWidget *window = widget->window();
+    while (window->windowType() == Qt::Popup && window->parentWidget())
+        window = window->parentWidget()->window();
+    return window;
+}
+
+} // namespace
+
 bool TKeyPreview::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
@@ -68,7 +82,7 @@ bool TKeyPreview::eventFilter(QObject *watched, QEvent *event)
     if (type != QEvent::KeyPress || m_forwarding)
         return false;
     auto *receiver = qobject_cast<QWidget *>(watched);
-    if (!receiver || receiver->window() != m_window)
+    if (!receiver || KeyWindow(receiver) != m_window)
         return false;
     // A key press nobody takes travels up the parents; only its first
     // receiver counts.

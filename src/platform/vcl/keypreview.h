@@ -25,6 +25,8 @@ namespace kv {
 // announced by a shortcut override and ends the one before, as does a key
 // release (an event may reuse an address).
 //
+// The keys of a control's dropped-down list count as the window's keys.
+//
 // Controls that run DispatchKey themselves (MarkKeyDispatcher) are not
 // previewed here: DispatchKey asks the window's preview itself. A window
 // marked so handles its own key presses; any other window's own key presses
