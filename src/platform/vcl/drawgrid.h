@@ -3,6 +3,7 @@
 
 #include "platform/gdi/canvas.h"
 #include "platform/vcl/events.h"
+#include "platform/vcl/gridaxis.h"
 #include "platform/vcl/hint.h"
 
 #include <QAbstractScrollArea>
@@ -243,12 +244,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    struct Axis;
-    struct Slot
-    {
-        qint32 index;
-        int pos;
-    };
+    using Axis = GridAxis;
+    using Slot = GridSlot;
     enum class Sizing
     {
         None,
