@@ -9,10 +9,12 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <csignal>
+#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -406,6 +408,69 @@ TEST_F(IniFileTest, LargeFileIsRead)
     const TIniFile ini(name);
     EXPECT_EQ(ini.ReadString(S("T"), S("wanted"), S("d")), S("found"));
     EXPECT_EQ(ini.ReadString(S("S"), S("key999"), S("d")), S("some value of a hand-edited file"));
+}
+
+// The reader remembers where the last section it read stands in its file. A
+// file rewritten so that the section moves is read anew, however it was
+// rewritten: replaced by another file of the same size and time, rewritten in
+// place at the same size, or grown.
+TEST_F(IniFileTest, ASectionThatMovedIsFoundAgain)
+{
+    enum class How
+    {
+        ReplacedKeepingSizeAndTime,
+        InPlaceSameSize,
+        InPlaceGrown
+    };
+    struct Case
+    {
+        const char *name;
+        How how;
+        QByteArray after;
+        const char *b;
+        const char *a;
+    };
+    const QByteArray before = "[A]\r\nk=1\r\n[B]\r\nk=2\r\n";
+    const Case cases[] = {
+        {"replaced", How::ReplacedKeepingSizeAndTime, "[B]\r\nk=3\r\n[A]\r\nk=4\r\n", "3", "4"},
+        {"in place", How::InPlaceSameSize, "[B]\r\nk=5\r\n[A]\r\nk=6\r\n", "5", "6"},
+        {"grown", How::InPlaceGrown, "[Z]\r\nlonger=yes\r\n[A]\r\nk=7\r\n[B]\r\nk=8\r\n", "8", "7"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = path(QString::fromLatin1(c.name) + QStringLiteral(".ini"));
+        WriteAll(name, before);
+        const TIniFile ini(name);
+        ASSERT_EQ(ini.ReadString(S("B"), S("k"), S("-")), S("2"));
+        struct stat old
+        {
+        };
+        ASSERT_EQ(::stat(QFile::encodeName(name).constData(), &old), 0);
+
+        if (c.how == How::ReplacedKeepingSizeAndTime) {
+            ASSERT_EQ(c.after.size(), before.size());
+            const QString other = name + QStringLiteral(".new");
+            WriteAll(other, c.after);
+            const timespec times[2] = {old.st_atim, old.st_mtim};
+            ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(other).constData(), times, 0), 0);
+            ASSERT_EQ(::rename(QFile::encodeName(other).constData(), QFile::encodeName(name).constData()), 0);
+        } else {
+            // Rewritten through the same file, as an editor that keeps the inode does.
+            QFile file(name);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            ASSERT_EQ(file.write(c.after), c.after.size());
+            file.close();
+            if (c.how == How::InPlaceSameSize) {
+                ASSERT_EQ(c.after.size(), before.size());
+                // Another modification time than before, whatever the clock's grain.
+                timespec times[2] = {old.st_atim, old.st_mtim};
+                times[1].tv_sec += 1;
+                ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(name).constData(), times, 0), 0);
+            }
+        }
+        EXPECT_EQ(ini.ReadString(S("B"), S("k"), S("-")), S(c.b));
+        EXPECT_EQ(ini.ReadString(S("A"), S("k"), S("-")), S(c.a));
+    }
 }
 
 } // namespace
