@@ -228,23 +228,46 @@ TEST_F(FormStorageTest, SecondSaveReplacesInPlaceAndRewritesTheSampleAtTheEnd)
     form.controls.size = 30;
     form.controls.choices[0] = 6;
     form.storage.FormCloseRequested(true);
-    const QStringList l = lines();
-    ASSERT_EQ(l.size(), 27);
-    EXPECT_EQ(l.at(13), S("SizeEdit_Value=30"));
-    EXPECT_EQ(l.at(17), S("[ExtFontProp]"));
-    EXPECT_EQ(l.at(18), S("CharSet=OEM_CHARSET"));
-    EXPECT_EQ(l.mid(24), (QStringList{S("[SampleMemo_Lines]"), S("Count=1"), S("Item0=eins")}));
+    // The window's section keeps its place and order; the list choices stay
+    // where they were; the sample's section is written anew at the end.
+    QStringList second = {S("[TMainForm]"),
+                          S("Flags=0"),
+                          S("ShowCmd=1"),
+                          S("PixelsPerInch=96"),
+                          S("MinMaxPos(1024x768)=-1,-1,-1,-1"),
+                          S("MinMaxPos=-1,-1,-1,-1"),
+                          S("NormPos(1024x768)=100,50,600,450"),
+                          S("NormPos=100,50,600,450"),
+                          S("Visible=0"),
+                          S("AngleEdit_Value=0"),
+                          S("BoldEdit_Value=400"),
+                          S("CursivBtn_Down=False"),
+                          S("OrientEdit_Value=0"),
+                          S("SizeEdit_Value=30"),
+                          S("StrikeOutBtn_Down=False"),
+                          S("TrueTypeBtn_Down=True"),
+                          S("UnderlineBtn_Down=False"),
+                          S("[ExtFontProp]"),
+                          S("CharSet=OEM_CHARSET"),
+                          S("Quality=DEFAULT_QUALITY"),
+                          S("OutputPrecision=OUT_DEFAULT_PRECIS"),
+                          S("ClipPrecision=CLIP_DEFAULT_PRECIS"),
+                          S("Pitch=DEFAULT_PITCH"),
+                          S("Family=FF_DONTCARE"),
+                          S("[SampleMemo_Lines]"),
+                          S("Count=1"),
+                          S("Item0=eins")};
+    EXPECT_EQ(lines(), second);
 
     // Under another screen size the marked keys join the end of the section.
     form.window.screen = QSize(1280, 1024);
     form.storage.RestoreSettings();
     form.storage.FormCloseRequested(true);
-    const QStringList third = lines();
-    ASSERT_EQ(third.size(), 29);
-    EXPECT_EQ(third.at(16), S("UnderlineBtn_Down=False"));
-    EXPECT_EQ(third.at(17), S("MinMaxPos(1280x1024)=-1,-1,-1,-1"));
-    EXPECT_EQ(third.at(18), S("NormPos(1280x1024)=100,50,600,450"));
-    EXPECT_EQ(third.at(19), S("[ExtFontProp]"));
+    QStringList third = second;
+    const qsizetype endOfSection = third.indexOf(S("[ExtFontProp]"));
+    third.insert(endOfSection, S("NormPos(1280x1024)=100,50,600,450"));
+    third.insert(endOfSection, S("MinMaxPos(1280x1024)=-1,-1,-1,-1"));
+    EXPECT_EQ(lines(), third);
 }
 
 TEST_F(FormStorageTest, PositionUnderTheScreenSizeComesFirst)
