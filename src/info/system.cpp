@@ -372,19 +372,18 @@ TSystem::TSystem(QObject *owner) : QObject(owner)
     DragAcceptFiles(form, true);
     DragAcceptFiles(ApplicationWindow(), true);
     m_previous = ApplicationOnMessage();
-    // The hook may outlive this component when a later one chained to it; it then
-    // only passes messages on.
-    m_alive = std::make_shared<TSystem *>(this);
-    std::weak_ptr<TSystem *> alive = m_alive;
+    // The hook may outlive this component when a later one chained to it; it is
+    // bound to this component, and once that is gone it only passes messages on.
     TMessageEvent previous = m_previous;
-    SetApplicationOnMessage([alive, previous](QObject *receiver, QEvent *event, bool &handled) {
-        if (auto self = alive.lock()) {
-            (*self)->MessageHook(receiver, event, handled);
-            return;
-        }
-        if (previous)
-            previous(receiver, event, handled);
-    });
+    SetApplicationOnMessage(
+        [self = QPointer<TSystem>(this), previous](QObject *receiver, QEvent *event, bool &handled) {
+            if (self) {
+                self->MessageHook(receiver, event, handled);
+                return;
+            }
+            if (previous)
+                previous(receiver, event, handled);
+        });
     m_hooked = true;
 }
 
@@ -392,7 +391,6 @@ TSystem::~TSystem()
 {
     if (m_hooked)
         SetApplicationOnMessage(m_previous);
-    m_alive.reset();
 }
 
 void TSystem::MessageHook(QObject *receiver, QEvent *event, bool &handled)

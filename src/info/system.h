@@ -153,7 +153,6 @@ private:
     bool m_hooked = false;
     TMessageEvent m_previous;
     // Shared with the installed hook, which runs this component while it lives.
-    std::shared_ptr<TSystem *> m_alive;
 };
 
 // The application's main window, shown and hidden by TSystem::SetHide and made to

@@ -27,16 +27,17 @@ TGridPrinter::TGridPrinter(QWidget *control, TPrinter &printer) : TControlPrinte
     // printout it ends the print instead: the first one stops the drawing and
     // leaves Print.
     if (const TDrawCellEvent handler = m_printGrid->OnDrawCell) {
-        m_printGrid->OnDrawCell = [this, handler](QObject *sender, qint32 col, qint32 row, const QRect &rect,
-                                                  TGridDrawState state) {
-            if (m_drawError)
-                return;
-            try {
-                handler(sender, col, row, rect, state);
-            } catch (...) {
-                m_drawError = std::current_exception();
-            }
-        };
+        m_printGrid->OnDrawCell = BindToContext<TDrawCellEvent>(
+            &m_handlerContext, [this, handler](QObject *sender, qint32 col, qint32 row, const QRect &rect,
+                                               TGridDrawState state) {
+                if (m_drawError)
+                    return;
+                try {
+                    handler(sender, col, row, rect, state);
+                } catch (...) {
+                    m_drawError = std::current_exception();
+                }
+            });
     }
     m_printGrid->SetScrollBars(TScrollStyle::ssNone);
     m_printGrid->move(0, 0);
@@ -46,12 +47,7 @@ TGridPrinter::TGridPrinter(QWidget *control, TPrinter &printer) : TControlPrinte
     m_printGrid->SetSelection(TGridRect{col, row, col, row});
 }
 
-TGridPrinter::~TGridPrinter()
-{
-    // The copy outlives this part of the printer by a moment; its handler refers to it.
-    if (m_printGrid)
-        m_printGrid->OnDrawCell = nullptr;
-}
+TGridPrinter::~TGridPrinter() = default;
 
 const TDrawGrid &TGridPrinter::grid() const
 {

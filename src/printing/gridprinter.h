@@ -4,6 +4,7 @@
 #include "printing/controlprinter.h"
 #include "printing/pagination.h"
 
+#include <QObject>
 #include <exception>
 #include <functional>
 
@@ -48,6 +49,9 @@ private:
     void paintPage();
     TDrawGrid *m_printGrid = nullptr;
     std::exception_ptr m_drawError;
+    // Lives as long as this printer part: the print grid's cell handler is
+    // bound to it, and the grid itself outlives this part by a moment.
+    QObject m_handlerContext;
 };
 
 // Copies what the drawing of a grid depends on, counts before fixed counts.

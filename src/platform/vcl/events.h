@@ -3,6 +3,7 @@
 
 #include <QChar>
 #include <QFlags>
+#include <QPointer>
 #include <QString>
 #include <Qt>
 #include <functional>
@@ -62,6 +63,18 @@ quint16 VirtualKeyFromQt(int qtKey);
 // As above, but keys of the number pad give their VK_NUMPAD codes.
 quint16 VirtualKeyFromQt(int qtKey, Qt::KeyboardModifiers modifiers);
 TShiftState ShiftStateFromQt(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons = {});
+
+// fn as a handler of type Handler (a std::function returning void), bound to
+// context: once context is destroyed, the handler does nothing. A handler
+// that captures an object is bound to that object (or to one that lives
+// exactly as long), so that it cannot outlive it.
+template <typename Handler, typename Fn> Handler BindToContext(const QObject *context, Fn fn)
+{
+    return [guard = QPointer<const QObject>(context), fn = std::move(fn)](auto &&...args) {
+        if (guard)
+            fn(std::forward<decltype(args)>(args)...);
+    };
+}
 
 // Runs fn; an exception (std::exception or anything) is caught and shown
 // with ShowException.

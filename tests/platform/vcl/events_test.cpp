@@ -187,4 +187,26 @@ TEST(Hint, EveryComponentKeepsItsHintAndShowsItAsToolTip)
     }
 }
 
+// A handler bound to a context object runs while the context lives, with its
+// arguments passed through (references included), and does nothing after.
+TEST(BindToContext, TheHandlerEndsWithItsContext)
+{
+    auto context = std::make_unique<QObject>();
+    int runs = 0;
+    const TKeyEvent handler =
+        BindToContext<TKeyEvent>(context.get(), [&](QObject *, quint16 &key, TShiftState) {
+            ++runs;
+            key = 0;
+        });
+    quint16 key = VK_F1;
+    handler(nullptr, key, {});
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(key, 0);
+    context.reset();
+    key = VK_F1;
+    handler(nullptr, key, {});
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(key, VK_F1);
+}
+
 } // namespace
