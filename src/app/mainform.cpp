@@ -46,7 +46,7 @@
 #include <span>
 
 // Resources cannot be initialised from inside a namespace.
-static void InitButtonResource()
+static void initButtonResource()
 {
     // The resource lives in a static library; this keeps it linked in.
     Q_INIT_RESOURCE(buttons);
@@ -175,7 +175,7 @@ QString TMainForm::BoldEditHint()
 
 TMainForm::TMainForm(QWidget *parent) : TForm(parent)
 {
-    InitButtonResource();
+    initButtonResource();
     SetCaption(QStringLiteral("Kolvex Font-Viewer"));
     setFont(designFont());
     KeyPreview = true;

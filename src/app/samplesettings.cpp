@@ -8,12 +8,12 @@ namespace kv {
 
 namespace {
 
-QString FontPropSection()
+QString fontPropSection()
 {
     return QStringLiteral("ExtFontProp");
 }
 
-QString ItemKey(int index)
+QString itemKey(int index)
 {
     return QStringLiteral("Item") + QString::number(index);
 }
@@ -48,7 +48,7 @@ void SaveSampleText(TIniFile &ini, const QStringList &lines, const QString &text
     ini.WriteInteger(section, QStringLiteral("Count"), count);
     for (int i = 0; i < count; ++i) {
         const QString line = i < lines.size() ? ProfileCutText(lines.at(i), kSampleTextLength) : QString();
-        ini.WriteString(section, ItemKey(i), line);
+        ini.WriteString(section, itemKey(i), line);
     }
 }
 
@@ -56,11 +56,11 @@ QString RestoreSampleText(const TIniFile &ini)
 {
     const QString section = SampleSectionName();
     const auto count = static_cast<qint16>(ini.ReadInteger(section, QStringLiteral("Count"), 1));
-    QString text = ini.ReadString(section, ItemKey(0), SampleDefaultItem0());
+    QString text = ini.ReadString(section, itemKey(0), SampleDefaultItem0());
     // Once the text is full, further items cannot change it; a hand-edited
     // count of 32767 costs no more than the first few lines.
     for (int i = 1; i < count && text.size() < kSampleTextLength; ++i) {
-        text += QStringLiteral("\r\n") + ini.ReadString(section, ItemKey(i), QString());
+        text += QStringLiteral("\r\n") + ini.ReadString(section, itemKey(i), QString());
         text = ProfileCutText(text, kSampleTextLength);
     }
     return text;
@@ -78,12 +78,12 @@ int ListChoiceIndex(const QStringList &items, const QString &text, int defaultIn
 int RestoreListChoice(const TIniFile &ini, const QString &key, const QStringList &items,
                       const QString &defaultText, int defaultIndex)
 {
-    return ListChoiceIndex(items, ini.ReadString(FontPropSection(), key, defaultText), defaultIndex);
+    return ListChoiceIndex(items, ini.ReadString(fontPropSection(), key, defaultText), defaultIndex);
 }
 
 void SaveListChoice(TIniFile &ini, const QString &key, const QString &text)
 {
-    ini.WriteString(FontPropSection(), key, text);
+    ini.WriteString(fontPropSection(), key, text);
 }
 
 } // namespace kv

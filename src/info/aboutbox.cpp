@@ -34,7 +34,7 @@
 #include <utility>
 
 // Resources cannot be initialised from inside a namespace.
-static void InitIconResource()
+static void initIconResource()
 {
     // The resource lives in a static library; this keeps it linked in.
     Q_INIT_RESOURCE(kvfont16);
@@ -49,13 +49,13 @@ constexpr int kIconSize = 32;
 // Longest address handed to the desktop (the old 255-byte buffer with its zero).
 constexpr int kMaxShellText = 254;
 
-const QString &SystemPageName()
+const QString &systemPageName()
 {
     static const QString name = QStringLiteral("System");
     return name;
 }
 
-QFont PixelFont(const QString &family, int pixels, bool bold = false, bool italic = false)
+QFont pixelFont(const QString &family, int pixels, bool bold = false, bool italic = false)
 {
     QFont font(family);
     font.setPixelSize(pixels);
@@ -70,7 +70,7 @@ QFont PixelFont(const QString &family, int pixels, bool bold = false, bool itali
 // made from a new picture for the rest of the run.
 QCursor *g_handCursor = nullptr;
 
-QCursor HandCursor()
+QCursor handCursor()
 {
     if (!g_handCursor) {
         const QString resource = QStringLiteral(":/cursors/HAND.png");
@@ -84,7 +84,7 @@ QCursor HandCursor()
     return *g_handCursor;
 }
 
-QIcon ApplicationIcon()
+QIcon applicationIcon()
 {
     const QIcon icon = QApplication::windowIcon();
     if (!icon.isNull())
@@ -92,7 +92,7 @@ QIcon ApplicationIcon()
     return QIcon(QStringLiteral(":/icons/kvfont16.svg"));
 }
 
-TLabel *MakeLabel(QWidget *parent, int x, int y, int w, int h, const QString &caption, bool autoSize = true)
+TLabel *makeLabel(QWidget *parent, int x, int y, int w, int h, const QString &caption, bool autoSize = true)
 {
     auto *label = new TLabel(parent);
     label->setGeometry(x, y, w, h);
@@ -102,7 +102,7 @@ TLabel *MakeLabel(QWidget *parent, int x, int y, int w, int h, const QString &ca
     return label;
 }
 
-TGauge *MakeGauge(QWidget *parent, int x, int y, int w, int h, const QFont &font)
+TGauge *makeGauge(QWidget *parent, int x, int y, int w, int h, const QFont &font)
 {
     auto *gauge = new TGauge(parent);
     gauge->setGeometry(x, y, w, h);
@@ -112,7 +112,7 @@ TGauge *MakeGauge(QWidget *parent, int x, int y, int w, int h, const QFont &font
     return gauge;
 }
 
-AboutBoxShowHook &ShowHookSlot()
+AboutBoxShowHook &showHookSlot()
 {
     static AboutBoxShowHook hook;
     return hook;
@@ -161,8 +161,8 @@ QString NotesSiteAddress()
 
 TAboutBox::TAboutBox(QWidget *owner) : QDialog(owner)
 {
-    InitIconResource();
-    BuildComponents();
+    initIconResource();
+    buildComponents();
     // The form sees keys before its controls.
     new TKeyPreview(
         this, [] { return true; }, [this](quint16 &key, TShiftState) { FormKeyDown(key); },
@@ -175,13 +175,13 @@ TAboutBox::~TAboutBox()
     qApp->removeEventFilter(this);
 }
 
-void TAboutBox::BuildComponents()
+void TAboutBox::buildComponents()
 {
     setWindowTitle(QStringLiteral("Infos"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(339, 274);
-    setFont(PixelFont(QStringLiteral("Arial"), 13));
+    setFont(pixelFont(QStringLiteral("Arial"), 13));
 
     Panel = new TPanel(this);
     Panel->setGeometry(8, 8, 321, 225);
@@ -199,32 +199,32 @@ void TAboutBox::BuildComponents()
 
     OKButton = new QPushButton(QStringLiteral("OK"), this);
     OKButton->setGeometry(136, 240, 77, 27);
-    OKButton->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11, true));
+    OKButton->setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11, true));
     OKButton->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 
-    ProductName = MakeLabel(Panel, 152, 8, 161, 65, QString(), false);
+    ProductName = makeLabel(Panel, 152, 8, 161, 65, QString(), false);
     ProductName->WordWrap = true;
     ProductName->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    ProductName->setFont(PixelFont(QStringLiteral("Times New Roman"), 27, true, true));
+    ProductName->setFont(pixelFont(QStringLiteral("Times New Roman"), 27, true, true));
 
-    Version = MakeLabel(Panel, 160, 80, 44, 16, QStringLiteral("Version"));
+    Version = makeLabel(Panel, 160, 80, 44, 16, QStringLiteral("Version"));
 
-    Copyright = MakeLabel(Panel, 160, 112, 152, 33, QString(), false);
+    Copyright = makeLabel(Panel, 160, 112, 152, 33, QString(), false);
     Copyright->WordWrap = true;
     Copyright->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Copyright->setFont(PixelFont(QStringLiteral("Arial"), 11));
+    Copyright->setFont(pixelFont(QStringLiteral("Arial"), 11));
 
     TimeStamp = new TTimeStamp(Panel);
     TimeStamp->setGeometry(192, 98, 91, 12);
-    TimeStamp->setFont(PixelFont(QStringLiteral("Arial"), 9));
+    TimeStamp->setFont(pixelFont(QStringLiteral("Arial"), 9));
     TimeStamp->setAutoFillBackground(false);
     TimeStamp->setAttribute(Qt::WA_TranslucentBackground);
     TimeStamp->hide();
 
-    Label7 = MakeLabel(Panel, 8, 176, 37, 16, QStringLiteral("URL : "));
-    LinkLabel = MakeLabel(Panel, 48, 176, 105, 16, QString());
+    Label7 = makeLabel(Panel, 8, 176, 37, 16, QStringLiteral("URL : "));
+    LinkLabel = makeLabel(Panel, 48, 176, 105, 16, QString());
     QFont linkFont = font();
     linkFont.setUnderline(true);
     LinkLabel->setFont(linkFont);
@@ -232,8 +232,8 @@ void TAboutBox::BuildComponents()
     LinkLabel->SetCaption(QLatin1String(KV_WEBSITE));
     LinkLabel->OnClick = [this](QObject *sender) { LinkLabelClick(sender); };
 
-    Label8 = MakeLabel(Panel, 8, 200, 36, 16, QStringLiteral("Mail : "));
-    MailLabel = MakeLabel(Panel, 48, 200, 101, 16, QString());
+    Label8 = makeLabel(Panel, 8, 200, 36, 16, QStringLiteral("Mail : "));
+    MailLabel = makeLabel(Panel, 48, 200, 101, 16, QString());
     MailLabel->setFont(linkFont);
     MailLabel->SetFontColor(Qt::blue);
     MailLabel->OnClick = [this](QObject *) { MailLabelClick(); };
@@ -248,7 +248,7 @@ void TAboutBox::BuildComponents()
 
     Notebook = new TNotebook(Panel);
     Notebook->setGeometry(8, 8, 137, 137);
-    Notebook->SetPages({QStringLiteral("Icon"), SystemPageName()});
+    Notebook->SetPages({QStringLiteral("Icon"), systemPageName()});
     QWidget *iconPage = Notebook->Page(0);
     QWidget *systemPage = Notebook->Page(1);
 
@@ -256,9 +256,9 @@ void TAboutBox::BuildComponents()
     ProgramIcon->setGeometry(0, 0, 137, 137);
     ProgramIcon->setScaledContents(true);
 
-    const QFont small = PixelFont(QStringLiteral("Arial"), 11);
+    const QFont small = pixelFont(QStringLiteral("Arial"), 11);
     auto systemLabel = [&](int x, int y, int w, int h, const QString &caption) {
-        TLabel *label = MakeLabel(systemPage, x, y, w, h, QString());
+        TLabel *label = makeLabel(systemPage, x, y, w, h, QString());
         label->setFont(small);
         label->SetFontColor(Qt::black);
         label->SetCaption(caption);
@@ -266,17 +266,17 @@ void TAboutBox::BuildComponents()
     };
     Label1 = systemLabel(6, 3, 122, 16, QStringLiteral("Systeminformationen"));
     Label6 = systemLabel(7, 24, 34, 14, QStringLiteral("Gefüllt:"));
-    LoadMemGauge = MakeGauge(systemPage, 48, 26, 81, 12, small);
+    LoadMemGauge = makeGauge(systemPage, 48, 26, 81, 12, small);
     LoadMemGauge->SetForeColor(Qt::blue);
     FreeLabel = systemLabel(9, 40, 24, 14, QStringLiteral("Frei: "));
     FreeMemLabel = systemLabel(47, 40, 18, 14, QStringLiteral("234"));
     MhzLbLabel = systemLabel(10, 56, 23, 14, QStringLiteral("Mhz:"));
     MhzLabel = systemLabel(51, 56, 6, 14, QStringLiteral("0"));
-    SysGauge = MakeGauge(systemPage, 8, 82, 81, 12, small);
+    SysGauge = makeGauge(systemPage, 8, 82, 81, 12, small);
     SystemLabel = systemLabel(93, 80, 36, 14, QStringLiteral("System"));
-    UserGauge = MakeGauge(systemPage, 8, 98, 81, 12, small);
+    UserGauge = makeGauge(systemPage, 8, 98, 81, 12, small);
     UserLabel = systemLabel(93, 96, 23, 14, QStringLiteral("User"));
-    GDIGauge = MakeGauge(systemPage, 8, 114, 81, 12, small);
+    GDIGauge = makeGauge(systemPage, 8, 114, 81, 12, small);
     GDILabel = systemLabel(93, 112, 17, 14, QStringLiteral("GDI"));
 
     // The page selected when the form was laid out; FormShow turns to the icon.
@@ -302,7 +302,7 @@ void TAboutBox::FormCreate()
 
     {
         // A: the icon on the form's colour, B: A stretched over the image.
-        const QIcon icon = ApplicationIcon();
+        const QIcon icon = applicationIcon();
         QPixmap a(kIconSize, kIconSize);
         a.fill(palette().color(QPalette::Window));
         {
@@ -321,8 +321,8 @@ void TAboutBox::FormCreate()
     Version->SetCaption(Version->Caption() + QLatin1Char(' ') + OwnProductVersion() + QStringLiteral(" (1)") +
                         QStringLiteral(" 16-Bit"));
 
-    LinkLabel->setCursor(HandCursor());
-    MailLabel->setCursor(HandCursor());
+    LinkLabel->setCursor(handCursor());
+    MailLabel->setCursor(handCursor());
 
     Copyright->SetCaption(OwnVersionString(QString(), QStringLiteral("LegalCopyright")));
 }
@@ -360,7 +360,7 @@ void TAboutBox::FormKeyPress(QChar &key)
 
 void TAboutBox::AboutTimerTimer()
 {
-    if (Notebook->ActivePage() != SystemPageName())
+    if (Notebook->ActivePage() != systemPageName())
         return;
     // 64-bit: the sum of two byte counts passes 4 GiB on today's machines.
     const qint64 freeBytes = SystemCheck->AvailPageFile() + SystemCheck->AvailPhysMemory();
@@ -429,7 +429,7 @@ TLabel *TAboutBox::AddNoteLabel(const QString &text)
     if (text.contains(QLatin1String(KV_NOTES_HOST))) {
         label->SetHint(NotesSiteAddress());
         label->OnClick = [this](QObject *sender) { LinkLabelClick(sender); };
-        label->setCursor(HandCursor());
+        label->setCursor(handCursor());
     }
     return label;
 }
@@ -446,7 +446,7 @@ void ShowAboutBox(QWidget *owner)
     if (const TInfoAdds *notes = InfoAddsList())
         AddNotes(*notes, *box);
     box->MailLabel->SetCaption(QLatin1String(KV_SUPPORT_MAIL));
-    if (const AboutBoxShowHook &hook = ShowHookSlot())
+    if (const AboutBoxShowHook &hook = showHookSlot())
         hook(*box);
     else
         box->exec();
@@ -454,7 +454,7 @@ void ShowAboutBox(QWidget *owner)
 
 AboutBoxShowHook SetAboutBoxShowHook(AboutBoxShowHook hook)
 {
-    return std::exchange(ShowHookSlot(), std::move(hook));
+    return std::exchange(showHookSlot(), std::move(hook));
 }
 
 } // namespace kv

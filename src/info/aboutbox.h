@@ -94,7 +94,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void BuildComponents();
+    void buildComponents();
 };
 
 // One note page per string, in order.

@@ -176,7 +176,7 @@ namespace {
 
 const char *const kAcceptFilesProperty = "kvAcceptFiles";
 
-bool HasLocalFiles(const QMimeData *mime)
+bool hasLocalFiles(const QMimeData *mime)
 {
     if (!mime || !mime->hasUrls())
         return false;
@@ -212,7 +212,7 @@ protected:
         if (type == QEvent::DragEnter || type == QEvent::DragMove) {
             auto *widget = qobject_cast<QWidget *>(watched);
             auto *drag = static_cast<QDragMoveEvent *>(event);
-            if (widget && AcceptsDroppedFiles(widget->window()) && HasLocalFiles(drag->mimeData())) {
+            if (widget && AcceptsDroppedFiles(widget->window()) && hasLocalFiles(drag->mimeData())) {
                 drag->acceptProposedAction();
                 return true;
             }
@@ -275,7 +275,7 @@ QWidget *ApplicationWindow()
 
 namespace {
 
-QString ReadTextFile(const QString &path)
+QString readTextFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -283,10 +283,10 @@ QString ReadTextFile(const QString &path)
     return QString::fromUtf8(file.readAll());
 }
 
-qint64 ReadNumberFile(const QString &path)
+qint64 readNumberFile(const QString &path)
 {
     bool ok = false;
-    const qint64 value = ReadTextFile(path).trimmed().toLongLong(&ok);
+    const qint64 value = readTextFile(path).trimmed().toLongLong(&ok);
     return ok ? value : -1;
 }
 
@@ -295,9 +295,9 @@ struct MemoryFigures
     qint64 physTotal = -1, physAvail = -1, swapTotal = -1, swapFree = -1;
 };
 
-MemoryFigures ReadMemory()
+MemoryFigures readMemory()
 {
-    const QString info = ReadTextFile(QStringLiteral("/proc/meminfo"));
+    const QString info = readTextFile(QStringLiteral("/proc/meminfo"));
     MemoryFigures m;
     m.physTotal = MemInfoBytes(info, QLatin1String("MemTotal"));
     m.physAvail = MemInfoBytes(info, QLatin1String("MemAvailable"));
@@ -308,7 +308,7 @@ MemoryFigures ReadMemory()
     return m;
 }
 
-qint64 Sum(qint64 a, qint64 b)
+qint64 sum(qint64 a, qint64 b)
 {
     if (a < 0)
         return b;
@@ -317,7 +317,7 @@ qint64 Sum(qint64 a, qint64 b)
     return a + b;
 }
 
-qint64 CountLines(const QString &path)
+qint64 countLines(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -326,12 +326,12 @@ qint64 CountLines(const QString &path)
     return data.count('\n');
 }
 
-quint32 WinFlags()
+quint32 readWinFlags()
 {
-    return WinFlagsFromCpuInfo(ReadTextFile(QStringLiteral("/proc/cpuinfo")));
+    return WinFlagsFromCpuInfo(readTextFile(QStringLiteral("/proc/cpuinfo")));
 }
 
-void KernelVersion(int &major, int &minor)
+void kernelVersion(int &major, int &minor)
 {
     struct utsname name
     {
@@ -349,7 +349,7 @@ enum class DiskFigure
     Free
 };
 
-qint64 DiskBytes(const QString &directory, DiskFigure figure)
+qint64 diskBytes(const QString &directory, DiskFigure figure)
 {
     if (directory.isEmpty() || !QDir(directory).exists())
         return -1;
@@ -378,7 +378,7 @@ TSystem::TSystem(QObject *owner) : QObject(owner)
     SetApplicationOnMessage(
         [self = QPointer<TSystem>(this), previous](QObject *receiver, QEvent *event, bool &handled) {
             if (self) {
-                self->MessageHook(receiver, event, handled);
+                self->messageHook(receiver, event, handled);
                 return;
             }
             if (previous)
@@ -393,12 +393,12 @@ TSystem::~TSystem()
         SetApplicationOnMessage(m_previous);
 }
 
-void TSystem::MessageHook(QObject *receiver, QEvent *event, bool &handled)
+void TSystem::messageHook(QObject *receiver, QEvent *event, bool &handled)
 {
     if (event->type() == QEvent::Drop) {
         auto *widget = qobject_cast<QWidget *>(receiver);
         auto *drop = static_cast<QDropEvent *>(event);
-        if (widget && AcceptsDroppedFiles(widget->window()) && HasLocalFiles(drop->mimeData())) {
+        if (widget && AcceptsDroppedFiles(widget->window()) && hasLocalFiles(drop->mimeData())) {
             m_files.clear();
             const QList<QUrl> urls = drop->mimeData()->urls();
             for (const QUrl &url : urls)
@@ -434,38 +434,38 @@ void TSystem::SetHide(bool hide)
 
 qint64 TSystem::TotalPhysMemory() const
 {
-    return ReadMemory().physTotal;
+    return readMemory().physTotal;
 }
 qint64 TSystem::AvailPhysMemory() const
 {
-    return ReadMemory().physAvail;
+    return readMemory().physAvail;
 }
 qint64 TSystem::TotalPageFile() const
 {
-    return qMax<qint64>(0, ReadMemory().swapTotal);
+    return qMax<qint64>(0, readMemory().swapTotal);
 }
 qint64 TSystem::AvailPageFile() const
 {
-    return qMax<qint64>(0, ReadMemory().swapFree);
+    return qMax<qint64>(0, readMemory().swapFree);
 }
 
 qint64 TSystem::TotalVirtualMemory() const
 {
-    const MemoryFigures m = ReadMemory();
-    return Sum(m.physTotal, m.swapTotal);
+    const MemoryFigures m = readMemory();
+    return sum(m.physTotal, m.swapTotal);
 }
 
 qint64 TSystem::AvailVirtualMemory() const
 {
-    const MemoryFigures m = ReadMemory();
-    return Sum(m.physAvail, m.swapFree);
+    const MemoryFigures m = readMemory();
+    return sum(m.physAvail, m.swapFree);
 }
 
 int TSystem::MemoryLoad() const
 {
     // One reading for both figures, so that they belong together.
-    const MemoryFigures m = ReadMemory();
-    return MemoryLoadPercent(Sum(m.physAvail, m.swapFree), Sum(m.physTotal, m.swapTotal));
+    const MemoryFigures m = readMemory();
+    return MemoryLoadPercent(sum(m.physAvail, m.swapFree), sum(m.physTotal, m.swapTotal));
 }
 
 int TSystem::FreeSystemRes() const
@@ -484,14 +484,14 @@ int TSystem::FreeSystemRes() const
 
 int TSystem::FreeGDIRes() const
 {
-    return FreeSharePercent(CountLines(QStringLiteral("/proc/self/maps")),
-                            ReadNumberFile(QStringLiteral("/proc/sys/vm/max_map_count")));
+    return FreeSharePercent(countLines(QStringLiteral("/proc/self/maps")),
+                            readNumberFile(QStringLiteral("/proc/sys/vm/max_map_count")));
 }
 
 int TSystem::FreeUserRes() const
 {
     // /proc/loadavg: "0.10 0.20 0.30 running/total lastpid"
-    const QStringList parts = ReadTextFile(QStringLiteral("/proc/loadavg")).split(QLatin1Char(' '));
+    const QStringList parts = readTextFile(QStringLiteral("/proc/loadavg")).split(QLatin1Char(' '));
     qint64 tasks = -1;
     if (parts.size() > 3) {
         bool ok = false;
@@ -499,7 +499,7 @@ int TSystem::FreeUserRes() const
         if (!ok)
             tasks = -1;
     }
-    return FreeSharePercent(tasks, ReadNumberFile(QStringLiteral("/proc/sys/kernel/threads-max")));
+    return FreeSharePercent(tasks, readNumberFile(QStringLiteral("/proc/sys/kernel/threads-max")));
 }
 
 QString TSystem::WindowsDirectory() const
@@ -533,19 +533,19 @@ QString TSystem::TempDirectory() const
 
 qint64 TSystem::TempDiskSize() const
 {
-    return DiskBytes(TempDirectory(), DiskFigure::Size);
+    return diskBytes(TempDirectory(), DiskFigure::Size);
 }
 qint64 TSystem::TempFreeDisk() const
 {
-    return DiskBytes(TempDirectory(), DiskFigure::Free);
+    return diskBytes(TempDirectory(), DiskFigure::Free);
 }
 qint64 TSystem::WindowsDiskSize() const
 {
-    return DiskBytes(WindowsDirectory(), DiskFigure::Size);
+    return diskBytes(WindowsDirectory(), DiskFigure::Size);
 }
 qint64 TSystem::WindowsFreeDisk() const
 {
-    return DiskBytes(WindowsDirectory(), DiskFigure::Free);
+    return diskBytes(WindowsDirectory(), DiskFigure::Free);
 }
 
 QString TSystem::UserName() const
@@ -564,21 +564,21 @@ QString TSystem::UserName() const
 
 QString TSystem::CompanyName() const
 {
-    const QString text = ReadTextFile(QStringLiteral("/etc/organization"));
+    const QString text = readTextFile(QStringLiteral("/etc/organization"));
     return TrimBlanksAndControls(text.section(QLatin1Char('\n'), 0, 0)).left(255);
 }
 
 bool TSystem::Coprocessor() const
 {
-    return WinFlags() & WF_80x87;
+    return readWinFlags() & WF_80x87;
 }
 QString TSystem::ProcessorType() const
 {
-    return ProcessorTypeText(WinFlags());
+    return ProcessorTypeText(readWinFlags());
 }
 QString TSystem::WinMode() const
 {
-    return WinModeText(WinFlags());
+    return WinModeText(readWinFlags());
 }
 
 QString TSystem::DosVersion() const
@@ -593,7 +593,7 @@ int TSystem::WinHiVersion() const
 {
     int major = 0;
     int minor = 0;
-    KernelVersion(major, minor);
+    kernelVersion(major, minor);
     return minor;
 }
 
@@ -601,7 +601,7 @@ int TSystem::WinLoVersion() const
 {
     int major = 0;
     int minor = 0;
-    KernelVersion(major, minor);
+    kernelVersion(major, minor);
     return major;
 }
 
@@ -609,7 +609,7 @@ QString TSystem::WinVersion() const
 {
     int major = 0;
     int minor = 0;
-    KernelVersion(major, minor);
+    kernelVersion(major, minor);
     return WinVersionText(major, minor);
 }
 

@@ -146,7 +146,7 @@ public:
     bool Hooked() const { return m_hooked; }
 
 private:
-    void MessageHook(QObject *receiver, QEvent *event, bool &handled);
+    void messageHook(QObject *receiver, QEvent *event, bool &handled);
 
     QStringList m_files;
     bool m_hide = false;

@@ -16,7 +16,7 @@ namespace {
 constexpr qsizetype kMaxText = 255;
 
 // The version data of a file, or an empty buffer when it has none.
-std::vector<uchar> LoadVersionInfo(const QString &fileName)
+std::vector<uchar> loadVersionInfo(const QString &fileName)
 {
     quint32 handle = 0;
     const quint32 size = GetFileVersionInfoSize(fileName, &handle);
@@ -36,7 +36,7 @@ QString FormatVersionNumber(quint32 high, quint32 low)
 
 bool ReadFixedVersionInfo(const QString &fileName, VS_FIXEDFILEINFO &info)
 {
-    const std::vector<uchar> buffer = LoadVersionInfo(fileName);
+    const std::vector<uchar> buffer = loadVersionInfo(fileName);
     if (buffer.empty())
         return false;
     const void *value = nullptr;
@@ -72,7 +72,7 @@ QString OwnProductVersion()
 
 QString ReadVersionString(const QString &fileName, const QString &translation, const QString &key)
 {
-    const std::vector<uchar> buffer = LoadVersionInfo(fileName);
+    const std::vector<uchar> buffer = loadVersionInfo(fileName);
     if (buffer.empty())
         return {};
     return VersionStringFromBlock(buffer.data(), qsizetype(buffer.size()), translation, key);

@@ -21,7 +21,7 @@ const QString kTrue = QStringLiteral("True");
 const QString kFalse = QStringLiteral("False");
 
 // The pieces between runs of commas and blanks.
-QStringList Words(const QString &text)
+QStringList splitWords(const QString &text)
 {
     QStringList words;
     QString word;
@@ -39,19 +39,19 @@ QStringList Words(const QString &text)
     return words;
 }
 
-int Word(const QStringList &words, qsizetype index, int defaultValue)
+int wordAt(const QStringList &words, qsizetype index, int defaultValue)
 {
     if (index >= words.size())
         return defaultValue;
     return ProfileStrToInt(words.at(index)).value_or(defaultValue);
 }
 
-QString Points(int a, int b, int c, int d)
+QString points(int a, int b, int c, int d)
 {
     return QString::asprintf("%d,%d,%d,%d", a, b, c, d);
 }
 
-StoredWindowState StateOfShowCmd(int showCmd)
+StoredWindowState stateOfShowCmd(int showCmd)
 {
     switch (showCmd) {
     case 2: // minimised
@@ -82,7 +82,7 @@ QStringList TFormStorage::StoredPropNames() const
     return names;
 }
 
-QString TFormStorage::SizeText() const
+QString TFormStorage::sizeText() const
 {
     const QSize size = m_window.screenSize();
     return QString::asprintf("(%dx%d)", size.width(), size.height());
@@ -122,15 +122,15 @@ void TFormStorage::SaveSettings()
         return;
     const IniFileScope scope(m_iniFile, m_iniFileName, TIniFile::TUpdateMode::Buffered);
     TIniFile &ini = *m_iniFile;
-    SavePlacement(ini);
-    SaveProperties(ini);
+    savePlacement(ini);
+    saveProperties(ini);
     if (m_onSavePlacement)
         m_onSavePlacement(this);
     ini.UpdateFile();
     m_saved = true;
 }
 
-void TFormStorage::SavePlacement(TIniFile &ini)
+void TFormStorage::savePlacement(TIniFile &ini)
 {
     const QString section = SectionName();
     WindowPlacement placement = m_window.placement();
@@ -139,17 +139,17 @@ void TFormStorage::SavePlacement(TIniFile &ini)
     ini.WriteInteger(section, kFlags, placement.flags);
     ini.WriteInteger(section, kShowCmd, placement.showCmd);
     ini.WriteInteger(section, kPixelsPerInch, m_window.pixelsPerInch());
-    const QString size = SizeText();
-    const QString minMax = Points(placement.minX, placement.minY, placement.maxX, placement.maxY);
+    const QString size = sizeText();
+    const QString minMax = points(placement.minX, placement.minY, placement.maxX, placement.maxY);
     ini.WriteString(section, kMinMaxPos + size, minMax);
     ini.WriteString(section, kMinMaxPos, minMax);
-    const QString norm = Points(placement.left, placement.top, placement.right, placement.bottom);
+    const QString norm = points(placement.left, placement.top, placement.right, placement.bottom);
     ini.WriteString(section, kNormPos + size, norm);
     ini.WriteString(section, kNormPos, norm);
     ini.WriteString(section, kVisible, m_destroying ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-void TFormStorage::SaveProperties(TIniFile &ini)
+void TFormStorage::saveProperties(TIniFile &ini)
 {
     const QString section = SectionName();
     for (const StoredProperty &prop : m_storedProps) {
@@ -165,17 +165,17 @@ void TFormStorage::RestoreSettings()
     m_saved = false;
     const IniFileScope scope(m_iniFile, m_iniFileName, TIniFile::TUpdateMode::Immediate);
     const TIniFile &ini = *m_iniFile;
-    RestorePlacement(ini);
+    restorePlacement(ini);
     m_restored = true;
-    RestoreProperties(ini);
+    restoreProperties(ini);
     if (m_onRestorePlacement)
         m_onRestorePlacement(this);
 }
 
-void TFormStorage::RestorePlacement(const TIniFile &ini)
+void TFormStorage::restorePlacement(const TIniFile &ini)
 {
     const QString section = SectionName();
-    const QString size = SizeText();
+    const QString size = sizeText();
     WindowPlacement placement = m_window.placement();
     if (!m_window.isVisible())
         placement.showCmd = 0; // setting the placement must not show the window
@@ -187,23 +187,23 @@ void TFormStorage::RestorePlacement(const TIniFile &ini)
         text = ini.ReadString(section, kMinMaxPos, QString());
     if (!text.isEmpty()) {
         found = true;
-        const QStringList words = Words(text);
-        placement.minX = Word(words, 0, 0);
-        placement.minY = Word(words, 1, 0);
-        placement.maxX = Word(words, 2, 0);
-        placement.maxY = Word(words, 3, 0);
+        const QStringList words = splitWords(text);
+        placement.minX = wordAt(words, 0, 0);
+        placement.minY = wordAt(words, 1, 0);
+        placement.maxX = wordAt(words, 2, 0);
+        placement.maxY = wordAt(words, 3, 0);
     }
     text = ini.ReadString(section, kNormPos + size, QString());
     if (text.isEmpty())
         text = ini.ReadString(section, kNormPos, QString());
     if (!text.isEmpty()) {
         found = true;
-        const QStringList words = Words(text);
+        const QStringList words = splitWords(text);
         const QRect bounds = m_window.bounds();
-        placement.left = Word(words, 0, bounds.left());
-        placement.top = Word(words, 1, bounds.top());
-        placement.right = Word(words, 2, bounds.left() + bounds.width());
-        placement.bottom = Word(words, 3, bounds.top() + bounds.height());
+        placement.left = wordAt(words, 0, bounds.left());
+        placement.top = wordAt(words, 1, bounds.top());
+        placement.right = wordAt(words, 2, bounds.left() + bounds.width());
+        placement.bottom = wordAt(words, 3, bounds.top() + bounds.height());
     }
     const int pixelsPerInch = m_window.pixelsPerInch();
     if (ini.ReadInteger(section, kPixelsPerInch, pixelsPerInch) != pixelsPerInch)
@@ -211,10 +211,10 @@ void TFormStorage::RestorePlacement(const TIniFile &ini)
     if (found && placement.right > placement.left)
         m_window.setPlacement(placement);
 
-    m_window.setWindowState(StateOfShowCmd(ini.ReadInteger(section, kShowCmd, 0)));
+    m_window.setWindowState(stateOfShowCmd(ini.ReadInteger(section, kShowCmd, 0)));
 }
 
-void TFormStorage::RestoreProperties(const TIniFile &ini)
+void TFormStorage::restoreProperties(const TIniFile &ini)
 {
     const QString section = SectionName();
     try {
@@ -237,7 +237,7 @@ void TFormStorage::RestoreProperties(const TIniFile &ini)
     }
 }
 
-void TFormStorage::Report(const std::exception &error) const
+void TFormStorage::report(const std::exception &error) const
 {
     if (m_onError) {
         m_onError(error);
@@ -255,7 +255,7 @@ void TFormStorage::FormShowing()
     try {
         RestoreSettings();
     } catch (const std::exception &error) {
-        Report(error);
+        report(error);
     }
 }
 
@@ -266,7 +266,7 @@ void TFormStorage::FormCloseRequested(bool canClose)
     try {
         SaveSettings();
     } catch (const std::exception &error) {
-        Report(error);
+        report(error);
     }
 }
 
@@ -278,7 +278,7 @@ void TFormStorage::FormDestroying()
     try {
         SaveSettings();
     } catch (const std::exception &error) {
-        Report(error);
+        report(error);
     }
     m_destroying = false;
 }

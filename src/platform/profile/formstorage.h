@@ -82,12 +82,12 @@ public:
     void FormDestroying();
 
 private:
-    void SavePlacement(TIniFile &ini);
-    void RestorePlacement(const TIniFile &ini);
-    void SaveProperties(TIniFile &ini);
-    void RestoreProperties(const TIniFile &ini);
-    QString SizeText() const;
-    void Report(const std::exception &error) const;
+    void savePlacement(TIniFile &ini);
+    void restorePlacement(const TIniFile &ini);
+    void saveProperties(TIniFile &ini);
+    void restoreProperties(const TIniFile &ini);
+    QString sizeText() const;
+    void report(const std::exception &error) const;
 
     PlacementSource &m_window;
     bool m_active = false;

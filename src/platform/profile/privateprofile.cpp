@@ -36,7 +36,7 @@ FaultInjection &Faults()
 }
 
 // False when a test's hook makes this step fail; errno is then EIO.
-bool StepAllowed(ProfileWriteStep step)
+bool stepAllowed(ProfileWriteStep step)
 {
     const FaultInjection &faults = Faults();
     if (faults.hook && faults.hook(step)) {
@@ -46,7 +46,7 @@ bool StepAllowed(ProfileWriteStep step)
     return true;
 }
 
-QByteArray FolderOf(const QByteArray &path)
+QByteArray folderOf(const QByteArray &path)
 {
     const qsizetype slash = path.lastIndexOf('/');
     if (slash < 0)
@@ -56,13 +56,13 @@ QByteArray FolderOf(const QByteArray &path)
     return path.left(slash);
 }
 
-QByteArray BaseNameOf(const QByteArray &path)
+QByteArray baseNameOf(const QByteArray &path)
 {
     return path.mid(path.lastIndexOf('/') + 1);
 }
 
 // The final path of a chain of links; nothing for a loop or an unreadable link.
-std::optional<QByteArray> FollowLinks(const QByteArray &path)
+std::optional<QByteArray> followLinks(const QByteArray &path)
 {
     QByteArray current = path;
     for (int hops = 0; hops <= kMaxLinks; ++hops) {
@@ -77,19 +77,19 @@ std::optional<QByteArray> FollowLinks(const QByteArray &path)
         if (length <= 0)
             return std::nullopt;
         target.truncate(length);
-        current = target.startsWith('/') ? target : FolderOf(current) + '/' + target;
+        current = target.startsWith('/') ? target : folderOf(current) + '/' + target;
     }
     return std::nullopt;
 }
 
 // Writes all of `bytes` from the file's current offset, in steps.
-bool WriteAll(int fd, const QByteArray &bytes, bool hooked)
+bool writeAll(int fd, const QByteArray &bytes, bool hooked)
 {
     const char *p = bytes.constData();
     qsizetype left = bytes.size();
     const qsizetype chunk = hooked ? Faults().writeChunk : kDefaultWriteChunk;
     while (left > 0) {
-        if (hooked && !StepAllowed(ProfileWriteStep::Write))
+        if (hooked && !stepAllowed(ProfileWriteStep::Write))
             return false;
         const ssize_t written = ::write(fd, p, std::size_t(std::min(left, chunk)));
         if (written < 0 && errno == EINTR)
@@ -102,7 +102,7 @@ bool WriteAll(int fd, const QByteArray &bytes, bool hooked)
     return true;
 }
 
-bool IsTempName(const char *name, const QByteArray &prefix)
+bool isTempName(const char *name, const QByteArray &prefix)
 {
     const auto length = qsizetype(std::strlen(name));
     if (length != prefix.size() + 6 ||
@@ -118,7 +118,7 @@ bool IsTempName(const char *name, const QByteArray &prefix)
 // Removes the temporary files of earlier saves of `base` that a crash left in
 // `folder`. Only our own regular files with one name go, and only those that
 // no writer holds: a save keeps its temporary file locked until the rename.
-void RemoveLeftovers(const QByteArray &folder, const QByteArray &base)
+void removeLeftovers(const QByteArray &folder, const QByteArray &base)
 {
     const QByteArray prefix = '.' + base + '.';
     DIR *dir = ::opendir(folder.constData());
@@ -126,7 +126,7 @@ void RemoveLeftovers(const QByteArray &folder, const QByteArray &base)
         return;
     const int dirFd = ::dirfd(dir);
     while (const dirent *entry = ::readdir(dir)) {
-        if (!IsTempName(entry->d_name, prefix))
+        if (!isTempName(entry->d_name, prefix))
             continue;
         const int fd = ::openat(dirFd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0)
@@ -145,9 +145,9 @@ void RemoveLeftovers(const QByteArray &folder, const QByteArray &base)
 
 // Makes a rename in `folder` durable. A file system that cannot flush a
 // folder (EINVAL) has nothing to flush.
-bool SyncFolder(const QByteArray &folder)
+bool syncFolder(const QByteArray &folder)
 {
-    if (!StepAllowed(ProfileWriteStep::SyncFolder))
+    if (!stepAllowed(ProfileWriteStep::SyncFolder))
         return false;
     const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
@@ -158,11 +158,11 @@ bool SyncFolder(const QByteArray &folder)
 }
 
 // A new file beside `final`, locked, with the old file's permissions.
-int CreateTemp(const QByteArray &final, const struct stat *old, QByteArray &temp)
+int createTemp(const QByteArray &final, const struct stat *old, QByteArray &temp)
 {
-    const QByteArray pattern = FolderOf(final) + "/." + BaseNameOf(final) + ".XXXXXX";
+    const QByteArray pattern = folderOf(final) + "/." + baseNameOf(final) + ".XXXXXX";
     for (int attempt = 0; attempt < 3; ++attempt) {
-        if (!StepAllowed(ProfileWriteStep::Create))
+        if (!stepAllowed(ProfileWriteStep::Create))
             return -1;
         temp = pattern;
         const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
@@ -204,40 +204,40 @@ enum class ReplaceResult
     NoNewFile // the folder takes no new file (permissions)
 };
 
-ReplaceResult Replace(const QByteArray &final, const struct stat *old, const QByteArray &bytes)
+ReplaceResult replaceFile(const QByteArray &final, const struct stat *old, const QByteArray &bytes)
 {
     QByteArray temp;
-    const int fd = CreateTemp(final, old, temp);
+    const int fd = createTemp(final, old, temp);
     if (fd < 0)
         return errno == EACCES || errno == EPERM ? ReplaceResult::NoNewFile : ReplaceResult::Failed;
-    bool ok = WriteAll(fd, bytes, true);
-    ok = ok && StepAllowed(ProfileWriteStep::Flush) && ::fsync(fd) == 0;
+    bool ok = writeAll(fd, bytes, true);
+    ok = ok && stepAllowed(ProfileWriteStep::Flush) && ::fsync(fd) == 0;
     // Renamed while still locked, so that no cleaner takes it for a leftover.
     const bool renamed =
-        ok && StepAllowed(ProfileWriteStep::Rename) && ::rename(temp.constData(), final.constData()) == 0;
+        ok && stepAllowed(ProfileWriteStep::Rename) && ::rename(temp.constData(), final.constData()) == 0;
     if (!renamed)
         ::unlink(temp.constData());
-    const bool closeAllowed = StepAllowed(ProfileWriteStep::Close);
+    const bool closeAllowed = stepAllowed(ProfileWriteStep::Close);
     const bool closed = ::close(fd) == 0 && closeAllowed;
     if (!renamed)
         return ReplaceResult::Failed;
     // From here on the new file is in place, whole; a failure is still reported.
-    return SyncFolder(FolderOf(final)) && closed ? ReplaceResult::Done : ReplaceResult::Failed;
+    return syncFolder(folderOf(final)) && closed ? ReplaceResult::Done : ReplaceResult::Failed;
 }
 
 // The old bytes back into a file whose in-place write failed, as far as the
 // disk allows. Its room was taken before, so this rarely fails.
-void RollBack(int fd, const QByteArray &oldBytes)
+void rollBack(int fd, const QByteArray &oldBytes)
 {
-    if (::lseek(fd, 0, SEEK_SET) == 0 && WriteAll(fd, oldBytes, false)) {
+    if (::lseek(fd, 0, SEEK_SET) == 0 && writeAll(fd, oldBytes, false)) {
         if (::ftruncate(fd, off_t(oldBytes.size())) == 0)
             ::fsync(fd);
     }
 }
 
-bool WriteInPlace(const QByteArray &final, const QByteArray &bytes, const QByteArray &oldBytes)
+bool writeInPlace(const QByteArray &final, const QByteArray &bytes, const QByteArray &oldBytes)
 {
-    if (!StepAllowed(ProfileWriteStep::Create))
+    if (!stepAllowed(ProfileWriteStep::Create))
         return false;
     const int fd = ::open(final.constData(), O_WRONLY | O_CLOEXEC);
     if (fd < 0)
@@ -250,12 +250,12 @@ bool WriteInPlace(const QByteArray &final, const QByteArray &bytes, const QByteA
             return false;
         }
     }
-    bool ok = WriteAll(fd, bytes, true);
+    bool ok = writeAll(fd, bytes, true);
     ok = ok && ::ftruncate(fd, off_t(bytes.size())) == 0;
-    ok = ok && StepAllowed(ProfileWriteStep::Flush) && ::fsync(fd) == 0;
+    ok = ok && stepAllowed(ProfileWriteStep::Flush) && ::fsync(fd) == 0;
     if (!ok)
-        RollBack(fd, oldBytes);
-    const bool closeAllowed = StepAllowed(ProfileWriteStep::Close);
+        rollBack(fd, oldBytes);
+    const bool closeAllowed = stepAllowed(ProfileWriteStep::Close);
     return (::close(fd) == 0) && closeAllowed && ok;
 }
 
@@ -285,7 +285,7 @@ struct SectionCache
     }
 };
 
-QString ReadCached(const QByteArray &data, const QString &fileName, const QString &section, int fd,
+QString readCached(const QByteArray &data, const QString &fileName, const QString &section, int fd,
                    const QString &key, const QString &defaultValue)
 {
     thread_local SectionCache cache;
@@ -319,7 +319,7 @@ void SetProfileFaultHook(ProfileFaultHook hook, qsizetype writeChunk)
 
 QString ProfileFinalFileName(const QString &fileName)
 {
-    const std::optional<QByteArray> final = FollowLinks(QFile::encodeName(fileName));
+    const std::optional<QByteArray> final = followLinks(QFile::encodeName(fileName));
     return final ? QFile::decodeName(*final) : QString();
 }
 
@@ -343,7 +343,7 @@ bool WriteProfileFile(const QString &fileName, const QByteArray &bytes, const QB
 {
     if (fileName.isEmpty())
         return false;
-    const std::optional<QByteArray> final = FollowLinks(QFile::encodeName(fileName));
+    const std::optional<QByteArray> final = followLinks(QFile::encodeName(fileName));
     if (!final)
         return false;
     struct stat old = {};
@@ -353,12 +353,12 @@ bool WriteProfileFile(const QString &fileName, const QByteArray &bytes, const QB
     if (exists && ::access(final->constData(), W_OK) != 0)
         return false; // a read-only settings file stays as it is
 
-    RemoveLeftovers(FolderOf(*final), BaseNameOf(*final));
-    const ReplaceResult result = Replace(*final, exists ? &old : nullptr, bytes);
+    removeLeftovers(folderOf(*final), baseNameOf(*final));
+    const ReplaceResult result = replaceFile(*final, exists ? &old : nullptr, bytes);
     if (result != ReplaceResult::NoNewFile)
         return result == ReplaceResult::Done;
     // No new file can be made beside a file we may write: write that one.
-    return exists && WriteInPlace(*final, bytes, oldBytes);
+    return exists && writeInPlace(*final, bytes, oldBytes);
 }
 
 QString GetPrivateProfileString(const QString &section, const QString &key, const QString &defaultValue,
@@ -376,7 +376,7 @@ QString GetPrivateProfileString(const QString &section, const QString &key, cons
         if (uchar *mapped = file.map(0, size)) {
             const QByteArray view =
                 QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), qsizetype(size));
-            QString value = ReadCached(view, fileName, section, file.handle(), key, defaultValue);
+            QString value = readCached(view, fileName, section, file.handle(), key, defaultValue);
             file.unmap(mapped);
             return value;
         }

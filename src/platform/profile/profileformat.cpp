@@ -21,7 +21,7 @@ constexpr char kBom[] = "\xEF\xBB\xBF";
 constexpr qsizetype kBomSize = 3;
 constexpr char kCrLf[] = "\r\n";
 
-int Cp1252Byte(char16_t c)
+int cp1252Byte(char16_t c)
 {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
         return c;
@@ -32,30 +32,30 @@ int Cp1252Byte(char16_t c)
     return -1;
 }
 
-bool IsBlank(char c)
+bool isBlank(char c)
 {
     return c == ' ' || c == '\t';
 }
 
-bool HasMark(QByteArrayView data)
+bool hasMark(QByteArrayView data)
 {
     return data.startsWith(QByteArrayView(kBom, kBomSize));
 }
 
-bool IsUtf8(ProfileEncoding encoding)
+bool isUtf8(ProfileEncoding encoding)
 {
     return encoding != ProfileEncoding::Cp1252;
 }
 
 // Where the lines of `data` start: after the mark of a file in that form.
-qsizetype ContentStart(QByteArrayView data, ProfileEncoding encoding)
+qsizetype contentStartOf(QByteArrayView data, ProfileEncoding encoding)
 {
-    return encoding == ProfileEncoding::Utf8WithMark && HasMark(data) ? kBomSize : 0;
+    return encoding == ProfileEncoding::Utf8WithMark && hasMark(data) ? kBomSize : 0;
 }
 
 // Whether `data` is well-formed UTF-8; `high` tells whether a byte above
 // 0x7F was seen.
-bool ScanUtf8(QByteArrayView data, bool &high)
+bool scanUtf8(QByteArrayView data, bool &high)
 {
     const auto *p = reinterpret_cast<const unsigned char *>(data.data());
     const qsizetype n = data.size();
@@ -181,28 +181,28 @@ private:
 
 // Whether the line starts, after blanks, with "[": only headers matter
 // outside the section that is looked for.
-bool IsHeader(const char *d, const Line &line)
+bool isHeader(const char *d, const Line &line)
 {
     qsizetype i = line.begin;
-    while (i < line.end && IsBlank(d[i]))
+    while (i < line.end && isBlank(d[i]))
         ++i;
     return i < line.end && d[i] == '[';
 }
 
-void Trim(const char *d, qsizetype &begin, qsizetype &end)
+void trim(const char *d, qsizetype &begin, qsizetype &end)
 {
-    while (begin < end && IsBlank(d[begin]))
+    while (begin < end && isBlank(d[begin]))
         ++begin;
-    while (end > begin && IsBlank(d[end - 1]))
+    while (end > begin && isBlank(d[end - 1]))
         --end;
 }
 
-ParsedLine Parse(const QByteArray &data, const Line &line)
+ParsedLine parse(const QByteArray &data, const Line &line)
 {
     const char *d = data.constData();
     ParsedLine parsed;
     qsizetype first = line.begin;
-    while (first < line.end && IsBlank(d[first]))
+    while (first < line.end && isBlank(d[first]))
         ++first;
     if (first == line.end || d[first] == ';')
         return parsed;
@@ -218,7 +218,7 @@ ParsedLine Parse(const QByteArray &data, const Line &line)
         parsed.kind = LineKind::Section;
         parsed.nameBegin = first + 1;
         parsed.nameEnd = close;
-        Trim(d, parsed.nameBegin, parsed.nameEnd);
+        trim(d, parsed.nameBegin, parsed.nameEnd);
         return parsed;
     }
     qsizetype eq = first;
@@ -229,14 +229,14 @@ ParsedLine Parse(const QByteArray &data, const Line &line)
     parsed.kind = LineKind::Key;
     parsed.nameBegin = first;
     parsed.nameEnd = eq;
-    Trim(d, parsed.nameBegin, parsed.nameEnd);
+    trim(d, parsed.nameBegin, parsed.nameEnd);
     parsed.valueBegin = eq + 1;
     parsed.valueEnd = line.end;
-    Trim(d, parsed.valueBegin, parsed.valueEnd);
+    trim(d, parsed.valueBegin, parsed.valueEnd);
     return parsed;
 }
 
-QString Decode(const QByteArray &data, bool utf8, qsizetype begin, qsizetype end)
+QString decode(const QByteArray &data, bool utf8, qsizetype begin, qsizetype end)
 {
     if (utf8)
         return QString::fromUtf8(data.constData() + begin, end - begin);
@@ -245,7 +245,7 @@ QString Decode(const QByteArray &data, bool utf8, qsizetype begin, qsizetype end
 
 // Whether the name in [begin, end) equals `name` (already cut to 127
 // characters) without regard to case. Longer names are not decoded at all.
-bool NameMatches(const QByteArray &data, bool utf8, qsizetype begin, qsizetype end, const QString &name)
+bool nameMatches(const QByteArray &data, bool utf8, qsizetype begin, qsizetype end, const QString &name)
 {
     const qsizetype maxBytes = utf8 ? qsizetype(kProfileNameLength) * 3 : kProfileNameLength;
     if (end - begin > maxBytes)
@@ -267,10 +267,10 @@ bool NameMatches(const QByteArray &data, bool utf8, qsizetype begin, qsizetype e
         }
         return true;
     }
-    return Decode(data, utf8, begin, end).compare(name, Qt::CaseInsensitive) == 0;
+    return decode(data, utf8, begin, end).compare(name, Qt::CaseInsensitive) == 0;
 }
 
-QString CleanName(const QString &name)
+QString cleanName(const QString &name)
 {
     QString cleaned = ProfileCutText(name, kProfileNameLength).trimmed();
     cleaned.replace(QLatin1Char('\r'), QLatin1Char(' '));
@@ -278,7 +278,7 @@ QString CleanName(const QString &name)
     return cleaned;
 }
 
-QString CleanValue(const QString &value)
+QString cleanValue(const QString &value)
 {
     QString cleaned = value;
     cleaned.replace(QLatin1Char('\r'), QLatin1Char(' '));
@@ -286,25 +286,25 @@ QString CleanValue(const QString &value)
     return cleaned;
 }
 
-QByteArray Encode(const QString &text, bool utf8)
+QByteArray encode(const QString &text, bool utf8)
 {
     return utf8 ? text.toUtf8() : StringToCp1252(text);
 }
 
-QByteArray EraseSections(const QByteArray &data, ProfileEncoding encoding, const QString &section)
+QByteArray eraseSections(const QByteArray &data, ProfileEncoding encoding, const QString &section)
 {
-    const bool utf8 = IsUtf8(encoding);
+    const bool utf8 = isUtf8(encoding);
     QByteArray out;
     out.reserve(data.size());
-    if (encoding == ProfileEncoding::Utf8WithMark && HasMark(data))
+    if (encoding == ProfileEncoding::Utf8WithMark && hasMark(data))
         out.append(kBom, kBomSize);
-    LineScanner scanner(data, ContentStart(data, encoding));
+    LineScanner scanner(data, contentStartOf(data, encoding));
     Line line;
     bool erasing = false;
     while (scanner.next(line)) {
-        const ParsedLine parsed = Parse(data, line);
+        const ParsedLine parsed = parse(data, line);
         if (parsed.kind == LineKind::Section)
-            erasing = NameMatches(data, utf8, parsed.nameBegin, parsed.nameEnd, section);
+            erasing = nameMatches(data, utf8, parsed.nameBegin, parsed.nameEnd, section);
         if (!erasing)
             out.append(data.constData() + line.begin, line.next - line.begin);
     }
@@ -316,15 +316,15 @@ QByteArray EraseSections(const QByteArray &data, ProfileEncoding encoding, const
 bool IsValidUtf8(QByteArrayView data)
 {
     bool high = false;
-    return ScanUtf8(data, high);
+    return scanUtf8(data, high);
 }
 
 ProfileEncoding ProfileDetectEncoding(QByteArrayView data)
 {
-    if (HasMark(data))
+    if (hasMark(data))
         return ProfileEncoding::Utf8WithMark;
     bool high = false;
-    if (ScanUtf8(data, high) && high)
+    if (scanUtf8(data, high) && high)
         return ProfileEncoding::Utf8;
     return ProfileEncoding::Cp1252;
 }
@@ -343,7 +343,7 @@ QString Cp1252ToString(const char *data, qsizetype size)
 bool Cp1252CanEncode(QStringView text)
 {
     for (const QChar c : text) {
-        if (Cp1252Byte(c.unicode()) < 0)
+        if (cp1252Byte(c.unicode()) < 0)
             return false;
     }
     return true;
@@ -354,7 +354,7 @@ QByteArray StringToCp1252(QStringView text)
     QByteArray bytes;
     bytes.reserve(text.size());
     for (const QChar c : text) {
-        const int byte = Cp1252Byte(c.unicode());
+        const int byte = cp1252Byte(c.unicode());
         bytes.append(byte < 0 ? '?' : char(byte));
     }
     return bytes;
@@ -377,16 +377,16 @@ qsizetype ProfileFindSection(const QByteArray &data, const QString &section)
 
 qsizetype ProfileFindSection(const QByteArray &data, ProfileEncoding encoding, const QString &section)
 {
-    const QString sectionName = CleanName(section);
-    const bool utf8 = IsUtf8(encoding);
+    const QString sectionName = cleanName(section);
+    const bool utf8 = isUtf8(encoding);
     const char *d = data.constData();
-    LineScanner scanner(data, ContentStart(data, encoding));
+    LineScanner scanner(data, contentStartOf(data, encoding));
     Line line;
     while (scanner.next(line)) {
-        if (!IsHeader(d, line))
+        if (!isHeader(d, line))
             continue;
-        const ParsedLine parsed = Parse(data, line);
-        if (NameMatches(data, utf8, parsed.nameBegin, parsed.nameEnd, sectionName))
+        const ParsedLine parsed = parse(data, line);
+        if (nameMatches(data, utf8, parsed.nameBegin, parsed.nameEnd, sectionName))
             return line.begin;
     }
     return -1;
@@ -403,18 +403,18 @@ QString ProfileReadStringAt(const QByteArray &data, ProfileEncoding encoding, qs
 {
     if (sectionOffset < 0 || sectionOffset >= data.size())
         return ProfileCutText(defaultValue, kProfileValueLength);
-    const QString keyName = CleanName(key);
-    const bool utf8 = IsUtf8(encoding);
+    const QString keyName = cleanName(key);
+    const bool utf8 = isUtf8(encoding);
     const char *d = data.constData();
     LineScanner scanner(data, sectionOffset);
     Line line;
     scanner.next(line); // the header
     while (scanner.next(line)) {
-        const ParsedLine parsed = Parse(data, line);
+        const ParsedLine parsed = parse(data, line);
         if (parsed.kind == LineKind::Section)
             break; // only the first matching section counts
         if (parsed.kind != LineKind::Key ||
-            !NameMatches(data, utf8, parsed.nameBegin, parsed.nameEnd, keyName))
+            !nameMatches(data, utf8, parsed.nameBegin, parsed.nameEnd, keyName))
             continue;
         qsizetype begin = parsed.valueBegin;
         qsizetype end = parsed.valueEnd;
@@ -426,7 +426,7 @@ QString ProfileReadStringAt(const QByteArray &data, ProfileEncoding encoding, qs
         const qsizetype maxBytes = utf8 ? qsizetype(kProfileValueLength) * 3 + 3 : kProfileValueLength;
         if (end - begin > maxBytes)
             end = begin + maxBytes;
-        return ProfileCutText(Decode(data, utf8, begin, end), kProfileValueLength);
+        return ProfileCutText(decode(data, utf8, begin, end), kProfileValueLength);
     }
     return ProfileCutText(defaultValue, kProfileValueLength);
 }
@@ -453,7 +453,7 @@ QByteArray ProfileFinishWrites(const QByteArray &data, ProfileEncoding &encoding
         encoding = ProfileEncoding::Utf8WithMark;
         return QByteArray(kBom, kBomSize) + Cp1252ToString(data.constData(), data.size()).toUtf8();
     }
-    if (encoding == ProfileEncoding::Utf8 && HasMark(data)) {
+    if (encoding == ProfileEncoding::Utf8 && hasMark(data)) {
         // Its first line now starts with U+FEFF, which a reader would take for the mark.
         encoding = ProfileEncoding::Utf8WithMark;
         return QByteArray(kBom, kBomSize) + data;
@@ -464,22 +464,22 @@ QByteArray ProfileFinishWrites(const QByteArray &data, ProfileEncoding &encoding
 QByteArray ProfileWriteString(const QByteArray &data, ProfileEncoding &encoding, const QString &section,
                               const QString &key, const QString &value)
 {
-    const QString sectionName = CleanName(section);
+    const QString sectionName = cleanName(section);
     if (key.isNull())
-        return EraseSections(data, encoding, sectionName);
-    const QString keyName = CleanName(key);
+        return eraseSections(data, encoding, sectionName);
+    const QString keyName = cleanName(key);
 
     QByteArray source = data;
-    const QString lineText = value.isNull() ? QString() : keyName + QLatin1Char('=') + CleanValue(value);
+    const QString lineText = value.isNull() ? QString() : keyName + QLatin1Char('=') + cleanValue(value);
     if (encoding == ProfileEncoding::Cp1252 && !value.isNull() &&
         !(Cp1252CanEncode(sectionName) && Cp1252CanEncode(lineText))) {
         // Once for the whole file: 1252 decodes losslessly, so nothing is altered.
         source = QByteArray(kBom, kBomSize) + Cp1252ToString(data.constData(), data.size()).toUtf8();
         encoding = ProfileEncoding::Utf8WithMark;
     }
-    const bool utf8 = IsUtf8(encoding);
-    const qsizetype contentStart = ContentStart(source, encoding);
-    const QByteArray newLine = Encode(lineText, utf8) + kCrLf;
+    const bool utf8 = isUtf8(encoding);
+    const qsizetype contentStart = contentStartOf(source, encoding);
+    const QByteArray newLine = encode(lineText, utf8) + kCrLf;
 
     LineScanner scanner(source, contentStart);
     Line line;
@@ -487,11 +487,11 @@ QByteArray ProfileWriteString(const QByteArray &data, ProfileEncoding &encoding,
     bool found = false;
     Line insertAfter;
     while (scanner.next(line)) {
-        const ParsedLine parsed = Parse(source, line);
+        const ParsedLine parsed = parse(source, line);
         if (parsed.kind == LineKind::Section) {
             if (inSection)
                 break;
-            if (!found && NameMatches(source, utf8, parsed.nameBegin, parsed.nameEnd, sectionName)) {
+            if (!found && nameMatches(source, utf8, parsed.nameBegin, parsed.nameEnd, sectionName)) {
                 inSection = true;
                 found = true;
                 insertAfter = line;
@@ -500,7 +500,7 @@ QByteArray ProfileWriteString(const QByteArray &data, ProfileEncoding &encoding,
         }
         if (!inSection || parsed.kind != LineKind::Key)
             continue;
-        if (NameMatches(source, utf8, parsed.nameBegin, parsed.nameEnd, keyName)) {
+        if (nameMatches(source, utf8, parsed.nameBegin, parsed.nameEnd, keyName)) {
             QByteArray out = source.left(line.begin);
             if (!value.isNull())
                 out += newLine;
@@ -523,10 +523,10 @@ QByteArray ProfileWriteString(const QByteArray &data, ProfileEncoding &encoding,
     QByteArray out = source;
     if (encoding == ProfileEncoding::Utf8WithMark && out.isEmpty())
         out.append(kBom, kBomSize);
-    const qsizetype start = ContentStart(out, encoding);
+    const qsizetype start = contentStartOf(out, encoding);
     if (out.size() > start && out.back() != '\n' && out.back() != '\r')
         out += kCrLf;
-    out += Encode(QLatin1Char('[') + sectionName + QLatin1Char(']'), utf8) + kCrLf;
+    out += encode(QLatin1Char('[') + sectionName + QLatin1Char(']'), utf8) + kCrLf;
     out += newLine;
     return out;
 }
