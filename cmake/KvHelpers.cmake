@@ -49,7 +49,8 @@ function(kv_add_test name)
         "XDG_CACHE_HOME=${PROJECT_BINARY_DIR}/tests/home/.cache"
         "KV_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
         "KV_BINARY_DIR=${PROJECT_BINARY_DIR}"
-        "ASAN_OPTIONS=detect_leaks=0"
+        "ASAN_OPTIONS=detect_leaks=1"
+        "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
         "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
     if(ARG_NEEDS_GUI)
         list(APPEND env "QT_QPA_PLATFORM=offscreen")
