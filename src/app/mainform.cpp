@@ -35,6 +35,7 @@
 #include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QFont>
+#include <QLineEdit>
 #include <QMenu>
 #include <QResizeEvent>
 #include <QToolTip>
@@ -353,10 +354,63 @@ void TMainForm::createControls()
     QWidget::setTabOrder(PitchBox, FamilyBox);
     MorePanel->raise();
 
+    nameControls();
+
     // All or the selection; a PDF file is offered beside the printers.
     PrintDialog = new TPrintDialog(this);
     PrintDialog->Options =
         TPrintDialogOption::poSelection | TPrintDialogOption::poWarning | TPrintDialogOption::poPrintToFile;
+}
+
+void TMainForm::nameControls()
+{
+    // What a screen reader says of each control: the caption of its label as
+    // the name, its hint as the description (the components set that one).
+    const std::pair<TLabel *, TSpinEdit *> fields[] = {
+        {Label1, SizeEdit}, {Label2, AngleEdit}, {Label3, BoldEdit}, {Label4, OrientEdit}};
+    for (const auto &[caption, edit] : fields) {
+        caption->setBuddy(edit);
+        // The text field takes the focus, so it is what a screen reader reads.
+        edit->setAccessibleName(CaptionToAccessibleName(caption->Caption()));
+        edit->editor()->setAccessibleName(edit->accessibleName());
+    }
+    SampleMemo->setAccessibleName(QStringLiteral("Beispieltext"));
+    MainGrid->setAccessibleName(QStringLiteral("Schriften"));
+    MorePanel->setAccessibleName(MoreBtn->accessibleName());
+    const std::pair<TComboBox *, const char *> boxes[] = {
+        {CharsetBox, "Zeichensatz"},        {QualityBox, "Qualität"},
+        {OutPrecBox, "Ausgabegenauigkeit"}, {ClipPrecBox, "Beschneidungsgenauigkeit"},
+        {PitchBox, "Zeichenabstand"},       {FamilyBox, "Schriftfamilie"}};
+    // On Linux, Qt reads a list's current item as its name; what the list is
+    // for comes as its description there.
+    for (const auto &[box, name] : boxes) {
+        box->setAccessibleName(QString::fromUtf8(name));
+        box->setAccessibleDescription(QString::fromUtf8(name));
+    }
+
+    // The grid's cells: the header row names the columns, the first column
+    // numbers the rows; a family's name is read in its name and its sample
+    // cell, the sample cell's description is the sample text.
+    MainGrid->OnGetCellText = [this](qint32 col, qint32 row) -> QString {
+        if (row == 0)
+            return col == 1   ? QStringLiteral("Schriftart")
+                   : col == 2 ? QStringLiteral("Beispiel")
+                              : QString();
+        const int index = int(row - 1);
+        if (index >= FontList.Count())
+            return {};
+        return col == 0 ? QString::number(row) : FontList.Strings(index);
+    };
+    MainGrid->OnGetCellHint = [this](qint32 col, qint32 row) -> QString {
+        const int index = int(row - 1);
+        if (row == 0 || index >= FontList.Count())
+            return {};
+        if (col == 0 && FontList.Objects(index) == 0)
+            return QStringLiteral("Kein TrueType");
+        if (col == 2)
+            return SampleText();
+        return {};
+    };
 }
 
 void TMainForm::createFormStorage()

@@ -158,6 +158,7 @@ protected:
 private:
     void createControls();
     void createFormStorage();
+    void nameControls();
     void connectHandlers();
     void layoutControls();
     // The six list boxes: character set, quality, output precision, clip

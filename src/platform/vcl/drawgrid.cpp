@@ -2,6 +2,7 @@
 #include "platform/vcl/drawgrid.h"
 
 #include "platform/vcl/application.h"
+#include "platform/vcl/drawgridaccessible.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -18,7 +19,6 @@ namespace kv {
 namespace {
 
 constexpr int kSizingMargin = 2; // pixels either side of a line that grab it
-const QColor kLineColor(0, 0, 0);
 
 } // namespace
 
@@ -34,6 +34,7 @@ TDrawGrid::TDrawGrid(QWidget *parent)
     viewport()->setAutoFillBackground(false);
     viewport()->setMouseTracking(true);
     MarkKeyDispatcher(this);
+    InstallDrawGridAccessibility();
     applyBorder();
     SetScrollBars(m_scrollBars);
     m_dragScroll = new QTimer(this);
@@ -281,6 +282,7 @@ void TDrawGrid::countsChanged()
 {
     clampCells();
     sizesChanged();
+    AccessibleCellsChanged(this);
 }
 
 void TDrawGrid::sizesChanged()
@@ -353,6 +355,8 @@ void TDrawGrid::moveCurrent(qint32 col, qint32 row, bool extend, bool notify)
     if (m_anchor == oldAnchor && m_current == oldCurrent)
         return;
     viewport()->update();
+    if (m_current != oldCurrent)
+        AccessibleCurrentCellChanged(this);
     if (notify)
         InvokeHandler([this] {
             if (OnSelectionChanged)
@@ -480,7 +484,7 @@ void TDrawGrid::scrollContentsBy(int, int)
 
 QColor TDrawGrid::Color() const
 {
-    return m_color;
+    return m_color.isValid() ? m_color : palette().color(QPalette::Base);
 }
 
 void TDrawGrid::SetColor(QColor color)
@@ -491,7 +495,7 @@ void TDrawGrid::SetColor(QColor color)
 
 QColor TDrawGrid::FixedColor() const
 {
-    return m_fixedColor;
+    return m_fixedColor.isValid() ? m_fixedColor : palette().color(QPalette::Button);
 }
 
 void TDrawGrid::SetFixedColor(QColor color)
@@ -536,7 +540,7 @@ void TDrawGrid::SetFont(const QFont &newFont)
 
 QColor TDrawGrid::FontColor() const
 {
-    return m_fontColor;
+    return m_fontColor.isValid() ? m_fontColor : palette().color(QPalette::Text);
 }
 
 void TDrawGrid::SetFontColor(QColor color)
@@ -613,7 +617,9 @@ void TDrawGrid::paintGrid(QPainter &painter, const QRect &client, const QRect &d
 {
     painter.save();
     painter.setClipRect(client, Qt::IntersectClip);
-    painter.fillRect(client, m_color);
+    painter.fillRect(client, Color());
+    // The lines in the text colour: black on a light desktop, light on a dark one.
+    const QColor lineColor = palette().color(QPalette::Text);
 
     const Axis h{m_colWidths, m_fixedCols, m_leftCol, vertLineWidth(), client.width()};
     const Axis v{m_rowHeights, m_fixedRows, m_topRow, horzLineWidth(), client.height()};
@@ -629,9 +635,9 @@ void TDrawGrid::paintGrid(QPainter &painter, const QRect &client, const QRect &d
             const int cw = m_colWidths[c.index];
             const bool fixed = r.index < m_fixedRows || c.index < m_fixedCols;
             if (lv > 0 && m_options.contains(fixed ? TGridOption::goFixedVertLine : TGridOption::goVertLine))
-                painter.fillRect(QRect(c.pos + cw, r.pos, lv, rh + lh), kLineColor);
+                painter.fillRect(QRect(c.pos + cw, r.pos, lv, rh + lh), lineColor);
             if (lh > 0 && m_options.contains(fixed ? TGridOption::goFixedHorzLine : TGridOption::goHorzLine))
-                painter.fillRect(QRect(c.pos, r.pos + rh, cw + lv, lh), kLineColor);
+                painter.fillRect(QRect(c.pos, r.pos + rh, cw + lv, lh), lineColor);
         }
     }
 
@@ -679,11 +685,11 @@ void TDrawGrid::paintCell(QPainter &painter, qint32 col, qint32 row, const QRect
         }
     }
     const QColor background =
-        fixed ? m_fixedColor : (highlighted ? palette().color(QPalette::Highlight) : m_color);
+        fixed ? FixedColor() : (highlighted ? palette().color(QPalette::Highlight) : Color());
     if (DefaultDrawing)
         painter.fillRect(rect, background);
     m_canvas.setFont(font());
-    m_canvas.setFontColor(highlighted ? palette().color(QPalette::HighlightedText) : m_fontColor);
+    m_canvas.setFontColor(highlighted ? palette().color(QPalette::HighlightedText) : FontColor());
     m_canvas.setBrushColor(background);
 
     painter.save();
@@ -703,8 +709,10 @@ void TDrawGrid::paintCell(QPainter &painter, qint32 col, qint32 row, const QRect
     if (!DefaultDrawing)
         return;
     if (fixed && Ctl3D && rect.width() > 1 && rect.height() > 1) {
-        painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), 1), QColor(255, 255, 255));
-        painter.fillRect(QRect(rect.left(), rect.top(), 1, rect.height()), QColor(255, 255, 255));
+        // The raised edge of a fixed cell in the palette's light shade.
+        const QColor light = palette().color(QPalette::Light);
+        painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), 1), light);
+        painter.fillRect(QRect(rect.left(), rect.top(), 1, rect.height()), light);
     }
     if (state.testFlag(TGridDrawFlag::gdFocused)) {
         painter.save();
@@ -745,6 +753,7 @@ void TDrawGrid::focusInEvent(QFocusEvent *event)
 {
     QAbstractScrollArea::focusInEvent(event);
     viewport()->update();
+    AccessibleCurrentCellChanged(this);
 }
 
 void TDrawGrid::focusOutEvent(QFocusEvent *event)

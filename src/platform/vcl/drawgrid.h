@@ -122,6 +122,8 @@ enum class TScrollStyle
 
 using TDrawCellEvent =
     std::function<void(QObject *sender, qint32 col, qint32 row, const QRect &rect, TGridDrawState state)>;
+// A cell's text for assistive technology (the grid draws its cells itself).
+using TGetCellTextEvent = std::function<QString(qint32 col, qint32 row)>;
 
 // A grid of cells that its owner draws in OnDrawCell. Fixed rows stay at the
 // top and fixed columns at the left; the rest scrolls by whole rows and
@@ -184,6 +186,9 @@ public:
     qint32 VisibleRowCount() const;
     qint32 VisibleColCount() const;
 
+    // The cells' background, the fixed cells' background and the text
+    // colour come from the desktop's palette (base, button face, text) until
+    // they are set; an invalid colour follows the palette again.
     QColor Color() const;
     void SetColor(QColor color);
     QColor FixedColor() const;
@@ -211,6 +216,9 @@ public:
 
     bool DefaultDrawing = true;
     TDrawCellEvent OnDrawCell;
+    // What a screen reader reads of a cell: its name and its description.
+    TGetCellTextEvent OnGetCellText;
+    TGetCellTextEvent OnGetCellHint;
     TKeyEvent OnKeyDown;
     TKeyPressEvent OnKeyPress;
     // After the user moved the current cell or the selection.
@@ -288,9 +296,9 @@ private:
     QPoint m_current; // (col, row)
     qint32 m_topRow = 1;
     qint32 m_leftCol = 1;
-    QColor m_color = QColor(255, 255, 255);
-    QColor m_fixedColor = QColor(192, 192, 192);
-    QColor m_fontColor = QColor(0, 0, 0);
+    QColor m_color;      // invalid: the palette's base
+    QColor m_fixedColor; // invalid: the palette's button face
+    QColor m_fontColor;  // invalid: the palette's text
     int m_borderStyle = 1;
     TCanvas m_canvas;
     QString m_paintError;

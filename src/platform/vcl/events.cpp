@@ -189,6 +189,24 @@ QString HintToToolTip(const QString &hint)
     return text;
 }
 
+QString CaptionToAccessibleName(const QString &caption)
+{
+    QString name;
+    name.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) == QLatin1Char('&')) {
+            if (i + 1 < caption.size() && caption.at(i + 1) == QLatin1Char('&'))
+                name += caption.at(++i);
+            continue;
+        }
+        name += caption.at(i);
+    }
+    name = name.trimmed();
+    if (name.endsWith(QLatin1Char(':')))
+        name.chop(1);
+    return name.trimmed();
+}
+
 QChar CharFromKeyEvent(const QKeyEvent *event)
 {
     const int key = event->key();

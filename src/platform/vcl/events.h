@@ -82,6 +82,9 @@ void InvokeHandler(const std::function<void()> &fn);
 
 // A hint as a tool tip: a carriage return, a line feed or both break the line.
 QString HintToToolTip(const QString &hint);
+// A caption as an accessible name: without its accelerator marks ("&") and
+// without the colon that ends a field's label ("Höhe :" gives "Höhe").
+QString CaptionToAccessibleName(const QString &caption);
 
 // What is left of one key press after the key handlers ran: the key-down
 // part (VK code, 0 when a handler swallowed it) and the character it types

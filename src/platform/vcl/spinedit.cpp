@@ -29,6 +29,8 @@ TSpinEdit::TSpinEdit(QWidget *parent)
     }
     m_up->setArrowType(Qt::UpArrow);
     m_down->setArrowType(Qt::DownArrow);
+    m_up->setAccessibleName(QStringLiteral("Erhöhen"));
+    m_down->setAccessibleName(QStringLiteral("Verringern"));
     connect(m_up, &QToolButton::clicked, this, [this] { Step(1); });
     connect(m_down, &QToolButton::clicked, this, [this] { Step(-1); });
     connect(m_editor, &QLineEdit::textChanged, this, [this] {
