@@ -4,7 +4,8 @@
 # <executable dir>/help and <executable dir>/../share/kvfont16/help.
 # The build copies it beside the executable (build/src/app/help); the install
 # puts it into <prefix>/share/kvfont16/help.
-set(kv_help_sources ${CMAKE_CURRENT_LIST_DIR}/help/kolvfont.html)
+# kolvfont.en.html is the English document, shown when the program speaks English.
+set(kv_help_sources ${CMAKE_CURRENT_LIST_DIR}/help/kolvfont.html ${CMAKE_CURRENT_LIST_DIR}/help/kolvfont.en.html)
 set(KV_HELP_BUILD_DIR ${PROJECT_BINARY_DIR}/src/app/help)
 set(kv_help_outputs)
 foreach(source ${kv_help_sources})

@@ -4,7 +4,8 @@
 # it into a scratch root with dpkg -x and starts the installed program from
 # there under Xvfb: its main window must appear, and F1 must open the help
 # window with the installed help document (not the message that it is
-# missing). The program then ends through its window's close request.
+# missing), once in German and once in English. The program then ends
+# through its exit button and saves the same settings in both languages.
 #   scripts/packagetest.sh [output-dir]    (default: build-package)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -33,7 +34,7 @@ fail() {
     echo "packagetest: $*" >&2
     exit 1
 }
-for f in usr/bin/kvfont16 usr/share/kvfont16/help/kolvfont.html usr/share/applications/kvfont16.desktop \
+for f in usr/bin/kvfont16 usr/share/kvfont16/help/kolvfont.html usr/share/kvfont16/help/kolvfont.en.html usr/share/applications/kvfont16.desktop \
     usr/share/metainfo/example.kolvex.kvfont16.metainfo.xml usr/share/man/man1/kvfont16.1.gz \
     usr/share/man/de/man1/kvfont16.1.gz usr/share/icons/hicolor/scalable/apps/kvfont16.svg \
     usr/share/doc/kvfont16/copyright; do
@@ -53,43 +54,55 @@ done
 export DISPLAY=:$(head -n 1 "$scratch/display")
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
-mkdir "$scratch/home"
-(cd "$scratch/home" && HOME=$scratch/home XDG_CONFIG_HOME=$scratch/home/.config LC_ALL=C.UTF-8 \
-    exec "$scratch/root/usr/bin/kvfont16" >"$scratch/program.log" 2>&1) &
-program=$!
-pids+=("$program")
+# Once in German (the C locale) and once in English: the help window's
+# title says which language the program speaks.
+run() {
+    local locale=$1 helpTitle=$2 home=$scratch/home-$1
+    mkdir "$home"
+    (cd "$home" && HOME=$home XDG_CONFIG_HOME=$home/.config LC_ALL=$locale LANGUAGE= \
+        exec "$scratch/root/usr/bin/kvfont16" >"$scratch/program.log" 2>&1) &
+    local program=$!
+    pids+=("$program")
 
-main=$(timeout 30 xdotool search --sync --onlyvisible --name '^Kolvex Font-Viewer$' | head -n 1) ||
-    fail "the installed program showed no window titled Kolvex Font-Viewer: $(cat "$scratch/program.log")"
-echo "main window: $main"
-xdotool windowfocus --sync "$main"
-xdotool key --clearmodifiers F1
-help=
-for _ in $(seq 100); do
-    for w in $(xdotool search --onlyvisible --name 'Hilfe' 2>/dev/null); do
-        [[ "$w" != "$main" ]] && help=$w
+    local main
+    main=$(timeout 30 xdotool search --sync --onlyvisible --name '^Kolvex Font-Viewer$' | head -n 1) ||
+        fail "the installed program showed no window titled Kolvex Font-Viewer: $(cat "$scratch/program.log")"
+    echo "$locale: main window $main"
+    xdotool windowfocus --sync "$main"
+    xdotool key --clearmodifiers F1
+    local help=
+    for _ in $(seq 100); do
+        for w in $(xdotool search --onlyvisible --name "Kolvex Font-Viewer – $helpTitle" 2>/dev/null); do
+            [[ "$w" != "$main" ]] && help=$w
+        done
+        [[ -n "$help" ]] && break
+        sleep 0.1
     done
-    [[ -n "$help" ]] && break
-    sleep 0.1
-done
-[[ -n "$help" ]] || fail "F1 opened no help window"
-# The help window is a normal window of 640 x 560; the message that the
-# document is missing would be a small dialog with the same title.
-type=$(xprop -id "$help" _NET_WM_WINDOW_TYPE)
-eval "$(xdotool getwindowgeometry --shell "$help")"
-[[ "$type" != *_NET_WM_WINDOW_TYPE_DIALOG* && "$WIDTH" -ge 600 && "$HEIGHT" -ge 500 ]] ||
-    fail "F1 showed a ${WIDTH}x${HEIGHT} window ($type), not the help document"
-echo "help window: $help (${WIDTH}x${HEIGHT})"
+    [[ -n "$help" ]] || fail "$locale: F1 opened no window titled \"Kolvex Font-Viewer – $helpTitle\""
+    # The help window is a normal window of 640 x 560; the message that the
+    # document is missing would be a small dialog with the same title.
+    local type
+    type=$(xprop -id "$help" _NET_WM_WINDOW_TYPE)
+    eval "$(xdotool getwindowgeometry --shell "$help")"
+    [[ "$type" != *_NET_WM_WINDOW_TYPE_DIALOG* && "$WIDTH" -ge 600 && "$HEIGHT" -ge 500 ]] ||
+        fail "$locale: F1 showed a ${WIDTH}x${HEIGHT} window ($type), not the help document"
+    echo "$locale: help window $help (${WIDTH}x${HEIGHT})"
 
-# Without a window manager both windows open at the top left; move the help
-# away from the exit button, which sits at 551, 8 (28 x 28) in the main window.
-xdotool windowmove --sync "$help" 700 100
-xdotool mousemove --window "$main" 565 22 click 1
-for _ in $(seq 100); do
-    kill -0 "$program" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$program" 2>/dev/null && fail "the program did not end when its window was closed"
-wait "$program" || fail "the program ended with status $?: $(cat "$scratch/program.log")"
-[[ -f "$scratch/home/kvfont16.ini" ]] || fail "the program wrote no settings file in its start folder"
+    # Without a window manager both windows open at the top left; move the
+    # help away from the exit button, at 551, 8 (28 x 28) in the main window.
+    xdotool windowmove --sync "$help" 700 100
+    xdotool mousemove --window "$main" 565 22 click 1
+    for _ in $(seq 100); do
+        kill -0 "$program" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$program" 2>/dev/null && fail "$locale: the program did not end with its exit button"
+    wait "$program" || fail "$locale: the program ended with status $?: $(cat "$scratch/program.log")"
+    [[ -f "$home/kvfont16.ini" ]] || fail "$locale: the program wrote no settings file in its start folder"
+}
+run C.UTF-8 Hilfe
+run en_US.UTF-8 Help
+# The settings file does not depend on the language.
+cmp "$scratch/home-C.UTF-8/kvfont16.ini" "$scratch/home-en_US.UTF-8/kvfont16.ini" ||
+    fail "the English run saved another settings file than the German one"
 echo "packagetest: ok"

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Kolvex Font-Viewer: start-up.
+#include "app/language.h"
 #include "app/mainform.h"
 #include "app/startupprobe.h"
 #include "info/infoadds.h"
@@ -9,9 +10,7 @@
 #include "platform/vcl/drawgrid.h"
 
 #include <QIcon>
-#include <QLibraryInfo>
 #include <QLocale>
-#include <QTranslator>
 #include <cstdio>
 
 using namespace kv;
@@ -38,12 +37,9 @@ int main(int argc, char **argv)
     Q_INIT_RESOURCE(kvfont16);
     application.setWindowIcon(QIcon(QStringLiteral(":/icons/kvfont16.svg")));
     application.setDesktopFileName(QStringLiteral("kvfont16"));
-    // The program speaks German; so do Qt's own dialogs (print, file), where
-    // Qt's translations are installed.
-    QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
-                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        application.installTranslator(&qtTexts);
+    // The program speaks German, and so do Qt's own dialogs, unless the
+    // user's interface language is English.
+    InstallTranslations(application, ChooseInterfaceLanguage(QLocale::system().uiLanguages()));
     TMainForm mainForm;
     application.SetMainForm(&mainForm);
     ReportReadyAfterFirstPaint(mainForm.MainGrid->viewport(), [&mainForm] {

@@ -153,9 +153,9 @@ QString TMainForm::BoldEditHint()
 {
     // Fourteen lines joined by a single carriage return, 255 characters.
     static const char *const lines[] = {
-        "Fettschrift, mit Eingabe übernehmen:",
-        "von 0 bis 1000;",
-        "Standardwerte:",
+        QT_TR_NOOP("Fettschrift, mit Eingabe übernehmen:"),
+        QT_TR_NOOP("von 0 bis 1000;"),
+        QT_TR_NOOP("Standardwerte:"),
         "FW_DONTCARE     0",
         "FW_THIN       100",
         "FW_EXTRALIGHT 200",
@@ -169,8 +169,9 @@ QString TMainForm::BoldEditHint()
         "FW_BOLD",
     };
     QStringList out;
+    // The weight names are the same in every language.
     for (const char *line : lines)
-        out << QString::fromUtf8(line);
+        out << tr(line);
     return out.join(QChar(13));
 }
 
@@ -237,48 +238,47 @@ void TMainForm::createControls()
     SampleMemo = new TMemo(TopPanel);
     SampleMemo->setGeometry(8, 8, 145, 57);
     SampleMemo->SetText(DefaultSampleText());
-    SampleMemo->SetHint(QStringLiteral("Beispieltext; mit Strg - Eingabe übernehmen"));
+    SampleMemo->SetHint(tr("Beispieltext; mit Strg - Eingabe übernehmen"));
 
-    TrueTypeBtn = toggle(TopPanel, 165, 10, 31, 32, QStringLiteral("True-Type-Schriften"), 10);
+    TrueTypeBtn = toggle(TopPanel, 165, 10, 31, 32, tr("True-Type-Schriften"), 10);
     TrueTypeBtn->SetGlyph(QStringLiteral("font-x-generic"), QStringLiteral(":/buttons/truetype.svg"));
-    OtherBtn = toggle(TopPanel, 195, 10, 32, 32, QStringLiteral("Nicht-True-Type-Schriften"), 11);
+    OtherBtn = toggle(TopPanel, 195, 10, 32, 32, tr("Nicht-True-Type-Schriften"), 11);
     OtherBtn->SetGlyph(QStringLiteral("font-bitmap"), QStringLiteral(":/buttons/other.svg"));
-    CursivBtn = toggle(TopPanel, 234, 10, 32, 32, QStringLiteral("Kursiv"), 2);
+    CursivBtn = toggle(TopPanel, 234, 10, 32, 32, tr("Kursiv"), 2);
     CursivBtn->SetGlyph(QStringLiteral("format-text-italic"), QStringLiteral(":/buttons/italic.svg"));
-    UnderlineBtn = toggle(TopPanel, 265, 10, 31, 32, QStringLiteral("Unterstrichen"), 3);
+    UnderlineBtn = toggle(TopPanel, 265, 10, 31, 32, tr("Unterstrichen"), 3);
     UnderlineBtn->SetGlyph(QStringLiteral("format-text-underline"),
                            QStringLiteral(":/buttons/underline.svg"));
-    StrikeOutBtn = toggle(TopPanel, 295, 10, 31, 32, QStringLiteral("Durchgestrichen"), 4);
+    StrikeOutBtn = toggle(TopPanel, 295, 10, 31, 32, tr("Durchgestrichen"), 4);
     StrikeOutBtn->SetGlyph(QStringLiteral("format-text-strikethrough"),
                            QStringLiteral(":/buttons/strikeout.svg"));
 
-    Label3 = label(TopPanel, 336, 16, QStringLiteral("Fett :"));
+    Label3 = label(TopPanel, 336, 16, tr("Fett :"));
     BoldEdit = spinEdit(TopPanel, 369, 13, 64, 24);
 
-    PrintBtn = speedButton(TopPanel, 458, 8, 28, 28, QStringLiteral("Drucken"));
+    PrintBtn = speedButton(TopPanel, 458, 8, 28, 28, tr("Drucken"));
     PrintBtn->SetGlyph(QStringLiteral("document-print"), QStringLiteral(":/buttons/print.svg"));
-    HelpBtn = speedButton(TopPanel, 491, 8, 28, 28, QStringLiteral("Hilfe..."));
+    HelpBtn = speedButton(TopPanel, 491, 8, 28, 28, tr("Hilfe..."));
     HelpBtn->SetGlyph(QStringLiteral("help-contents"), QStringLiteral(":/buttons/help.svg"));
-    InfoBtn = speedButton(TopPanel, 521, 8, 28, 28, QStringLiteral("Info..."));
+    InfoBtn = speedButton(TopPanel, 521, 8, 28, 28, tr("Info..."));
     InfoBtn->SetGlyph(QStringLiteral("help-about"), QStringLiteral(":/buttons/info.svg"));
-    ExitBtn = speedButton(TopPanel, 551, 8, 28, 28, QStringLiteral("Programm beenden"));
+    ExitBtn = speedButton(TopPanel, 551, 8, 28, 28, tr("Programm beenden"));
     ExitBtn->SetGlyph(QStringLiteral("application-exit"), QStringLiteral(":/buttons/exit.svg"));
 
-    Label1 = label(TopPanel, 168, 56, QStringLiteral("Höhe :"));
+    Label1 = label(TopPanel, 168, 56, tr("Höhe :"));
     SizeEdit = spinEdit(TopPanel, 209, 50, 56, 24);
-    SizeEdit->SetHint(QStringLiteral("Schrifthöhe"));
-    Label2 = label(TopPanel, 280, 56, QStringLiteral("Winkel :"));
+    SizeEdit->SetHint(tr("Schrifthöhe"));
+    Label2 = label(TopPanel, 280, 56, tr("Winkel :"));
     AngleEdit = spinEdit(TopPanel, 329, 50, 64, 24);
-    AngleEdit->SetHint(QStringLiteral("Schriftwinkel in Zehntelgrad"));
-    Label4 = label(TopPanel, 408, 56, QStringLiteral("Orient.:"));
-    Label4->SetHint(QStringLiteral("Basislinien-Orientierung"));
+    AngleEdit->SetHint(tr("Schriftwinkel in Zehntelgrad"));
+    Label4 = label(TopPanel, 408, 56, tr("Orient.:"));
+    Label4->SetHint(tr("Basislinien-Orientierung"));
     OrientEdit = spinEdit(TopPanel, 449, 49, 64, 24);
-    OrientEdit->SetHint(QStringLiteral("Baseline-Orientierung"));
+    OrientEdit->SetHint(tr("Baseline-Orientierung"));
 
-    MoreBtn = toggle(TopPanel, 520, 49, 25, 25, QStringLiteral("Zusätzliche Einstellungen zum Font"), 100);
+    MoreBtn = toggle(TopPanel, 520, 49, 25, 25, tr("Zusätzliche Einstellungen zum Font"), 100);
     MoreBtn->SetCaption(QStringLiteral("..."));
-    DefaultBtn =
-        speedButton(TopPanel, 552, 49, 25, 25, QStringLiteral("Default-Einstellungen wiederherstellen"));
+    DefaultBtn = speedButton(TopPanel, 552, 49, 25, 25, tr("Default-Einstellungen wiederherstellen"));
     DefaultBtn->SetGlyph(QStringLiteral("edit-undo"), QStringLiteral(":/buttons/default.svg"));
 
     CntLabel = label(TopPanel, 1, 64, QStringLiteral("CntLabel"));
@@ -304,21 +304,20 @@ void TMainForm::createControls()
                                       TGridOption::goVertLine, TGridOption::goHorzLine,
                                       TGridOption::goRangeSelect, TGridOption::goRowSizing,
                                       TGridOption::goColSizing, TGridOption::goThumbTracking});
-    MainGrid->SetHint(QStringLiteral("Rote Zeilennummer : Kein TrueType !") + QChar(13) + QChar(10) +
-                      QStringLiteral("Strg-Einfg : Kopie des Fontnamen in die Zwischenablage"));
+    MainGrid->SetHint(tr("Rote Zeilennummer : Kein TrueType !") + QChar(13) + QChar(10) +
+                      tr("Strg-Einfg : Kopie des Fontnamen in die Zwischenablage"));
     MainGrid->SetFont(designFont());
     MainGrid->OnDrawCell = [this](QObject *sender, qint32 col, qint32 row, const QRect &rect,
                                   TGridDrawState state) { MainGridDrawCell(sender, col, row, rect, state); };
 
     GridMenu = new QMenu(MainGrid);
-    CopyNameAction = GridMenu->addAction(QStringLiteral("Namen kopieren"));
+    CopyNameAction = GridMenu->addAction(tr("Namen kopieren"));
     CopyNameAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Insert));
     // The grid's own key handler copies; the menu only shows the key.
     CopyNameAction->setShortcutContext(Qt::WidgetShortcut);
-    SampleFilterAction =
-        GridMenu->addAction(QStringLiteral("Nur Schriften, die den Beispieltext darstellen"));
+    SampleFilterAction = GridMenu->addAction(tr("Nur Schriften, die den Beispieltext darstellen"));
     SampleFilterAction->setCheckable(true);
-    DetailsAction = GridMenu->addAction(QStringLiteral("Schriftdetails…"));
+    DetailsAction = GridMenu->addAction(tr("Schriftdetails…"));
     MainGrid->viewport()->installEventFilter(
         new ContextMenuFilter(MainGrid, [this](QContextMenuEvent *event) {
             MainGridContextMenu(event->pos(), event->reason() == QContextMenuEvent::Mouse);
@@ -374,18 +373,18 @@ void TMainForm::nameControls()
         edit->setAccessibleName(CaptionToAccessibleName(caption->Caption()));
         edit->editor()->setAccessibleName(edit->accessibleName());
     }
-    SampleMemo->setAccessibleName(QStringLiteral("Beispieltext"));
-    MainGrid->setAccessibleName(QStringLiteral("Schriften"));
+    SampleMemo->setAccessibleName(tr("Beispieltext"));
+    MainGrid->setAccessibleName(tr("Schriften"));
     MorePanel->setAccessibleName(MoreBtn->accessibleName());
     const std::pair<TComboBox *, const char *> boxes[] = {
-        {CharsetBox, "Zeichensatz"},        {QualityBox, "Qualität"},
-        {OutPrecBox, "Ausgabegenauigkeit"}, {ClipPrecBox, "Beschneidungsgenauigkeit"},
-        {PitchBox, "Zeichenabstand"},       {FamilyBox, "Schriftfamilie"}};
+        {CharsetBox, QT_TR_NOOP("Zeichensatz")},        {QualityBox, QT_TR_NOOP("Qualität")},
+        {OutPrecBox, QT_TR_NOOP("Ausgabegenauigkeit")}, {ClipPrecBox, QT_TR_NOOP("Beschneidungsgenauigkeit")},
+        {PitchBox, QT_TR_NOOP("Zeichenabstand")},       {FamilyBox, QT_TR_NOOP("Schriftfamilie")}};
     // On Linux, Qt reads a list's current item as its name; what the list is
     // for comes as its description there.
     for (const auto &[box, name] : boxes) {
-        box->setAccessibleName(QString::fromUtf8(name));
-        box->setAccessibleDescription(QString::fromUtf8(name));
+        box->setAccessibleName(tr(name));
+        box->setAccessibleDescription(tr(name));
     }
 
     // The grid's cells: the header row names the columns, the first column
@@ -393,9 +392,7 @@ void TMainForm::nameControls()
     // cell, the sample cell's description is the sample text.
     MainGrid->OnGetCellText = [this](qint32 col, qint32 row) -> QString {
         if (row == 0)
-            return col == 1   ? QStringLiteral("Schriftart")
-                   : col == 2 ? QStringLiteral("Beispiel")
-                              : QString();
+            return col == 1 ? tr("Schriftart") : col == 2 ? tr("Beispiel") : QString();
         const int index = int(row - 1);
         if (index >= FontList.Count())
             return {};
@@ -406,7 +403,7 @@ void TMainForm::nameControls()
         if (row == 0 || index >= FontList.Count())
             return {};
         if (col == 0 && FontList.Objects(index) == 0)
-            return QStringLiteral("Kein TrueType");
+            return tr("Kein TrueType");
         if (col == 2)
             return SampleText();
         return {};
@@ -531,7 +528,7 @@ void TMainForm::FormShow(QObject *)
     CursivBtn->SetDown(windowFont.italic());
     UnderlineBtn->SetDown(windowFont.underline());
 
-    CntLabel->SetHint(QStringLiteral("Alle gefundenen Schriften : ") + QString::number(TotalFontCount));
+    CntLabel->SetHint(tr("Alle gefundenen Schriften : ") + QString::number(TotalFontCount));
     CntLabel->SetCaption(QString::number(FontList.Count()));
     MainGrid->SetRowCount(FontList.Count() + 1);
     if (FontList.Count() > 0)
@@ -593,9 +590,9 @@ void TMainForm::TrueTypeBtnClick(QObject *)
     MainGrid->SetRowCount(FontList.Count() + 1);
     if (MainGrid->RowCount() > 1)
         MainGrid->SetFixedRows(1);
-    QString hint = QStringLiteral("Alle gefundene Schriften : ") + QString::number(TotalFontCount);
+    QString hint = tr("Alle gefundene Schriften : ") + QString::number(TotalFontCount);
     if (SampleFilter())
-        hint += QStringLiteral("\r\nDavon mit allen Zeichen des Beispieltexts : ") +
+        hint += QStringLiteral("\r\n") + tr("Davon mit allen Zeichen des Beispieltexts : ") +
                 QString::number(FontList.Count());
     CntLabel->SetHint(hint);
     CntLabel->SetCaption(QString::number(FontList.Count()));
@@ -814,9 +811,9 @@ void TMainForm::showTypeAhead(int match)
     if (match >= 0)
         MainGrid->SetRow(match + 1);
     // The text stands beside the current row's name while the search lasts.
-    QString tip = QStringLiteral("Suche : ") + m_typeAhead.text();
+    QString tip = tr("Suche : ") + m_typeAhead.text();
     if (match < 0 && m_typeAhead.active())
-        tip += QStringLiteral(" (nicht gefunden)");
+        tip += tr(" (nicht gefunden)");
     QRect cell = MainGrid->CellRect(1, MainGrid->Row());
     if (cell.isEmpty())
         cell = QRect(0, 0, MainGrid->viewport()->width(), 0);

@@ -8,6 +8,7 @@
 #include "platform/vcl/drawgrid.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace kv {
@@ -26,9 +27,11 @@ void TFontGrid::DrawCell(TCanvas &canvas, qint32 col, qint32 row, const QRect &r
 {
     if (row == 0) {
         if (col == 1)
-            canvas.textRect(rect, rect.left() + 2, rect.top() + 2, QStringLiteral("Schriftart"));
+            canvas.textRect(rect, rect.left() + 2, rect.top() + 2,
+                            QCoreApplication::translate("kv::TFontGrid", "Schriftart"));
         else if (col == 2)
-            canvas.textRect(rect, rect.left() + 2, rect.top() + 2, QStringLiteral("Beispiel"));
+            canvas.textRect(rect, rect.left() + 2, rect.top() + 2,
+                            QCoreApplication::translate("kv::TFontGrid", "Beispiel"));
         return;
     }
     const int index = int(row - 1);

@@ -177,7 +177,7 @@ TAboutBox::~TAboutBox()
 
 void TAboutBox::buildComponents()
 {
-    setWindowTitle(QStringLiteral("Infos"));
+    setWindowTitle(tr("Infos"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(339, 274);
@@ -264,11 +264,11 @@ void TAboutBox::buildComponents()
         label->SetCaption(caption);
         return label;
     };
-    Label1 = systemLabel(6, 3, 122, 16, QStringLiteral("Systeminformationen"));
-    Label6 = systemLabel(7, 24, 34, 14, QStringLiteral("Gefüllt:"));
+    Label1 = systemLabel(6, 3, 122, 16, tr("Systeminformationen"));
+    Label6 = systemLabel(7, 24, 34, 14, tr("Gefüllt:"));
     LoadMemGauge = makeGauge(systemPage, 48, 26, 81, 12, small);
     LoadMemGauge->SetForeColor(Qt::blue);
-    FreeLabel = systemLabel(9, 40, 24, 14, QStringLiteral("Frei: "));
+    FreeLabel = systemLabel(9, 40, 24, 14, tr("Frei: "));
     FreeMemLabel = systemLabel(47, 40, 18, 14, QStringLiteral("234"));
     MhzLbLabel = systemLabel(10, 56, 23, 14, QStringLiteral("Mhz:"));
     MhzLabel = systemLabel(51, 56, 6, 14, QStringLiteral("0"));

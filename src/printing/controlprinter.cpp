@@ -7,6 +7,7 @@
 #include "platform/vcl/screen.h"
 #include "printing/pagination.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 namespace kv {
@@ -15,7 +16,7 @@ TControlPrinter::TControlPrinter(QWidget *control, TPrinter &printer)
     : m_control(control), m_printer(printer), m_painter(printer.Painter())
 {
     if (!m_painter)
-        throw Exception(QStringLiteral("Es läuft kein Druckauftrag."));
+        throw Exception(QCoreApplication::translate("kv::TPrinter", "Es läuft kein Druckauftrag."));
     m_painter->save();
 
     m_hostForm = std::make_unique<TForm>();

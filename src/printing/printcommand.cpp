@@ -78,7 +78,8 @@ void PrintGrid(TDrawGrid &grid, TPrintDialog &dialog, TPrinter &printer, const Q
                 if (!progress) {
                     progress = std::make_unique<QProgressDialog>(progressParent);
                     progress->setWindowTitle(title);
-                    progress->setCancelButtonText(QStringLiteral("Abbrechen"));
+                    progress->setCancelButtonText(
+                        QCoreApplication::translate("kv::TPrintCommand", "Abbrechen"));
                     progress->setWindowModality(Qt::ApplicationModal);
                     progress->setMinimumDuration(0);
                     progress->setAutoReset(false);
@@ -86,11 +87,12 @@ void PrintGrid(TDrawGrid &grid, TPrintDialog &dialog, TPrinter &printer, const Q
                 }
                 progress->setMaximum(pages);
                 gridPrinter.OnPagePrinted = [&, copy](int page) {
-                    progress->setLabelText(QStringLiteral("Seite %1 von %2, Kopie %3 von %4")
-                                               .arg(page)
-                                               .arg(pages)
-                                               .arg(copy)
-                                               .arg(copies));
+                    progress->setLabelText(
+                        QCoreApplication::translate("kv::TPrintCommand", "Seite %1 von %2, Kopie %3 von %4")
+                            .arg(page)
+                            .arg(pages)
+                            .arg(copy)
+                            .arg(copies));
                     progress->show();
                     progress->setValue(page);
                     QCoreApplication::processEvents();

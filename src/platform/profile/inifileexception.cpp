@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/profile/inifileexception.h"
 
+#include <QCoreApplication>
+
 namespace kv {
 
 EIniFileException::EIniFileException(const QString &message)
@@ -10,7 +12,8 @@ EIniFileException::EIniFileException(const QString &message)
 
 EIniFileException EIniFileException::CannotWrite(const QString &fileName)
 {
-    return EIniFileException(QStringLiteral("Kann nicht nach %1 schreiben").arg(fileName));
+    return EIniFileException(
+        QCoreApplication::translate("kv::TIniFile", "Kann nicht nach %1 schreiben").arg(fileName));
 }
 
 } // namespace kv

@@ -3,6 +3,7 @@
 
 #include "platform/system/modulepath.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <optional>
@@ -21,6 +22,12 @@ std::optional<QStringList> &searchPathOverride()
     return path;
 }
 
+QString &helpLanguage()
+{
+    static QString language;
+    return language;
+}
+
 QString baseName(const QString &helpFile)
 {
     // Only the file name counts; the document lives in the program's help folder.
@@ -36,11 +43,28 @@ QStringList HelpDocumentCandidates(const QString &helpFile)
     const QString base = baseName(helpFile);
     if (base.isEmpty())
         return {};
-    QStringList names{base + QStringLiteral(".html"), base + QStringLiteral("/index.html")};
+    QStringList names;
     const QString lower = base.toLower();
+    if (!helpLanguage().isEmpty()) {
+        const QString translated = QLatin1Char('.') + helpLanguage() + QStringLiteral(".html");
+        names << base + translated;
+        if (lower != base)
+            names << lower + translated;
+    }
+    names << base + QStringLiteral(".html") << base + QStringLiteral("/index.html");
     if (lower != base)
         names << lower + QStringLiteral(".html") << lower + QStringLiteral("/index.html");
     return names;
+}
+
+void SetHelpLanguage(const QString &language)
+{
+    helpLanguage() = language;
+}
+
+QString HelpLanguage()
+{
+    return helpLanguage();
 }
 
 QStringList HelpSearchPathFor(const QString &executablePath)
@@ -83,11 +107,12 @@ void SetHelpSearchPath(const QStringList &searchPath)
 QString HelpNotFoundMessage(const QString &helpFile, const QStringList &searchPath)
 {
     QString message =
-        QStringLiteral("Die Hilfedatei „") + helpFile + QStringLiteral("“ wurde nicht gefunden.");
+        QCoreApplication::translate("kv::THelpWindow", "Die Hilfedatei „%1“ wurde nicht gefunden.")
+            .arg(helpFile);
     const QStringList candidates = HelpDocumentCandidates(helpFile);
     if (candidates.isEmpty() || searchPath.isEmpty())
         return message;
-    message += QStringLiteral("\nGesucht wurde:");
+    message += QLatin1Char('\n') + QCoreApplication::translate("kv::THelpWindow", "Gesucht wurde:");
     for (const QString &dir : searchPath) {
         for (const QString &candidate : candidates)
             message += QLatin1Char('\n') + QDir::cleanPath(dir + QLatin1Char('/') + candidate);

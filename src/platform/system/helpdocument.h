@@ -15,8 +15,14 @@ namespace kv {
 // and the same two with the base name in lower case when that differs, and
 // takes the first that exists: "kolvfont.hlp" -> "kolvfont.html".
 
+// With a help language set ("en"), <base>.<language>.html comes first, so
+// that a translated document is found before the German one beside it.
+
 // The document names tried for a help file, relative to a search folder.
 QStringList HelpDocumentCandidates(const QString &helpFile);
+// The language of the user interface when it is not German; empty for German.
+void SetHelpLanguage(const QString &language);
+QString HelpLanguage();
 
 // The search path for an executable at executablePath:
 //   <executable dir>/help                  the build tree (build/src/app/help)

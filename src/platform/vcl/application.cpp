@@ -3,6 +3,7 @@
 
 #include "platform/vcl/terminationrequests.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -133,7 +134,7 @@ void ShowException(const std::exception &e)
 
 QString UnknownExceptionMessage()
 {
-    return QStringLiteral("Unbekannter Fehler.");
+    return QCoreApplication::translate("kv::TApplication", "Unbekannter Fehler.");
 }
 
 void ShowUnknownException()

@@ -4,6 +4,7 @@
 #include "platform/vcl/application.h"
 #include "platform/vcl/helpwindow.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -25,7 +26,7 @@ QPointer<THelpWindow> &helpWindow()
 
 QString helpTitle()
 {
-    return ApplicationTitle() + QStringLiteral(" – Hilfe");
+    return ApplicationTitle() + QCoreApplication::translate("kv::THelpWindow", " – Hilfe");
 }
 
 void report(QWidget *owner, const QString &message)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/vcl/helpwindow.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QScrollBar>
 #include <QTextBrowser>
@@ -30,9 +31,12 @@ THelpWindow::THelpWindow(const QString &title, QWidget *owner) : QWidget(owner, 
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(640, 560);
 
-    m_contentsButton = toolButton(this, QStringLiteral("Inhalt"), QStringLiteral("Zum Inhaltsverzeichnis"));
-    m_backButton = toolButton(this, QStringLiteral("Zurück"), QStringLiteral("Zur vorigen Stelle"));
-    m_forwardButton = toolButton(this, QStringLiteral("Vorwärts"), QStringLiteral("Zur nächsten Stelle"));
+    m_contentsButton = toolButton(this, QCoreApplication::translate("kv::THelpWindow", "Inhalt"),
+                                  QCoreApplication::translate("kv::THelpWindow", "Zum Inhaltsverzeichnis"));
+    m_backButton = toolButton(this, QCoreApplication::translate("kv::THelpWindow", "Zurück"),
+                              QCoreApplication::translate("kv::THelpWindow", "Zur vorigen Stelle"));
+    m_forwardButton = toolButton(this, QCoreApplication::translate("kv::THelpWindow", "Vorwärts"),
+                                 QCoreApplication::translate("kv::THelpWindow", "Zur nächsten Stelle"));
     m_backButton->setEnabled(false);
     m_forwardButton->setEnabled(false);
 

@@ -120,8 +120,9 @@ bool TPrintDialog::Execute(TPrinter &printer)
     if (Options.testFlag(TPrintDialogOption::poWarning) &&
         !Options.testFlag(TPrintDialogOption::poPrintToFile) &&
         QPrinterInfo::availablePrinterNames().isEmpty()) {
-        QMessageBox::warning(m_parent, QCoreApplication::applicationName(),
-                             QStringLiteral("Es ist kein Drucker installiert."));
+        QMessageBox::warning(
+            m_parent, QCoreApplication::applicationName(),
+            QCoreApplication::translate("kv::TPrintDialog", "Es ist kein Drucker installiert."));
         return false;
     }
 

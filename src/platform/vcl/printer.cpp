@@ -47,7 +47,7 @@ bool cupsSpool(const QString &pdfFile, const QString &printerName, const QString
     const auto lastError =
         library ? reinterpret_cast<CupsLastErrorString>(dlsym(library, "cupsLastErrorString")) : nullptr;
     if (!printFile) {
-        *error = QStringLiteral("Das Drucksystem CUPS ist nicht verfügbar.");
+        *error = QCoreApplication::translate("kv::TPrinter", "Das Drucksystem CUPS ist nicht verfügbar.");
         return false;
     }
     // A printer instance "name/instance" is printed on the printer itself.
@@ -148,11 +148,13 @@ private:
 [[noreturn]] void failIncomplete(const QString &target, const QString &printerName, const QString &reason)
 {
     if (!target.isEmpty())
-        fail(QStringLiteral("Die Datei %1 konnte nicht vollständig geschrieben werden (%2). "
-                            "Eine ältere Datei dieses Namens bleibt unverändert.")
+        fail(QCoreApplication::translate("kv::TPrinter",
+                                         "Die Datei %1 konnte nicht vollständig geschrieben werden (%2). "
+                                         "Eine ältere Datei dieses Namens bleibt unverändert.")
                  .arg(QDir::toNativeSeparators(target), reason));
-    fail(QStringLiteral("Der Druckauftrag für %1 konnte nicht vollständig geschrieben werden (%2) "
-                        "und wurde nicht gesendet.")
+    fail(QCoreApplication::translate(
+             "kv::TPrinter", "Der Druckauftrag für %1 konnte nicht vollständig geschrieben werden (%2) "
+                             "und wurde nicht gesendet.")
              .arg(printerName, reason));
 }
 
@@ -245,7 +247,7 @@ void TPrinter::SetLastPageFirst(bool lastFirst)
 void TPrinter::BeginDoc()
 {
     if (m_job)
-        fail(QStringLiteral("Es läuft bereits ein Druckauftrag."));
+        fail(QCoreApplication::translate("kv::TPrinter", "Es läuft bereits ein Druckauftrag."));
     m_aborted = false;
     m_setup->setCopyCount(1);
 
@@ -254,7 +256,7 @@ void TPrinter::BeginDoc()
     job->printerName = PrinterName();
     job->title = m_setup->docName();
     if (job->target.isEmpty() && job->printerName.isEmpty())
-        fail(QStringLiteral("Es ist kein Drucker ausgewählt."));
+        fail(QCoreApplication::translate("kv::TPrinter", "Es ist kein Drucker ausgewählt."));
 
     // A file job is drawn beside its target, so that the finished file only
     // has to be renamed; a printer job in the temporary directory.
@@ -265,14 +267,14 @@ void TPrinter::BeginDoc()
         QTemporaryFile file(pattern);
         file.setAutoRemove(false);
         if (!file.open())
-            fail(QStringLiteral("Die Datei %1 kann nicht geschrieben werden.")
+            fail(QCoreApplication::translate("kv::TPrinter", "Die Datei %1 kann nicht geschrieben werden.")
                      .arg(QDir::toNativeSeparators(job->target.isEmpty() ? pattern : job->target)));
         job->tempFile = file.fileName();
     }
     const int fd = ::open(QFile::encodeName(job->tempFile).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
     if (fd < 0) {
         QFile::remove(job->tempFile);
-        fail(QStringLiteral("Die Datei %1 kann nicht geschrieben werden.")
+        fail(QCoreApplication::translate("kv::TPrinter", "Die Datei %1 kann nicht geschrieben werden.")
                  .arg(QDir::toNativeSeparators(job->target.isEmpty() ? job->tempFile : job->target)));
     }
     job->file = std::make_unique<JobFile>(fd);
@@ -285,7 +287,7 @@ void TPrinter::BeginDoc()
     p.setCreator(QCoreApplication::applicationName());
     if (!job->painter.begin(&p)) {
         QFile::remove(job->tempFile);
-        fail(QStringLiteral("Der Druckauftrag kann nicht begonnen werden."));
+        fail(QCoreApplication::translate("kv::TPrinter", "Der Druckauftrag kann nicht begonnen werden."));
     }
     job->painter.setClipRect(QRect(0, 0, p.width(), p.height()));
     job->canvas.setPainter(&job->painter);
@@ -304,7 +306,8 @@ void TPrinter::EndDoc()
     if (!drawn || !written) {
         QFile::remove(job->tempFile);
         failIncomplete(job->target, job->printerName,
-                       written ? QStringLiteral("Fehler beim Zeichnen") : job->file->reason());
+                       written ? QCoreApplication::translate("kv::TPrinter", "Fehler beim Zeichnen")
+                               : job->file->reason());
     }
     if (!job->target.isEmpty()) {
         // The scratch file was made private; the document gets the mode of
@@ -316,7 +319,7 @@ void TPrinter::EndDoc()
         if (std::rename(QFile::encodeName(job->tempFile).constData(),
                         QFile::encodeName(job->target).constData()) != 0) {
             QFile::remove(job->tempFile);
-            fail(QStringLiteral("Die Datei %1 kann nicht geschrieben werden.")
+            fail(QCoreApplication::translate("kv::TPrinter", "Die Datei %1 kann nicht geschrieben werden.")
                      .arg(QDir::toNativeSeparators(job->target)));
         }
         return;
@@ -325,7 +328,8 @@ void TPrinter::EndDoc()
     const bool sent = spooler()(job->tempFile, job->printerName, job->title, &error);
     QFile::remove(job->tempFile);
     if (!sent)
-        fail(QStringLiteral("Der Druckauftrag kann nicht an %1 gesendet werden. %2")
+        fail(QCoreApplication::translate("kv::TPrinter",
+                                         "Der Druckauftrag kann nicht an %1 gesendet werden. %2")
                  .arg(job->printerName, error)
                  .trimmed());
 }
@@ -333,9 +337,9 @@ void TPrinter::EndDoc()
 void TPrinter::NewPage()
 {
     if (!m_job)
-        fail(QStringLiteral("Es läuft kein Druckauftrag."));
+        fail(QCoreApplication::translate("kv::TPrinter", "Es läuft kein Druckauftrag."));
     if (!m_job->printer->newPage())
-        fail(QStringLiteral("Die nächste Seite kann nicht begonnen werden."));
+        fail(QCoreApplication::translate("kv::TPrinter", "Die nächste Seite kann nicht begonnen werden."));
     // A file that already fell short ends the job here, not after the last page.
     if (m_job->file->failed()) {
         const QString target = m_job->target;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/vcl/spinedit.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
@@ -29,8 +30,8 @@ TSpinEdit::TSpinEdit(QWidget *parent)
     }
     m_up->setArrowType(Qt::UpArrow);
     m_down->setArrowType(Qt::DownArrow);
-    m_up->setAccessibleName(QStringLiteral("Erhöhen"));
-    m_down->setAccessibleName(QStringLiteral("Verringern"));
+    m_up->setAccessibleName(QCoreApplication::translate("kv::TSpinEdit", "Erhöhen"));
+    m_down->setAccessibleName(QCoreApplication::translate("kv::TSpinEdit", "Verringern"));
     connect(m_up, &QToolButton::clicked, this, [this] { Step(1); });
     connect(m_down, &QToolButton::clicked, this, [this] { Step(-1); });
     connect(m_editor, &QLineEdit::textChanged, this, [this] {
