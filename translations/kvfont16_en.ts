@@ -78,6 +78,117 @@
     </message>
 </context>
 <context>
+    <name>kv::TInfoAdds</name>
+    <message>
+        <source>Willkommen beim Kolvex Font-Viewer!<byte value="xd"/>Diese Seiten geben Hinweise zur Bedienung.<byte value="xd"/>Mit den Pfeilen unter dem Bild blättern Sie weiter.</source>
+        <translation>Welcome to Kolvex Font-Viewer!<byte value="xd"/>These pages give hints on using it.<byte value="xd"/>The arrows below the picture turn the pages.</translation>
+    </message>
+    <message>
+        <source>Die Tabelle zeigt jede installierte Schriftfamilie in einer Zeile: links die Nummer, dann den Namen und rechts ein Muster in dieser Schrift.</source>
+        <translation>The table shows every installed font family in a row: the number at the left, then the name and at the right a sample in that font.</translation>
+    </message>
+    <message>
+        <source>Eine rote Nummer kennzeichnet eine Schrift, die keine TrueType-Schrift ist, etwa eine Bitmap- oder Vektorschrift.</source>
+        <translation>A red number marks a font that is not a TrueType font, such as a bitmap or vector font.</translation>
+    </message>
+    <message>
+        <source>Die zwei Filterknöpfe wählen, was die Liste zeigt:<byte value="xd"/>nur TrueType-Schriften, nur die übrigen oder beide zusammen.</source>
+        <translation>The two filter buttons choose what the list shows:<byte value="xd"/>TrueType fonts only, the others only, or both together.</translation>
+    </message>
+    <message>
+        <source>Die Anzahl oben nennt die gezeigten Schriften.<byte value="xd"/>Ihr Hinweis verrät, wie viele Familien das System insgesamt gemeldet hat.</source>
+        <translation>The number at the top counts the fonts shown.<byte value="xd"/>Its hint tells how many families the system reported in all.</translation>
+    </message>
+    <message>
+        <source>Den Mustertext ändern Sie im Eingabefeld. Strg+Enter übernimmt ihn sofort in alle Zeilen; gezeigt werden höchstens seine ersten 255 Zeichen.</source>
+        <translation>You change the sample text in the text box. Ctrl+Enter applies it to every row at once; at most its first 255 characters are shown.</translation>
+    </message>
+    <message>
+        <source>Die Höhe bestimmt die Größe des Musters. Ein negativer Wert meint die Zeichenhöhe ohne den inneren Abstand über den Buchstaben.</source>
+        <translation>The height sets the size of the sample. A negative value means the character height without the internal leading above the letters.</translation>
+    </message>
+    <message>
+        <source>Der Winkel zählt in Zehntelgrad: 900 stellt den Text senkrecht, 450 schräg. Jede Zeile wird so hoch wie ihr gedrehtes Muster.</source>
+        <translation>The angle counts in tenths of a degree: 900 stands the text upright, 450 slants it. Every row becomes as high as its turned sample.</translation>
+    </message>
+    <message>
+        <source>Die Stärke reicht von 0 (Standard der Schrift) über 400 (normal) und 700 (fett) bis 1000. Viele Schriften kennen nur wenige dieser Stufen.</source>
+        <translation>The weight runs from 0 (the font&apos;s default) through 400 (normal) and 700 (bold) to 1000. Many fonts know only a few of these steps.</translation>
+    </message>
+    <message>
+        <source>Die Ausrichtung dreht jedes Zeichen einzeln um seine Grundlinie.<byte value="xd"/>Zusammen mit dem Winkel lassen sich so auch gestürzte Zeichen zeigen.</source>
+        <translation>The orientation turns each character on its own about its baseline.<byte value="xd"/>Together with the angle it can even show characters on their side.</translation>
+    </message>
+    <message>
+        <source>Kursiv, unterstrichen und durchgestrichen schalten Sie mit den drei Knöpfen neben den Zahlenfeldern ein und aus, auch zusammen.</source>
+        <translation>Italic, underline and strike-out are switched on and off with the three buttons beside the number fields, also together.</translation>
+    </message>
+    <message>
+        <source>Der Knopf mit drei Punkten zeigt sechs Listen. Der Zeichensatz wählt, welche Zeichen eine Schrift liefern soll.</source>
+        <translation>The button with three dots shows six lists. The character set chooses which characters a font is to supply.</translation>
+    </message>
+    <message>
+        <source>Die Qualität entscheidet, ob Kanten geglättet werden. Entwurfsqualität zeigt die Schrift oft gröber als die Korrekturqualität.</source>
+        <translation>The quality decides whether edges are smoothed. Draft quality often shows the font coarser than proof quality.</translation>
+    </message>
+    <message>
+        <source>Die Ausgabegenauigkeit sagt aus, wie genau die gefundene Schrift der gewünschten Höhe, Breite und Ausrichtung entsprechen muss.</source>
+        <translation>The output precision says how closely the font found must match the height, width and orientation asked for.</translation>
+    </message>
+    <message>
+        <source>Die Beschneidungsgenauigkeit legt fest, wie Zeichen behandelt werden, die teilweise über den Rand einer Zelle hinausragen.</source>
+        <translation>The clipping precision decides how characters are treated that reach partly beyond the edge of a cell.</translation>
+    </message>
+    <message>
+        <source>Teilung und Familie helfen bei der Auswahl, wenn eine Schrift fehlt: feste oder veränderliche Breite, mit oder ohne Serifen, Schreibschrift.</source>
+        <translation>Pitch and family help the choice when a font is missing: fixed or variable width, with or without serifs, script.</translation>
+    </message>
+    <message>
+        <source>Strg+Einfg kopiert den Namen der markierten Schrift in die Zwischenablage. So übernehmen Sie ihn ohne Tippfehler in andere Programme.</source>
+        <translation>Ctrl+Ins copies the name of the marked font to the clipboard, so that you can take it into other programs without typing errors.</translation>
+    </message>
+    <message>
+        <source>Mit dem Druckknopf geben Sie die ganze Liste oder nur die markierten Zeilen aus, auf Wunsch in mehreren Exemplaren, so groß wie am Bildschirm.</source>
+        <translation>The print button prints the whole list or only the marked rows, in several copies if you wish, as large as on the screen.</translation>
+    </message>
+    <message>
+        <source>Auf jeder gedruckten Seite stehen wieder die Kopfzeile und die Nummernspalte. Eine Zeile wird dabei nie auf zwei Seiten verteilt.</source>
+        <translation>Every printed page shows the header row and the number column again. A row is never split across two pages.</translation>
+    </message>
+    <message>
+        <source>Der Knopf für die Standardwerte setzt Mustertext, Schriftwerte und Filter zurück. Größe und Lage des Fensters bleiben dabei erhalten.</source>
+        <translation>The button for the default values resets the sample text, the font values and the filters. The window&apos;s size and place stay as they are.</translation>
+    </message>
+    <message>
+        <source>Alle Einstellungen, der Mustertext und die Lage des Fensters werden beim Beenden in kvfont16.ini im aktuellen Verzeichnis gespeichert.</source>
+        <translation>Every setting, the sample text and the window&apos;s place are saved in kvfont16.ini in the current folder when the program ends.</translation>
+    </message>
+    <message>
+        <source>Tipp: Sehr große Höhen oder steile Winkel machen die Zeilen hoch. Mit Bild auf und Bild ab kommen Sie dann schneller durch die Liste.</source>
+        <translation>Tip: very large heights or steep angles make the rows high. Page Up and Page Down then take you through the list faster.</translation>
+    </message>
+    <message>
+        <source>Tipp: Drücken Sie in diesem Fenster die Taste I, erscheint das Erstellungsdatum des Programms. Ein zweiter Druck blendet es aus.</source>
+        <translation>Tip: press the key I in this window and the program&apos;s build date appears. A second press hides it.</translation>
+    </message>
+    <message>
+        <source>Die Seite System zeigt laufend den freien Speicher und seine Auslastung. Die Werte werden zehnmal in der Sekunde neu abgefragt.</source>
+        <translation>The System page shows the free memory and its use as they change. The values are read again ten times a second.</translation>
+    </message>
+    <message>
+        <source>F1 öffnet die Hilfe. Dort sind alle Knöpfe, Felder und Tasten des Programms ausführlich beschrieben, mit Beispielen für jede Liste.</source>
+        <translation>F1 opens the help. It describes every button, field and key of the program in detail, with examples for every list.</translation>
+    </message>
+    <message>
+        <source>Vielen Dank, dass Sie den Kolvex Font-Viewer benutzen.<byte value="xd"/>Anregungen und Fehlerberichte sind willkommen.<byte value="xd"/>Viel Freude beim Stöbern!</source>
+        <translation>Thank you for using Kolvex Font-Viewer.<byte value="xd"/>Suggestions and bug reports are welcome.<byte value="xd"/>Enjoy browsing!</translation>
+    </message>
+    <message>
+        <source>Weitere Hinweise, Fragen und Antworten zum Programm stehen auf den Notizseiten unter %1. Ein Klick hier öffnet sie.</source>
+        <translation>More hints, questions and answers about the program are on the notes pages at %1. A click here opens them.</translation>
+    </message>
+</context>
+<context>
     <name>kv::TIniFile</name>
     <message>
         <source>Kann nicht nach %1 schreiben</source>

@@ -17,8 +17,6 @@ using namespace kv;
 
 int main(int argc, char **argv)
 {
-    // The notes of the information dialog live for the whole run.
-    TInfoAddsHolder notes;
     // Qt resolves the window's own fonts in a small fontconfig configuration
     // of their own (see fontconfiguration.h); the list shows the full one.
     // KV_ONE_FONTCONFIG=1 keeps one configuration, for comparisons.
@@ -40,6 +38,9 @@ int main(int argc, char **argv)
     // The program speaks German, and so do Qt's own dialogs, unless the
     // user's interface language is English.
     InstallTranslations(application, ChooseInterfaceLanguage(QLocale::system().uiLanguages()));
+    // The notes of the information dialog live for the rest of the run; they
+    // are made in the program's language.
+    TInfoAddsHolder notes;
     TMainForm mainForm;
     application.SetMainForm(&mainForm);
     ReportReadyAfterFirstPaint(mainForm.MainGrid->viewport(), [&mainForm] {

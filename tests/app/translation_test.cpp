@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/language.h"
 #include "app/mainform.h"
+#include "info/infoadds.h"
 #include "platform/system/helpdocument.h"
 #include "platform/vcl/drawgrid.h"
 #include "platform/vcl/events.h"
@@ -38,11 +39,13 @@ QMap<QString, QString> englishTexts()
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
         if (xml.name() == QLatin1String("source")) {
-            source = xml.readElementText();
+            // A carriage return is a <byte> element of its own; no text of
+            // the main window has one.
+            source = xml.readElementText(QXmlStreamReader::SkipChildElements);
         } else if (xml.name() == QLatin1String("translation")) {
             const bool unfinished =
                 xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
-            const QString translation = xml.readElementText();
+            const QString translation = xml.readElementText(QXmlStreamReader::SkipChildElements);
             if (!unfinished && !translation.isEmpty())
                 texts.insert(source, translation);
         }
@@ -208,4 +211,17 @@ TEST_F(Translation, QtsOwnDialogsSpeakTheProgramsLanguage)
     InstallTranslations(*QCoreApplication::instance(), QStringLiteral("en"));
     EXPECT_EQ(QCoreApplication::translate("QPrintDialog", "Print"), QStringLiteral("Print"));
     EXPECT_EQ(QCoreApplication::translate("kv::TMainForm", "Drucken"), QStringLiteral("Print"));
+}
+
+TEST_F(Translation, TheAuthorsNotesAreMadeInTheProgramsLanguage)
+{
+    const TInfoAdds german;
+    InstallTranslations(*QCoreApplication::instance(), QStringLiteral("en"));
+    const TInfoAdds english;
+    ASSERT_EQ(english.size(), german.size());
+    for (qsizetype i = 0; i < german.size(); ++i) {
+        EXPECT_NE(english[i], german[i]) << "note " << i + 1 << " has no English translation";
+        // Line breaks inside a note stay where the German has them.
+        EXPECT_EQ(english[i].count(QLatin1Char('\r')), german[i].count(QLatin1Char('\r'))) << i + 1;
+    }
 }
