@@ -391,10 +391,6 @@
         <translation>The print job cannot be started.</translation>
     </message>
     <message>
-        <source>Der Druckauftrag kann nicht abgeschlossen werden.</source>
-        <translation>The print job cannot be finished.</translation>
-    </message>
-    <message>
         <source>Der Druckauftrag kann nicht an %1 gesendet werden. %2</source>
         <translation>The print job cannot be sent to %1. %2</translation>
     </message>
@@ -405,6 +401,18 @@
     <message>
         <source>Die nächste Seite kann nicht begonnen werden.</source>
         <translation>The next page cannot be started.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht vollständig geschrieben werden (%2). Eine ältere Datei dieses Namens bleibt unverändert.</source>
+        <translation>The file %1 could not be written completely (%2). An older file of that name stays unchanged.</translation>
+    </message>
+    <message>
+        <source>Der Druckauftrag für %1 konnte nicht vollständig geschrieben werden (%2) und wurde nicht gesendet.</source>
+        <translation>The print job for %1 could not be written completely (%2) and was not sent.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Zeichnen</source>
+        <translation>Error while drawing</translation>
     </message>
 </context>
 <context>
