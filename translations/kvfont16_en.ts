@@ -28,6 +28,165 @@
     </message>
 </context>
 <context>
+    <name>kv::TFamilyDetailsDialog</name>
+    <message>
+        <source>Dünn</source>
+        <translation>Thin</translation>
+    </message>
+    <message>
+        <source>Extraleicht</source>
+        <translation>Extra light</translation>
+    </message>
+    <message>
+        <source>Leicht</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Mittel</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>Halbfett</source>
+        <translation>Semibold</translation>
+    </message>
+    <message>
+        <source>Fett</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
+        <source>Extrafett</source>
+        <translation>Extra bold</translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>aufrecht</source>
+        <translation>upright</translation>
+    </message>
+    <message>
+        <source>kursiv</source>
+        <translation>italic</translation>
+    </message>
+    <message>
+        <source>schräg</source>
+        <translation>oblique</translation>
+    </message>
+    <message>
+        <source>ultraschmal</source>
+        <translation>ultra-condensed</translation>
+    </message>
+    <message>
+        <source>extraschmal</source>
+        <translation>extra-condensed</translation>
+    </message>
+    <message>
+        <source>schmal</source>
+        <translation>condensed</translation>
+    </message>
+    <message>
+        <source>halbschmal</source>
+        <translation>semi-condensed</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>halbbreit</source>
+        <translation>semi-expanded</translation>
+    </message>
+    <message>
+        <source>breit</source>
+        <translation>expanded</translation>
+    </message>
+    <message>
+        <source>extrabreit</source>
+        <translation>extra-expanded</translation>
+    </message>
+    <message>
+        <source>ultrabreit</source>
+        <translation>ultra-expanded</translation>
+    </message>
+    <message>
+        <source>Schriftdetails – </source>
+        <translation>Font details – </translation>
+    </message>
+    <message>
+        <source>Schnitt</source>
+        <translation>Face</translation>
+    </message>
+    <message>
+        <source>Gewicht</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Neigung</source>
+        <translation>Slant</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Datei:</source>
+        <translation>File:</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>Format:</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>Lizenz:</source>
+        <translation>Licence:</translation>
+    </message>
+    <message>
+        <source>Art:</source>
+        <translation>Kind:</translation>
+    </message>
+    <message>
+        <source>Sprachen:</source>
+        <translation>Languages:</translation>
+    </message>
+    <message>
+        <source>Ordner öffnen</source>
+        <translation>Open folder</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source> (Schrift %1 der Datei)</source>
+        <translation> (font %1 of the file)</translation>
+    </message>
+    <message>
+        <source>Farbschrift</source>
+        <translation>colour font</translation>
+    </message>
+    <message>
+        <source>variable Schrift</source>
+        <translation>variable font</translation>
+    </message>
+    <message>
+        <source>einfarbig, nicht variabel</source>
+        <translation>single colour, not variable</translation>
+    </message>
+    <message>
+        <source>Der Ordner kann nicht geöffnet werden: </source>
+        <translation>The folder cannot be opened: </translation>
+    </message>
+</context>
+<context>
     <name>kv::TFontGrid</name>
     <message>
         <source>Schriftart</source>
@@ -348,6 +507,30 @@
     <message>
         <source>Alle gefundene Schriften : </source>
         <translation>All fonts found : </translation>
+    </message>
+    <message>
+        <source>Namen kopieren</source>
+        <translation>Copy name</translation>
+    </message>
+    <message>
+        <source>Nur Schriften, die den Beispieltext darstellen</source>
+        <translation>Only fonts that show the sample text</translation>
+    </message>
+    <message>
+        <source>Schriftdetails…</source>
+        <translation>Font details…</translation>
+    </message>
+    <message>
+        <source>Davon mit allen Zeichen des Beispieltexts : </source>
+        <translation>Of these with every character of the sample text : </translation>
+    </message>
+    <message>
+        <source>Suche : </source>
+        <translation>Search : </translation>
+    </message>
+    <message>
+        <source> (nicht gefunden)</source>
+        <translation> (not found)</translation>
     </message>
 </context>
 <context>

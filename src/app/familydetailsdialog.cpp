@@ -5,6 +5,7 @@
 #include "platform/vcl/application.h"
 #include "platform/vcl/events.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHeaderView>
@@ -45,21 +46,28 @@ void setValue(QLabel *label, const QString &text)
 
 QString TFamilyDetailsDialog::weightText(int weight)
 {
-    static const char *const names[] = {"Dünn",     "Extraleicht", "Leicht",    "Normal", "Mittel",
-                                        "Halbfett", "Fett",        "Extrafett", "Schwarz"};
+    static const char *const names[] = {QT_TRANSLATE_NOOP("kv::TFamilyDetailsDialog", "Dünn"),
+                                        QT_TRANSLATE_NOOP("kv::TFamilyDetailsDialog", "Extraleicht"),
+                                        QT_TRANSLATE_NOOP("kv::TFamilyDetailsDialog", "Leicht"),
+                                        QT_TRANSLATE_NOOP("kv::TFamilyDetailsDialog", "Normal"),
+                                        QT_TRANSLATE_NOOP("kv::TFamilyDetailsDialog", "Mittel"),
+                                        QT_TRANSLATE_NOOP("kv::TFamilyDetailsDialog", "Halbfett"),
+                                        QT_TRANSLATE_NOOP("kv::TFamilyDetailsDialog", "Fett"),
+                                        QT_TRANSLATE_NOOP("kv::TFamilyDetailsDialog", "Extrafett"),
+                                        QT_TRANSLATE_NOOP("kv::TFamilyDetailsDialog", "Schwarz")};
     const int step = std::clamp((weight + 50) / 100, 1, 9);
-    return QString::number(weight) + QStringLiteral(" (") + QString::fromUtf8(names[step - 1]) +
-           QLatin1Char(')');
+    return QString::number(weight) + QStringLiteral(" (") +
+           QCoreApplication::translate("kv::TFamilyDetailsDialog", names[step - 1]) + QLatin1Char(')');
 }
 
 QString TFamilyDetailsDialog::slantText(int slant)
 {
     if (slant == 0)
-        return QStringLiteral("aufrecht");
+        return QCoreApplication::translate("kv::TFamilyDetailsDialog", "aufrecht");
     if (slant == 100)
-        return QStringLiteral("kursiv");
+        return QCoreApplication::translate("kv::TFamilyDetailsDialog", "kursiv");
     if (slant == 110)
-        return QStringLiteral("schräg");
+        return QCoreApplication::translate("kv::TFamilyDetailsDialog", "schräg");
     return QString::number(slant);
 }
 
@@ -69,12 +77,18 @@ QString TFamilyDetailsDialog::widthText(int width)
     {
         int value;
         const char *name;
-    } widths[] = {{50, "ultraschmal"}, {63, "extraschmal"}, {75, "schmal"},
-                  {87, "halbschmal"},  {100, "normal"},     {113, "halbbreit"},
-                  {125, "breit"},      {150, "extrabreit"}, {200, "ultrabreit"}};
+    } widths[] = {{50, QT_TRANSLATE_NOOP("kv::TFamilyDetailsDialog", "ultraschmal")},
+                  {63, QT_TRANSLATE_NOOP("kv::TFamilyDetailsDialog", "extraschmal")},
+                  {75, QT_TRANSLATE_NOOP("kv::TFamilyDetailsDialog", "schmal")},
+                  {87, QT_TRANSLATE_NOOP("kv::TFamilyDetailsDialog", "halbschmal")},
+                  {100, QT_TRANSLATE_NOOP("kv::TFamilyDetailsDialog", "normal")},
+                  {113, QT_TRANSLATE_NOOP("kv::TFamilyDetailsDialog", "halbbreit")},
+                  {125, QT_TRANSLATE_NOOP("kv::TFamilyDetailsDialog", "breit")},
+                  {150, QT_TRANSLATE_NOOP("kv::TFamilyDetailsDialog", "extrabreit")},
+                  {200, QT_TRANSLATE_NOOP("kv::TFamilyDetailsDialog", "ultrabreit")}};
     for (const auto &w : widths) {
         if (w.value == width)
-            return QString::fromUtf8(w.name);
+            return QCoreApplication::translate("kv::TFamilyDetailsDialog", w.name);
     }
     return QString::number(width);
 }
@@ -82,7 +96,7 @@ QString TFamilyDetailsDialog::widthText(int width)
 TFamilyDetailsDialog::TFamilyDetailsDialog(const QString &family, QWidget *parent)
     : QDialog(parent), m_faces(FamilyDetails(family))
 {
-    setWindowTitle(QStringLiteral("Schriftdetails – ") + family);
+    setWindowTitle(QCoreApplication::translate("kv::TFamilyDetailsDialog", "Schriftdetails – ") + family);
     setModal(true);
     auto *layout = new QVBoxLayout(this);
     // Exactly as large as the content asks; the user cannot change it.
@@ -97,8 +111,10 @@ TFamilyDetailsDialog::TFamilyDetailsDialog(const QString &family, QWidget *paren
 
     FaceList = new QTreeWidget(this);
     FaceList->setRootIsDecorated(false);
-    FaceList->setHeaderLabels({QStringLiteral("Schnitt"), QStringLiteral("Gewicht"),
-                               QStringLiteral("Neigung"), QStringLiteral("Breite")});
+    FaceList->setHeaderLabels({QCoreApplication::translate("kv::TFamilyDetailsDialog", "Schnitt"),
+                               QCoreApplication::translate("kv::TFamilyDetailsDialog", "Gewicht"),
+                               QCoreApplication::translate("kv::TFamilyDetailsDialog", "Neigung"),
+                               QCoreApplication::translate("kv::TFamilyDetailsDialog", "Breite")});
     for (const TFaceDetails &face : m_faces) {
         auto *item = new QTreeWidgetItem(FaceList, {face.style.isEmpty() ? QStringLiteral("–") : face.style,
                                                     weightText(face.weight), slantText(face.slant),
@@ -125,17 +141,19 @@ TFamilyDetailsDialog::TFamilyDetailsDialog(const QString &family, QWidget *paren
     LicenceLabel = valueLabel(this);
     KindLabel = valueLabel(this);
     LanguagesLabel = valueLabel(this);
-    form->addRow(QStringLiteral("Datei:"), FileLabel);
-    form->addRow(QStringLiteral("Format:"), FormatLabel);
-    form->addRow(QStringLiteral("Version:"), VersionLabel);
-    form->addRow(QStringLiteral("Lizenz:"), LicenceLabel);
-    form->addRow(QStringLiteral("Art:"), KindLabel);
-    form->addRow(QStringLiteral("Sprachen:"), LanguagesLabel);
+    form->addRow(QCoreApplication::translate("kv::TFamilyDetailsDialog", "Datei:"), FileLabel);
+    form->addRow(QCoreApplication::translate("kv::TFamilyDetailsDialog", "Format:"), FormatLabel);
+    form->addRow(QCoreApplication::translate("kv::TFamilyDetailsDialog", "Version:"), VersionLabel);
+    form->addRow(QCoreApplication::translate("kv::TFamilyDetailsDialog", "Lizenz:"), LicenceLabel);
+    form->addRow(QCoreApplication::translate("kv::TFamilyDetailsDialog", "Art:"), KindLabel);
+    form->addRow(QCoreApplication::translate("kv::TFamilyDetailsDialog", "Sprachen:"), LanguagesLabel);
     layout->addLayout(form);
 
     auto *buttons = new QDialogButtonBox(this);
-    FolderBtn = buttons->addButton(QStringLiteral("Ordner öffnen"), QDialogButtonBox::ActionRole);
-    CloseBtn = buttons->addButton(QStringLiteral("Schließen"), QDialogButtonBox::RejectRole);
+    FolderBtn = buttons->addButton(QCoreApplication::translate("kv::TFamilyDetailsDialog", "Ordner öffnen"),
+                                   QDialogButtonBox::ActionRole);
+    CloseBtn = buttons->addButton(QCoreApplication::translate("kv::TFamilyDetailsDialog", "Schließen"),
+                                  QDialogButtonBox::RejectRole);
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(FolderBtn, &QPushButton::clicked, this, [this] { InvokeHandler([this] { FolderBtnClick(); }); });
@@ -161,18 +179,20 @@ void TFamilyDetailsDialog::showFace(int row)
     const TFaceDetails &face = m_faces[size_t(row)];
     QString file = QString::fromLocal8Bit(face.file);
     if (face.index != 0)
-        file += QStringLiteral(" (Schrift %1 der Datei)").arg(face.index & 0xFFFF);
+        file += QCoreApplication::translate("kv::TFamilyDetailsDialog", " (Schrift %1 der Datei)")
+                    .arg(face.index & 0xFFFF);
     setValue(FileLabel, file);
     setValue(FormatLabel, face.format);
     setValue(VersionLabel, face.version);
     setValue(LicenceLabel, face.licence);
     QStringList kind;
     if (face.colour)
-        kind << QStringLiteral("Farbschrift");
+        kind << QCoreApplication::translate("kv::TFamilyDetailsDialog", "Farbschrift");
     if (face.variable)
-        kind << QStringLiteral("variable Schrift");
-    setValue(KindLabel,
-             kind.isEmpty() ? QStringLiteral("einfarbig, nicht variabel") : kind.join(QStringLiteral(", ")));
+        kind << QCoreApplication::translate("kv::TFamilyDetailsDialog", "variable Schrift");
+    setValue(KindLabel, kind.isEmpty() ? QCoreApplication::translate("kv::TFamilyDetailsDialog",
+                                                                     "einfarbig, nicht variabel")
+                                       : kind.join(QStringLiteral(", ")));
     setValue(LanguagesLabel, face.languages.isEmpty()
                                  ? QStringLiteral("keine")
                                  : QString::number(face.languages.size()) + QStringLiteral(": ") +
@@ -187,7 +207,9 @@ void TFamilyDetailsDialog::FolderBtnClick()
         return;
     const QString file = QString::fromLocal8Bit(m_faces[size_t(row)].file);
     if (!ShowInFileManager(file))
-        ShowExceptionMessage(QStringLiteral("Der Ordner kann nicht geöffnet werden: ") + file);
+        ShowExceptionMessage(QCoreApplication::translate("kv::TFamilyDetailsDialog",
+                                                         "Der Ordner kann nicht geöffnet werden: ") +
+                             file);
 }
 
 void ShowFamilyDetails(QWidget *parent, const QString &family)
