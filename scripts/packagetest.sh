@@ -54,13 +54,14 @@ done
 export DISPLAY=:$(head -n 1 "$scratch/display")
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
-# Once in German (the C locale) and once in English: the help window's
-# title says which language the program speaks.
+# Once in German (the C locale) and once in English (LANGUAGE=en; this
+# machine need not have an English locale generated): the help window's title
+# says which language the program speaks.
 run() {
-    local locale=$1 helpTitle=$2 home=$scratch/home-$1
+    local language=$1 helpTitle=$2 home=$scratch/home-$2 locale=C.UTF-8${1:+ LANGUAGE=$1}
     mkdir "$home"
-    (cd "$home" && HOME=$home XDG_CONFIG_HOME=$home/.config LC_ALL=$locale LANGUAGE= \
-        exec "$scratch/root/usr/bin/kvfont16" >"$scratch/program.log" 2>&1) &
+    (cd "$home" && exec env HOME="$home" XDG_CONFIG_HOME="$home/.config" LC_ALL=C.UTF-8 LANGUAGE="$language" \
+        "$scratch/root/usr/bin/kvfont16" >"$scratch/program.log" 2>&1) &
     local program=$!
     pids+=("$program")
 
@@ -68,15 +69,19 @@ run() {
     main=$(timeout 30 xdotool search --sync --onlyvisible --name '^Kolvex Font-Viewer$' | head -n 1) ||
         fail "the installed program showed no window titled Kolvex Font-Viewer: $(cat "$scratch/program.log")"
     echo "$locale: main window $main"
-    xdotool windowfocus --sync "$main"
-    xdotool key --clearmodifiers F1
+    # A key sent while the new window is still being mapped may be lost:
+    # press F1 again until the help window shows (it opens only once).
     local help=
-    for _ in $(seq 100); do
-        for w in $(xdotool search --onlyvisible --name "Kolvex Font-Viewer – $helpTitle" 2>/dev/null); do
-            [[ "$w" != "$main" ]] && help=$w
+    for _ in $(seq 10); do
+        xdotool windowfocus --sync "$main" 2>/dev/null || true
+        xdotool key --clearmodifiers F1
+        for _ in $(seq 20); do
+            for w in $(xdotool search --onlyvisible --name "Kolvex Font-Viewer – $helpTitle" 2>/dev/null); do
+                [[ "$w" != "$main" ]] && help=$w
+            done
+            [[ -n "$help" ]] && break 2
+            sleep 0.1
         done
-        [[ -n "$help" ]] && break
-        sleep 0.1
     done
     [[ -n "$help" ]] || fail "$locale: F1 opened no window titled \"Kolvex Font-Viewer – $helpTitle\""
     # The help window is a normal window of 640 x 560; the message that the
@@ -100,9 +105,9 @@ run() {
     wait "$program" || fail "$locale: the program ended with status $?: $(cat "$scratch/program.log")"
     [[ -f "$home/kvfont16.ini" ]] || fail "$locale: the program wrote no settings file in its start folder"
 }
-run C.UTF-8 Hilfe
-run en_US.UTF-8 Help
+run "" Hilfe
+run en Help
 # The settings file does not depend on the language.
-cmp "$scratch/home-C.UTF-8/kvfont16.ini" "$scratch/home-en_US.UTF-8/kvfont16.ini" ||
+cmp "$scratch/home-Hilfe/kvfont16.ini" "$scratch/home-Help/kvfont16.ini" ||
     fail "the English run saved another settings file than the German one"
 echo "packagetest: ok"
