@@ -4,7 +4,9 @@
 #include "catalogue/fontlist.h"
 #include "catalogue/rotatedtext.h"
 #include "platform/gdi/drawtext.h"
+#include "platform/gdi/facecatalogue.h"
 #include "platform/gdi/fonthandle.h"
+#include "platform/gdi/textlayout.h"
 #include "platform/vcl/drawgrid.h"
 
 #include <QColor>
@@ -54,18 +56,80 @@ void TFontGrid::DrawCell(TCanvas &canvas, qint32 col, qint32 row, const QRect &r
 
 void TFontGrid::UpdateRowHeights(TDrawGrid &grid, const GridSample &sample)
 {
-    try {
-        for (qint32 row = 1; row < grid.RowCount(); ++row) {
-            m_measure.selectFont(CreateSampleFont(sample, m_fonts.Strings(int(row - 1))));
-            qint16 dx = 0, dy = 0, w = 0, h = 0;
-            MeasureRotatedText(m_measure, sample.text, sample.font.escapement, dx, dy, w, h);
-            const int header = grid.RowHeights(0);
-            grid.SetRowHeights(row, h > header ? h : header);
-        }
-        grid.Invalidate();
-    } catch (...) {
-        // A failed update ends silently; the rows done keep their heights.
+    // As MeasureRotatedText measures: the upright block of the sample (cut
+    // at 255 characters and at a zero character), then turned.
+    QString text = sample.text.left(255);
+    const qsizetype end = text.indexOf(QChar(0));
+    if (end >= 0)
+        text.truncate(end);
+    SampleFontSettings upright = sample.font;
+    upright.escapement = 0;
+    upright.orientation = 0;
+    const qint32 rows = grid.RowCount() - 1;
+    const bool reuse = m_upright.font == upright && m_upright.text == text &&
+                       m_upright.listGeneration == m_fonts.Generation() &&
+                       qint32(m_upright.sizes.size()) >= rows;
+    if (!reuse) {
+        m_upright.font = upright;
+        m_upright.text = text;
+        m_upright.listGeneration = m_fonts.Generation();
+        m_upright.sizes.clear();
     }
+    if (!reuse && (m_chosenGeneration != m_fonts.Generation() || qint32(m_chosen.size()) < rows)) {
+        m_chosen.assign(size_t(std::max(0, rows)), Chosen{});
+        m_chosenGeneration = m_fonts.Generation();
+    }
+    const auto catalogue = TFaceCatalogue::current();
+    const int header = grid.RowHeights(0);
+    std::vector<int> heights;
+    heights.reserve(size_t(std::max(0, rows)));
+    try {
+        for (qint32 row = 1; row <= rows; ++row) {
+            QSize size;
+            if (reuse) {
+                size = m_upright.sizes[size_t(row - 1)];
+            } else {
+                if (!text.isEmpty()) {
+                    // What CreateSampleFont and DrawText's DT_CALCRECT give,
+                    // without a font or a layout.
+                    TLogFont lf = sample.font;
+                    lf.faceName = m_fonts.Strings(int(row - 1));
+                    Chosen &chosen = m_chosen[size_t(row - 1)];
+                    if (chosen.choice.catalogue != catalogue ||
+                        !ChoiceHoldsFor(chosen.choice, chosen.madeFor, lf)) {
+                        chosen.choice = ChooseFont(lf);
+                        chosen.madeFor = lf;
+                    }
+                    if (chosen.unitsFace != chosen.choice.face || chosen.unitsText != text ||
+                        !chosen.choice.face) {
+                        chosen.units = TTextLayout::MeasureUnits(chosen.choice.face, text);
+                        chosen.unitsFace = chosen.choice.face;
+                        chosen.unitsText = text;
+                    }
+                    size = TTextLayout::Measure(SizeFont(chosen.choice, lf), chosen.units);
+                } else {
+                    (void)m_fonts.Strings(int(row - 1)); // an index beyond the list raises as before
+                }
+                m_upright.sizes.push_back(size);
+            }
+            const int h =
+                text.isEmpty()
+                    ? 0
+                    : std::clamp(RotatedExtent(size.width(), size.height(), sample.font.escapement).h, 0,
+                                 32767);
+            heights.push_back(h > header ? h : header);
+        }
+    } catch (...) {
+        // A failed update ends silently; the rows done keep their heights,
+        // and the next one measures afresh.
+        m_upright.sizes.clear();
+        m_upright.listGeneration = ~quint64(0);
+        m_chosenGeneration = ~quint64(0);
+        grid.SetRowHeights(1, heights);
+        return;
+    }
+    grid.SetRowHeights(1, heights);
+    grid.Invalidate();
 }
 
 void TFontGrid::FitNameColumns(TDrawGrid &grid, const QString &countCaption)

@@ -3,10 +3,14 @@
 
 #include "catalogue/samplefontsettings.h"
 #include "platform/gdi/canvas.h"
+#include "platform/gdi/fontmapper.h"
+#include "platform/gdi/textlayout.h"
 
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <memory>
+#include <vector>
 
 namespace kv {
 
@@ -59,6 +63,32 @@ public:
 private:
     const TFontList &m_fonts;
     TCanvas m_measure;
+    // The upright extents (before turning) of the last rebuild, by row, and
+    // what they were measured for: the sample with the angles left out, and
+    // the list as it was. The escapement and the orientation only turn the
+    // measured block, so a change of either needs no new measurement.
+    struct Upright
+    {
+        SampleFontSettings font;
+        QString text;
+        quint64 listGeneration = 0;
+        std::vector<QSize> sizes;
+    };
+    Upright m_upright;
+    // The face the mapper chose for each row, and the font it was chosen
+    // for: a new size (or anything else that does not change the choice)
+    // maps the same face again without choosing.
+    struct Chosen
+    {
+        TFontChoice choice;
+        TLogFont madeFor;
+        // The sample measured in the chosen face's units.
+        const TFace *unitsFace = nullptr;
+        QString unitsText;
+        TTextLayout::UnitMeasure units;
+    };
+    std::vector<Chosen> m_chosen;
+    quint64 m_chosenGeneration = ~quint64(0);
 };
 
 } // namespace kv

@@ -18,6 +18,7 @@ QString EListError::Message()
 
 int TFontList::AddObject(const QString &name, int trueType)
 {
+    ++m_generation;
     if (m_updating > 0) {
         m_pending.push_back(Entry{name, trueType});
         return -1;
@@ -72,6 +73,7 @@ void TFontList::sortInPending() const
 
 void TFontList::Clear()
 {
+    ++m_generation;
     m_entries.clear();
     m_pending.clear();
 }

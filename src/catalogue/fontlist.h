@@ -43,6 +43,8 @@ public:
     int Objects(int index) const;
 
     const QVector<Entry> &entries() const;
+    // Changes whenever the list does (an entry added, the list cleared).
+    quint64 Generation() const { return m_generation; }
 
 private:
     const Entry &at(int index) const;
@@ -50,6 +52,7 @@ private:
     mutable QVector<Entry> m_entries;
     mutable QVector<Entry> m_pending;
     int m_updating = 0;
+    quint64 m_generation = 0;
 };
 
 } // namespace kv

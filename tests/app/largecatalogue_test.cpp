@@ -3,10 +3,16 @@
 // window's own fonts resolved in the small fontconfig configuration that the
 // program makes current at start-up.
 #include "app/mainform.h"
+#include "catalogue/rotatedtext.h"
+#include "catalogue/samplefontsettings.h"
+#include "platform/gdi/canvas.h"
 #include "platform/gdi/facecatalogue.h"
 #include "platform/gdi/fontconfiguration.h"
+#include "platform/gdi/fonthandle.h"
+#include "platform/vcl/combobox.h"
 #include "platform/vcl/drawgrid.h"
 #include "platform/vcl/memo.h"
+#include "platform/vcl/speedbutton.h"
 #include "platform/vcl/spinedit.h"
 #include "support/fontfixture.h"
 #include "support/scratchdir.h"
@@ -21,6 +27,7 @@
 #include <QTest>
 #include <QTextLayout>
 #include <fontconfig/fontconfig.h>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace kv;
@@ -221,4 +228,76 @@ TEST_F(LargeCatalogue, TheSampleBoxShowsACharacterThatOnlyAFallbackFontHas)
         for (int x = 0; x < without.width(); ++x)
             differing += qGray(withCharacter.pixel(x, y)) < 128 && qGray(without.pixel(x, y)) >= 128;
     EXPECT_GT(differing, 20);
+}
+
+// The rebuild keeps the face chosen and the measured sample of every row
+// between changes; after each change the rows are as a new font and a new
+// turned measurement per row make them.
+TEST_F(LargeCatalogue, AfterEachChangeTheRowsAreAsAFreshMeasurementMakesThem)
+{
+    FontFixture fixture;
+    for (const char *file : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSansMono.ttf", "DejaVuSerif.ttf",
+                             "LiberationSans-Regular.ttf", "kolvex-bitmap.bdf"})
+        fixture.addTestFont(QString::fromLatin1(file));
+    fixture.addBdf(QStringLiteral("Kolvex Bitmap"), QStringLiteral("Bold"));
+    fixture.addSynthFamilies(40);
+    fixture.apply();
+    auto form = showForm(QSize(585, 336));
+    TDrawGrid *grid = form->MainGrid;
+    ASSERT_GT(grid->RowCount(), 40);
+
+    struct Step
+    {
+        const char *what;
+        std::function<void()> apply;
+    };
+    const auto text = [&](const QString &sample) {
+        form->SampleMemo->SetText(sample);
+        quint16 key = 13; // Ctrl+Enter takes the text
+        form->SampleMemoKeyDown(form->SampleMemo, key, TShiftState{TShiftFlag::ssCtrl});
+    };
+    const Step steps[] = {
+        {"size 30", [&] { form->SizeEdit->SetValue(30); }},
+        {"angle 450", [&] { form->AngleEdit->SetValue(450); }},
+        {"size 9", [&] { form->SizeEdit->SetValue(9); }},
+        {"weight 700", [&] { form->BoldEdit->SetValue(700); }},
+        {"angle 900", [&] { form->AngleEdit->SetValue(900); }},
+        {"two lines", [&] { text(QStringLiteral("Erste\r\nzweite, längere Zeile")); }},
+        {"orientation 300", [&] { form->OrientEdit->SetValue(300); }},
+        {"size 26", [&] { form->SizeEdit->SetValue(26); }},
+        {"symbol charset",
+         [&] {
+             form->CharsetBox->SetItemIndex(2);
+             form->CharsetBoxChange(form->CharsetBox);
+         }},
+        {"ANSI charset",
+         [&] {
+             form->CharsetBox->SetItemIndex(0);
+             form->CharsetBoxChange(form->CharsetBox);
+         }},
+        {"weight 400", [&] { form->BoldEdit->SetValue(400); }},
+        {"angle 0", [&] { form->AngleEdit->SetValue(0); }},
+        {"empty text", [&] { text(QString()); }},
+        {"one line", [&] { text(QStringLiteral("A&nders")); }},
+        {"refilled list",
+         [&] {
+             form->OtherBtn->SetDown(false);
+             form->TrueTypeBtnClick(form->OtherBtn);
+         }},
+        {"size 14", [&] { form->SizeEdit->SetValue(14); }},
+    };
+    for (const Step &step : steps) {
+        step.apply();
+        const GridSample sample = form->Sample();
+        TCanvas canvas;
+        const int header = grid->RowHeights(0);
+        for (qint32 row = 1; row < grid->RowCount(); ++row) {
+            canvas.selectFont(CreateFontFromSettings(sample.font, form->fontList().Strings(int(row - 1))));
+            qint16 dx = 0, dy = 0, w = 0, h = 0;
+            MeasureRotatedText(canvas, sample.text, sample.font.escapement, dx, dy, w, h);
+            ASSERT_EQ(grid->RowHeights(row), std::max<int>(h, header))
+                << step.what << ", row " << row << " "
+                << form->fontList().Strings(int(row - 1)).toStdString();
+        }
+    }
 }

@@ -303,30 +303,96 @@ private:
 
 } // namespace
 
-std::unique_ptr<TFontHandle> CreateFontIndirect(const TLogFont &logFont)
+namespace {
+
+// The face name ends at its first zero character.
+TLogFont normalised(const TLogFont &logFont)
 {
-    // The face name ends at its first zero character.
     TLogFont lf = logFont;
     const qsizetype end = lf.faceName.indexOf(QChar(0));
     if (end >= 0)
         lf.faceName.truncate(end);
-    const auto catalogue = TFaceCatalogue::current();
+    return lf;
+}
+
+// The request in pixels: an em (negative) or a cell (positive).
+int wantedPixels(const TLogFont &lf)
+{
+    return lf.height == 0 ? 16 : std::abs(int(lf.height));
+}
+
+} // namespace
+
+TFontChoice ChooseFont(const TLogFont &logFont)
+{
+    const TLogFont lf = normalised(logFont);
+    TFontChoice choice;
+    choice.catalogue = TFaceCatalogue::current();
+    const TFaceCatalogue &catalogue = *choice.catalogue;
+    const Mapper mapper(catalogue, lf);
+    choice.familyIndex = catalogue.families().empty() ? -1 : mapper.family();
+    if (choice.familyIndex < 0)
+        return choice;
+    choice.faceIndex = mapper.face(choice.familyIndex, clampWeight(lf.weight), wantedPixels(lf));
+    const TFamilyInfo &family = catalogue.families()[size_t(choice.familyIndex)];
+    for (int faceIndex : family.faces)
+        choice.heightMatters = choice.heightMatters || !catalogue.faces()[size_t(faceIndex)].scalable;
+    choice.singleFace = family.faces.size() == 1;
+    choice.face = choice.faceIndex >= 0 ? catalogue.openFace(choice.faceIndex) : nullptr;
+    if (choice.face && !choice.face->isValid())
+        choice.face = nullptr;
+    return choice;
+}
+
+namespace {
+
+// Output precisions the mapper tells apart (see Mapper::face and family).
+int precisionClass(int outPrecision)
+{
+    switch (outPrecision) {
+    case OUT_RASTER_PRECIS:
+    case OUT_TT_PRECIS:
+    case OUT_TT_ONLY_PRECIS:
+        return outPrecision;
+    default:
+        return -1;
+    }
+}
+
+} // namespace
+
+bool ChoiceHoldsFor(const TFontChoice &choice, const TLogFont &madeFor, const TLogFont &other)
+{
+    // The family: by name, character set, "TrueType only" and (for a
+    // substitute) pitch and family. Names are compared as they come: two
+    // that differ only after a zero character count as different, which
+    // only costs a new choice.
+    if (madeFor.faceName != other.faceName || madeFor.pitchAndFamily != other.pitchAndFamily ||
+        precisionClass(madeFor.outPrecision) != precisionClass(other.outPrecision))
+        return false;
+    if ((charSetMatters(madeFor.charSet) || charSetMatters(other.charSet)) &&
+        madeFor.charSet != other.charSet)
+        return false;
+    // The face within it: a family of one face always gives that face.
+    if (choice.singleFace)
+        return true;
+    if (choice.heightMatters && wantedPixels(madeFor) != wantedPixels(other))
+        return false;
+    return clampWeight(madeFor.weight) == clampWeight(other.weight) && madeFor.italic == other.italic;
+}
+
+TMappedFont SizeFont(const TFontChoice &choice, const TLogFont &logFont)
+{
+    const TLogFont lf = normalised(logFont);
     TMappedFont mapped;
     mapped.underline = lf.underline != 0;
     mapped.strikeOut = lf.strikeOut != 0;
     mapped.escapement = lf.escapement / 10.0;
     mapped.orientation = lf.orientation / 10.0;
     const int weight = clampWeight(lf.weight);
-    // The request in pixels: an em (negative) or a cell (positive).
     const bool wantsCell = lf.height >= 0;
-    const int wanted = lf.height == 0 ? 16 : std::abs(int(lf.height));
-
-    const Mapper mapper(*catalogue, lf);
-    const int familyIndex = catalogue->families().empty() ? -1 : mapper.family();
-    const int faceIndex = familyIndex >= 0 ? mapper.face(familyIndex, weight, wanted) : -1;
-    TFace *face = faceIndex >= 0 ? catalogue->openFace(faceIndex) : nullptr;
-    if (face && !face->isValid())
-        face = nullptr;
+    const int wanted = wantedPixels(lf);
+    TFace *face = choice.face;
 
     if (!face) {
         // Nothing to draw with: lines keep their height.
@@ -334,21 +400,22 @@ std::unique_ptr<TFontHandle> CreateFontIndirect(const TLogFont &logFont)
         mapped.pixelEm = em;
         mapped.ascent = int(std::lround(em * 0.96));
         mapped.descent = std::max(0, (wantsCell ? wanted : int(std::lround(em * 1.2))) - mapped.ascent);
-        if (familyIndex >= 0)
-            mapped.family = catalogue->families()[size_t(familyIndex)].name;
-        return std::make_unique<TFontHandle>(lf, mapped);
+        if (choice.familyIndex >= 0)
+            mapped.family = choice.catalogue->families()[size_t(choice.familyIndex)].name;
+        return mapped;
     }
 
-    const TFaceInfo &info = catalogue->faces()[size_t(faceIndex)];
+    const TFaceCatalogue &catalogue = *choice.catalogue;
+    const TFaceInfo &info = catalogue.faces()[size_t(choice.faceIndex)];
     mapped.face = face;
-    mapped.family = catalogue->families()[size_t(familyIndex)].name;
+    mapped.family = catalogue.families()[size_t(choice.familyIndex)].name;
     mapped.style = info.style;
     mapped.file = info.file;
     mapped.trueType = info.trueType;
     mapped.bitmap = face->isBitmap();
     mapped.syntheticBold = weight >= 600 && info.weight < 600;
     mapped.syntheticItalic = lf.italic != 0 && info.slant == 0;
-    mapped.render = catalogue->renderSettings(faceIndex);
+    mapped.render = catalogue.renderSettings(choice.faceIndex);
     if (lf.quality == DRAFT_QUALITY) {
         // Monochrome glyphs hinted in full, so that no stroke is lost.
         mapped.render.antialias = false;
@@ -364,7 +431,7 @@ std::unique_ptr<TFontHandle> CreateFontIndirect(const TLogFont &logFont)
         mapped.unitScale = mapped.pixelEm / face->unitsPerEm();
         mapped.ascent = int(std::lround(face->ascent() * mapped.unitScale));
         mapped.descent = int(std::lround(face->descent() * mapped.unitScale));
-        return std::make_unique<TFontHandle>(lf, mapped);
+        return mapped;
     }
 
     const double em = face->unitsPerEm();
@@ -382,7 +449,13 @@ std::unique_ptr<TFontHandle> CreateFontIndirect(const TLogFont &logFont)
     }
     if (lf.width != 0 && face->averageCharWidth() > 0)
         mapped.xScale = std::abs(double(lf.width)) / (face->averageCharWidth() * mapped.unitScale);
-    return std::make_unique<TFontHandle>(lf, mapped);
+    return mapped;
+}
+
+std::unique_ptr<TFontHandle> CreateFontIndirect(const TLogFont &logFont)
+{
+    const TLogFont lf = normalised(logFont);
+    return std::make_unique<TFontHandle>(lf, SizeFont(ChooseFont(lf), lf));
 }
 
 std::unique_ptr<TFontHandle> CreateFont(qint16 height, qint16 width, qint16 escapement, qint16 orientation,

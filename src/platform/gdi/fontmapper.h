@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/gdi/facecatalogue.h"
 #include "platform/gdi/fonthandle.h"
 #include "platform/gdi/logfont.h"
 
@@ -18,5 +19,30 @@ std::unique_ptr<TFontHandle> CreateFont(qint16 height, qint16 width, qint16 esca
                                         quint8 charSet, quint8 outPrecision, quint8 clipPrecision,
                                         quint8 quality, quint8 pitchAndFamily, const QString &faceName);
 std::unique_ptr<TFontHandle> CreateFontIndirect(const TLogFont &logFont);
+
+// CreateFontIndirect in two steps, for callers that make many fonts which
+// differ only in their size or their drawing: the face chosen (which does
+// not depend on the size unless the family has bitmap faces), then the
+// font of that face for a logical font. CreateFontIndirect(lf) maps as
+// SizeFont(ChooseFont(lf), lf) does.
+struct TFontChoice
+{
+    std::shared_ptr<const TFaceCatalogue> catalogue;
+    int familyIndex = -1; // -1 for an empty catalogue
+    int faceIndex = -1;
+    TFace *face = nullptr;      // null when there is nothing to draw with
+    bool heightMatters = false; // the family has bitmap faces
+    bool singleFace = false;    // the family has one face
+};
+TFontChoice ChooseFont(const TLogFont &logFont);
+// Whether the choice made for one logical font is the one the mapper makes
+// for the other, in the same catalogue (the caller compares
+// choice.catalogue with TFaceCatalogue::current()): the same face name,
+// pitch and family, and output precision as the mapper tells them apart,
+// the same character set where either asks for one that matters, and
+// (unless the family has a single face) the same weight, italic and, for a
+// family with bitmap faces, height.
+bool ChoiceHoldsFor(const TFontChoice &choice, const TLogFont &madeFor, const TLogFont &other);
+TMappedFont SizeFont(const TFontChoice &choice, const TLogFont &logFont);
 
 } // namespace kv

@@ -3,7 +3,9 @@
 
 #include "platform/gdi/face.h"
 
+#include <QSize>
 #include <QString>
+#include <utility>
 #include <vector>
 
 namespace kv {
@@ -39,6 +41,25 @@ public:
     // of all lines.
     int width() const;
     int height() const { return int(m_lines.size()) * m_lineHeight; }
+
+    // The size a layout of this text in this font would have (width(),
+    // height()), without laying it out: the advance of each line is kept per
+    // face and text once it has been shaped, and shaping works in the face's
+    // units, so one shaping serves every size, angle, weight and style the
+    // mapper makes of that face.
+    static QSize Measure(const TMappedFont &font, const QString &text);
+    // The same in two steps: the text's lines measured in a face's units
+    // (advance, glyphs that advance), then scaled for a font of that face.
+    struct UnitMeasure
+    {
+        std::vector<std::pair<double, int>> lines;
+    };
+    static UnitMeasure MeasureUnits(TFace *face, const QString &text);
+    static QSize Measure(const TMappedFont &font, const UnitMeasure &units);
+    // Whoever closes faces forgets the kept advances first; for tests, the
+    // number of lines kept.
+    static void ForgetShapedLines();
+    static qsizetype ShapedLinesKept();
 
     // The lines of text with the prefix marks taken: their texts and, per
     // line, the indices of the marked characters. For tests and layout.

@@ -226,6 +226,23 @@ void TDrawGrid::SetRowHeights(qint32 row, int height)
     sizesChanged();
 }
 
+void TDrawGrid::SetRowHeights(qint32 first, const std::vector<int> &heights)
+{
+    bool changed = false;
+    for (size_t i = 0; i < heights.size(); ++i) {
+        const qint64 row = qint64(first) + qint64(i);
+        if (row < 0 || row >= m_rowCount)
+            continue;
+        const int height = std::max(0, heights[i]);
+        if (m_rowHeights[qsizetype(row)] != height) {
+            m_rowHeights[qsizetype(row)] = height;
+            changed = true;
+        }
+    }
+    if (changed)
+        sizesChanged();
+}
+
 int TDrawGrid::GridLineWidth() const
 {
     return m_gridLineWidth;

@@ -14,6 +14,7 @@
 #include <QRect>
 #include <QVector>
 #include <functional>
+#include <vector>
 
 class QPainter;
 class QTimer;
@@ -158,6 +159,9 @@ public:
     void SetColWidths(qint32 col, int width);
     int RowHeights(qint32 row) const;
     void SetRowHeights(qint32 row, int height);
+    // The heights of rows first, first + 1, ... at once: the same as setting
+    // them one by one, with the scroll range worked out once at the end.
+    void SetRowHeights(qint32 first, const std::vector<int> &heights);
     int GridLineWidth() const;
     void SetGridLineWidth(int width);
 
