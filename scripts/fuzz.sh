@@ -3,6 +3,9 @@
 # Builds the libFuzzer targets with clang and runs each for a bounded time,
 # starting from its seed corpus in fuzz/corpus/<target>/ if there is one.
 #   scripts/fuzz.sh [build-dir]
+# A build folder that already builds the fuzz targets (the test command's
+# sanitizer build) is only brought up to date; any other is configured for
+# the fuzz targets alone.
 # KV_FUZZ_SECONDS sets the time per target (30 by default). New inputs go to
 # a scratch folder, so the seed corpus only changes by hand; crashing inputs
 # are kept in the build folder as crash-* files.
@@ -11,8 +14,10 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build-fuzz}
 seconds=${KV_FUZZ_SECONDS:-30}
 
-CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DKV_BUILD_FUZZ=ON -DKV_BUILD_TESTS=OFF -DKV_BUILD_BENCH=OFF >/dev/null
+if ! grep -qs '^KV_BUILD_FUZZ:BOOL=ON' "$build/CMakeCache.txt"; then
+    CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DKV_BUILD_FUZZ=ON -DKV_BUILD_TESTS=OFF -DKV_BUILD_BENCH=OFF >/dev/null
+fi
 cmake --build "$build" --parallel "${KV_JOBS:-$(nproc)}"
 
 status=0

@@ -9,23 +9,33 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh"
 jobs=${KV_JOBS:-$(nproc)}
 
-echo "== format"
+start=$SECONDS
+phase() { echo "== $1 ($((SECONDS - start)) s so far)"; }
+
+phase "format"
 bash "$root/scripts/format.sh" --check
 
-echo "== build (warnings as errors)"
+phase "build (warnings as errors)"
 bash "$root/scripts/build.sh" "$root/build-ci" -DKV_WERROR=ON -DKV_BUILD_BENCH=ON
-echo "== tests"
+phase "tests"
 ctest --test-dir "$root/build-ci" --output-on-failure --no-tests=error -j "$jobs"
 
-echo "== build (AddressSanitizer, UndefinedBehaviorSanitizer)"
-bash "$root/scripts/build.sh" "$root/build-asan" -DKV_WERROR=ON -DKV_SANITIZE=ON -DKV_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
-echo "== tests under sanitizers"
-ctest --test-dir "$root/build-asan" --output-on-failure --no-tests=error -j "$jobs"
-
-if [[ -x "$root/scripts/fuzz.sh" ]]; then
-    echo "== fuzzing"
-    bash "$root/scripts/fuzz.sh"
+# The sanitizer build is clang's, and it carries the fuzz targets as well, so
+# the libraries are compiled once for both (-O1 keeps the fuzzers quick).
+# A tree configured earlier with another compiler starts afresh.
+asan=$root/build-asan
+if [[ -f "$asan/CMakeCache.txt" ]] && ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang++' "$asan/CMakeCache.txt"; then
+    rm -rf "$asan"
 fi
+phase "build (AddressSanitizer, UndefinedBehaviorSanitizer, fuzz targets)"
+CC=clang CXX=clang++ bash "$root/scripts/build.sh" "$asan" -DKV_WERROR=ON -DKV_SANITIZE=ON -DKV_BUILD_FUZZ=ON \
+    -DKV_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g" "-DCMAKE_C_FLAGS_DEBUG=-O1 -g"
+phase "tests under sanitizers"
+ctest --test-dir "$asan" --output-on-failure --no-tests=error -j "$jobs"
 
-echo "== package (build, lintian, installed program under Xvfb)"
+phase "fuzzing"
+bash "$root/scripts/fuzz.sh" "$asan"
+
+phase "package (build, lintian, installed program under Xvfb)"
 bash "$root/scripts/packagetest.sh" "$root/build-package"
+phase "done"

@@ -97,7 +97,7 @@ QByteArray encrypt(const QByteArray &plain, quint16 r)
     for (char p : plain) {
         const auto c = quint8(quint8(p) ^ (r >> 8));
         out += char(c);
-        r = quint16((c + r) * 52845 + 22719);
+        r = quint16((c + r) * 52845u + 22719u);
     }
     return out;
 }
