@@ -174,7 +174,7 @@ TEST_F(Translation, EveryVisibleTextOfTheMainWindowHasItsEnglishTranslation)
 
 TEST_F(Translation, TheSettingsFileIsTheSameInBothLanguages)
 {
-    auto saved = [this](bool english) {
+    auto saved = [](bool english) {
         if (english)
             InstallTranslations(*QCoreApplication::instance(), QStringLiteral("en"));
         auto form = std::make_unique<TMainForm>();
