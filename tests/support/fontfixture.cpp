@@ -4,8 +4,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <ctime>
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <vector>
 
 FontFixture::FontFixture()
@@ -162,6 +165,13 @@ void FontFixture::addConfig(const QByteArray &xml)
 void FontFixture::apply()
 {
     ASSERT_EQ(m_config, nullptr) << "apply() once per fixture";
+    // fontconfig stamps a new configuration with time(), which can still
+    // show the previous second when the folder was written a moment ago;
+    // its whole-second check would then find the folder newer than the
+    // configuration, and the first refill would load the default catalogue
+    // in place of this one. Folders changed after apply() are still seen.
+    const timespec past[2] = {{std::time(nullptr) - 2, 0}, {std::time(nullptr) - 2, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(directory()).constData(), past, 0), 0);
     const QByteArray conf =
         "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
         "<fontconfig><dir>" +
