@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QTimer>
 #include <cstdio>
+#include <functional>
 
 using namespace kv;
 
@@ -15,10 +16,14 @@ namespace {
 class Thrower final : public QObject
 {
 public:
+    std::function<void()> next;
     bool event(QEvent *event) override
     {
-        if (event->type() == QEvent::User)
+        if (event->type() == QEvent::User) {
+            if (next)
+                next();
             throw std::runtime_error("posted event failed");
+        }
         return QObject::event(event);
     }
 };
@@ -40,15 +45,22 @@ int main(int argc, char **argv)
             .arg(Application() == &app ? QStringLiteral("yes") : QStringLiteral("no")));
     say(QStringLiteral("title: ") + ApplicationTitle());
 
+    // Each step schedules the next before it throws, so the order holds
+    // however late the timers fire on a loaded machine.
     Thrower thrower;
-    QTimer::singleShot(0, &app,
-                       [] { throw Exception(QStringLiteral("Kann nicht nach C:\\KVFONT16.INI schreiben")); });
-    QTimer::singleShot(5, &app, [&] { QCoreApplication::postEvent(&thrower, new QEvent(QEvent::User)); });
-    QTimer::singleShot(10, &app, [] { throw 7; });
-    QTimer::singleShot(20, &app, [] {
-        say(QStringLiteral("went on"));
-        QCoreApplication::quit();
+    QTimer::singleShot(0, &app, [&] {
+        QCoreApplication::postEvent(&thrower, new QEvent(QEvent::User));
+        throw Exception(QStringLiteral("Kann nicht nach C:\\KVFONT16.INI schreiben"));
     });
+    thrower.next = [&app] {
+        QTimer::singleShot(0, &app, [&app] {
+            QTimer::singleShot(0, &app, [] {
+                say(QStringLiteral("went on"));
+                QCoreApplication::quit();
+            });
+            throw 7;
+        });
+    };
     const int rc = app.exec();
     say(QStringLiteral("exit %1").arg(rc));
     return rc;
