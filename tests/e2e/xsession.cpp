@@ -20,6 +20,12 @@ XSession::~XSession()
             m_windowManager.kill();
         m_windowManager.waitForFinished(2000);
     }
+    if (m_bus.state() != QProcess::NotRunning) {
+        m_bus.terminate();
+        if (!m_bus.waitForFinished(5000))
+            m_bus.kill();
+        m_bus.waitForFinished(2000);
+    }
     if (m_server.state() != QProcess::NotRunning) {
         m_server.terminate();
         if (!m_server.waitForFinished(5000))
@@ -52,13 +58,44 @@ bool XSession::startServer()
     if (number.isEmpty())
         return false;
     m_display = QLatin1Char(':') + QString::fromLatin1(number);
-    return true;
+    return startBus();
+}
+
+bool XSession::startBus()
+{
+    // Without a session bus Qt's D-Bus thread falls back to libdbus's
+    // autolaunch, which no desktop goes through and which leaves a buffer
+    // of libdbus behind at exit.
+    m_bus.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_bus.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                                                QStringLiteral("--print-address=1")});
+    if (!m_bus.waitForStarted(10000))
+        return false;
+    QElapsedTimer timer;
+    timer.start();
+    QByteArray out;
+    while (!out.contains('\n') && timer.elapsed() < 20000) {
+        m_bus.waitForReadyRead(500);
+        out += m_bus.readAllStandardOutput();
+        if (m_bus.state() == QProcess::NotRunning)
+            return false;
+    }
+    m_busAddress = QString::fromUtf8(out.trimmed());
+    return !m_busAddress.isEmpty();
+}
+
+QProcessEnvironment XSession::environment() const
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), m_display);
+    if (!m_busAddress.isEmpty())
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_busAddress);
+    return env;
 }
 
 bool XSession::startProgram(const QStringList &arguments)
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), m_display);
+    QProcessEnvironment env = environment();
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     m_program.setProcessEnvironment(env);
@@ -75,8 +112,7 @@ QString XSession::xdotool(const QStringList &arguments, int *exitCode)
 
 bool XSession::startWindowManager()
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), m_display);
+    QProcessEnvironment env = environment();
     // Its own configuration folder, so that no user's openbox settings count.
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_workDir.filePath(QStringLiteral(".wm-config")));
     m_windowManager.setProcessEnvironment(env);
@@ -115,9 +151,7 @@ QString XSession::rootProperty(const QString &property)
 QString XSession::runTool(const QString &program, const QStringList &arguments, int *exitCode)
 {
     QProcess tool;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), m_display);
-    tool.setProcessEnvironment(env);
+    tool.setProcessEnvironment(environment());
     tool.start(program, arguments);
     tool.waitForFinished(10000);
     if (exitCode)

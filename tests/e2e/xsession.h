@@ -2,12 +2,14 @@
 #pragma once
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 
-// An Xvfb server of its own and the program started on it, in a fresh
-// working directory, driven with xdotool.
+// An Xvfb server of its own with a session bus of its own, as a desktop
+// has, and the program started on it, in a fresh working directory, driven
+// with xdotool.
 class XSession final
 {
 public:
@@ -16,6 +18,7 @@ public:
     XSession(const XSession &) = delete;
     XSession &operator=(const XSession &) = delete;
 
+    // The X server and the session bus.
     bool startServer();
     // openbox on the server, with the configuration it ships with.
     bool startWindowManager();
@@ -36,10 +39,14 @@ public:
     QProcess &program() { return m_program; }
 
 private:
+    bool startBus();
+    QProcessEnvironment environment() const;
     QString runTool(const QString &program, const QStringList &arguments, int *exitCode = nullptr);
 
     QTemporaryDir m_workDir;
     QProcess m_server;
+    QProcess m_bus;
+    QString m_busAddress;
     QProcess m_windowManager;
     QProcess m_program;
     QString m_display;
