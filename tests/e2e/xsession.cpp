@@ -6,6 +6,27 @@
 #include <QThread>
 #include <unistd.h>
 
+namespace {
+
+// The first line a starting server writes to its standard output (Xvfb its
+// display number, dbus-daemon its address), trimmed; empty if it ends first
+// or says nothing within 20 seconds.
+QByteArray firstLine(QProcess &server)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QByteArray out;
+    while (!out.contains('\n') && timer.elapsed() < 20000) {
+        server.waitForReadyRead(500);
+        out += server.readAllStandardOutput();
+        if (server.state() == QProcess::NotRunning)
+            return {};
+    }
+    return out.left(out.indexOf('\n')).trimmed();
+}
+
+} // namespace
+
 XSession::XSession() = default;
 
 XSession::~XSession()
@@ -45,16 +66,7 @@ bool XSession::startServer()
                     QStringLiteral("tcp")});
     if (!m_server.waitForStarted(10000))
         return false;
-    QElapsedTimer timer;
-    timer.start();
-    QByteArray out;
-    while (!out.contains('\n') && timer.elapsed() < 20000) {
-        m_server.waitForReadyRead(500);
-        out += m_server.readAllStandardOutput();
-        if (m_server.state() == QProcess::NotRunning)
-            return false;
-    }
-    const QByteArray number = out.trimmed();
+    const QByteArray number = firstLine(m_server);
     if (number.isEmpty())
         return false;
     m_display = QLatin1Char(':') + QString::fromLatin1(number);
@@ -71,16 +83,7 @@ bool XSession::startBus()
                                                 QStringLiteral("--print-address=1")});
     if (!m_bus.waitForStarted(10000))
         return false;
-    QElapsedTimer timer;
-    timer.start();
-    QByteArray out;
-    while (!out.contains('\n') && timer.elapsed() < 20000) {
-        m_bus.waitForReadyRead(500);
-        out += m_bus.readAllStandardOutput();
-        if (m_bus.state() == QProcess::NotRunning)
-            return false;
-    }
-    m_busAddress = QString::fromUtf8(out.trimmed());
+    m_busAddress = QString::fromUtf8(firstLine(m_bus));
     return !m_busAddress.isEmpty();
 }
 

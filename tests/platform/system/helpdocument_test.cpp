@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "platform/system/helpdocument.h"
+#include "support/helpfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,33 +12,7 @@ using namespace kv;
 
 namespace {
 
-const QString kHelpFile = QStringLiteral("kolvfont.hlp");
-
-QString sourceDocument()
-{
-    return qEnvironmentVariable("KV_SOURCE_DIR") + QStringLiteral("/resources/help/kolvfont.html");
-}
-
-QString buildTreeExecutable()
-{
-    return qEnvironmentVariable("KV_BINARY_DIR") + QStringLiteral("/src/app/kvfont16");
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-bool writeFile(const QString &path, const QByteArray &data)
-{
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return false;
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
-}
+using namespace helpfiles;
 
 TEST(HelpDocumentMapping, NamesTheDocumentAfterTheHelpFile)
 {
