@@ -7,5 +7,3 @@
 double residentMiB();
 // Peak resident memory so far (getrusage), in MiB.
 double peakResidentMiB();
-// Seconds since the kernel started this process (to 10 ms).
-double sinceProcessStart();

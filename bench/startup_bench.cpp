@@ -7,6 +7,7 @@
 //
 // Each figure is the best of several runs in one process.
 #include "app/mainform.h"
+#include "app/startupprobe.h"
 #include "benchsupport.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/drawgrid.h"
@@ -37,7 +38,7 @@ public:
         if (event->type() == QEvent::Paint && !m_seen) {
             m_seen = true;
             QMetaObject::invokeMethod(
-                this, [this] { m_done = sinceProcessStart(); }, Qt::QueuedConnection);
+                this, [this] { m_done = SecondsSinceProcessStart(); }, Qt::QueuedConnection);
         }
         return QObject::eventFilter(watched, event);
     }
@@ -107,7 +108,7 @@ int main(int argc, char **argv)
     if (!QTest::qWaitForWindowExposed(form.get()))
         std::printf("window not exposed\n");
     QCoreApplication::processEvents();
-    const double ready = sinceProcessStart();
+    const double ready = SecondsSinceProcessStart();
     const double rss = residentMiB();
     // Every row was measured at the end of the first showing; the grid's
     // first paint (which measures and draws the rows in view) follows.
