@@ -11,6 +11,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 #include <cmath>
 
 namespace kv {
@@ -38,7 +39,7 @@ struct GlyphKey
     qint32 matrix[4]; // 1/4096
     quint8 quarterX;
     quint8 quarterY;
-    quint8 mode; // bold, antialias, hinting, autohint, hint style
+    quint16 mode; // bold, antialias, hinting, autohint, hint style, sub-pixel order and filter
     QRgb colour;
     friend bool operator==(const GlyphKey &, const GlyphKey &) = default;
 };
@@ -51,7 +52,15 @@ size_t qHash(const GlyphKey &k, size_t seed = 0)
 
 struct CachedGlyph
 {
-    QImage image; // premultiplied, in the key's colour; null for a glyph without ink
+    // Premultiplied, in the key's colour; null for a glyph without ink. For
+    // a sub-pixel glyph the ink of each stripe (colour times coverage),
+    // drawn with CompositionMode_Plus, null for black.
+    QImage image;
+    // Sub-pixel glyphs: what is left of the background in each stripe (one
+    // minus coverage), opaque, drawn with CompositionMode_Multiply before
+    // the image. Together: background times (1 - coverage) plus colour
+    // times coverage, channel by channel.
+    QImage mask;
     QPoint offset;
 };
 
@@ -78,6 +87,31 @@ const CachedGlyph &renderedGlyph(const TMappedFont &m, const GlyphKey &key, cons
     if (m.face->rasterize(key.glyph, request, raster) && raster.colour) {
         glyph.image = std::move(raster.image);
         glyph.offset = raster.offset;
+    } else if (raster.subpixel) {
+        const QSize size = raster.image.size();
+        const int alpha = qAlpha(key.colour);
+        const int red = qRed(key.colour);
+        const int green = qGreen(key.colour);
+        const int blue = qBlue(key.colour);
+        const bool black = red == 0 && green == 0 && blue == 0;
+        glyph.mask = QImage(size, QImage::Format_RGB32);
+        if (!black)
+            glyph.image = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < size.height(); ++y) {
+            const auto *in = reinterpret_cast<const QRgb *>(raster.image.constScanLine(y));
+            auto *mask = reinterpret_cast<QRgb *>(glyph.mask.scanLine(y));
+            auto *ink = black ? nullptr : reinterpret_cast<QRgb *>(glyph.image.scanLine(y));
+            for (int x = 0; x < size.width(); ++x) {
+                // Coverage of each stripe, times the colour's own alpha.
+                const int r = qRed(in[x]) * alpha / 255;
+                const int g = qGreen(in[x]) * alpha / 255;
+                const int b = qBlue(in[x]) * alpha / 255;
+                mask[x] = qRgb(255 - r, 255 - g, 255 - b);
+                if (ink)
+                    ink[x] = qRgba(red * r / 255, green * g / 255, blue * b / 255, std::max({r, g, b}));
+            }
+        }
+        glyph.offset = raster.offset;
     } else if (!raster.image.isNull()) {
         QImage coloured(raster.image.size(), QImage::Format_ARGB32_Premultiplied);
         coloured.fill(QColor::fromRgba(key.colour));
@@ -85,13 +119,29 @@ const CachedGlyph &renderedGlyph(const TMappedFont &m, const GlyphKey &key, cons
         glyph.image = std::move(coloured);
         glyph.offset = raster.offset;
     }
-    const qint64 bytes = glyph.image.sizeInBytes() + qint64(sizeof(GlyphKey) + sizeof(CachedGlyph));
+    const qint64 bytes =
+        glyph.image.sizeInBytes() + glyph.mask.sizeInBytes() + qint64(sizeof(GlyphKey) + sizeof(CachedGlyph));
     if (cache.bytes + bytes > kGlyphCacheBytes) {
         cache.glyphs.clear();
         cache.bytes = 0;
     }
     cache.bytes += bytes;
     return cache.glyphs.insert(key, std::move(glyph)).value();
+}
+
+// Whether the painter's target keeps no alpha of its own (an image or pixmap
+// without an alpha channel, a window's backing store), so that each colour
+// channel can be blended on its own.
+bool opaqueTarget(const QPaintEngine *engine)
+{
+    const QPaintDevice *device = engine->paintDevice();
+    if (!device)
+        return false;
+    if (device->devType() == QInternal::Image)
+        return !static_cast<const QImage *>(device)->hasAlphaChannel();
+    if (device->devType() == QInternal::Pixmap)
+        return !static_cast<const QPixmap *>(device)->hasAlphaChannel();
+    return false;
 }
 
 // A horizontal stroke along a line, y given as its centre.
@@ -157,14 +207,23 @@ int DrawText(TCanvas &canvas, const QString &text, QRect &rect, unsigned format)
         request.hinting = m.render.hinting;
         request.hintStyle = m.render.hintStyle;
         request.autohint = m.render.autohint;
+        // Sub-pixel glyphs where the face's settings ask for them, on an
+        // opaque raster target, for upright text only.
+        const bool upright = std::abs(request.yx) < 1e-9 && request.xx > 0 && request.yy > 0;
+        if (request.antialias && m.render.rgba >= 1 && m.render.rgba <= 4 && upright &&
+            opaqueTarget(engine)) {
+            request.subpixel = m.render.rgba;
+            request.lcdFilter = m.render.lcdFilter;
+        }
         key.face = m.face;
         key.em64 = qint32(std::llround(m.pixelEm * 64));
         key.matrix[0] = qint32(std::lround(request.xx * 4096));
         key.matrix[1] = qint32(std::lround(request.xy * 4096));
         key.matrix[2] = qint32(std::lround(request.yx * 4096));
         key.matrix[3] = qint32(std::lround(request.yy * 4096));
-        key.mode = quint8((request.bold ? 1 : 0) | (request.antialias ? 2 : 0) | (request.hinting ? 4 : 0) |
-                          (request.autohint ? 8 : 0) | (request.hintStyle << 4));
+        key.mode = quint16((request.bold ? 1 : 0) | (request.antialias ? 2 : 0) | (request.hinting ? 4 : 0) |
+                           (request.autohint ? 8 : 0) | (request.hintStyle << 4) | (request.subpixel << 6) |
+                           ((request.lcdFilter + 1) << 9));
         key.colour = color.rgba();
     }
 
@@ -191,6 +250,15 @@ int DrawText(TCanvas &canvas, const QString &text, QRect &rect, unsigned format)
             continue;
         if (rendered) {
             painter->setTransform(QTransform());
+            // Sub-pixel glyphs are drawn in two steps each, in order, so
+            // that glyphs which overlap blend as drawn one over the other.
+            const QPainter::CompositionMode before = painter->compositionMode();
+            QPainter::CompositionMode now = before;
+            const auto use = [&](QPainter::CompositionMode mode) {
+                if (mode != now)
+                    painter->setCompositionMode(mode);
+                now = mode;
+            };
             for (const TShapedGlyph &g : line.glyphs) {
                 const QPointF pen = block.map(QPointF(g.x, baseline - g.y));
                 // Antialiased glyphs stand at quarter pixels, monochrome ones
@@ -206,9 +274,20 @@ int DrawText(TCanvas &canvas, const QString &text, QRect &rect, unsigned format)
                 request.dx = double(key.quarterX) / steps;
                 request.dy = -double(key.quarterY) / steps;
                 const CachedGlyph &glyph = renderedGlyph(m, key, request);
-                if (!glyph.image.isNull())
-                    painter->drawImage(QPoint(px, py) + glyph.offset, glyph.image);
+                const QPoint at = QPoint(px, py) + glyph.offset;
+                if (!glyph.mask.isNull()) {
+                    use(QPainter::CompositionMode_Multiply);
+                    painter->drawImage(at, glyph.mask);
+                    if (!glyph.image.isNull()) {
+                        use(QPainter::CompositionMode_Plus);
+                        painter->drawImage(at, glyph.image);
+                    }
+                } else if (!glyph.image.isNull()) {
+                    use(before);
+                    painter->drawImage(at, glyph.image);
+                }
             }
+            use(before);
         }
         for (size_t n = rendered ? line.glyphs.size() : 0; n < line.glyphs.size(); ++n) {
             const TShapedGlyph &g = line.glyphs[n];

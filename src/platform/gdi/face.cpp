@@ -10,6 +10,7 @@
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
 #include FT_BITMAP_H
+#include FT_LCD_FILTER_H
 #include FT_SIZES_H
 #include <algorithm>
 #include <cmath>
@@ -168,6 +169,51 @@ OpenFaces &openFaces()
 {
     static OpenFaces faces;
     return faces;
+}
+
+// Sets FreeType's filter across sub-pixels (fontconfig's numbering, -1 for
+// FreeType's default) before a sub-pixel glyph is rendered.
+void useLcdFilter(int filter)
+{
+    static int current = -2;
+    if (filter == current)
+        return;
+    current = filter;
+    const FT_LcdFilter ft = filter == 0   ? FT_LCD_FILTER_NONE
+                            : filter == 2 ? FT_LCD_FILTER_LIGHT
+                            : filter == 3 ? FT_LCD_FILTER_LEGACY
+                                          : FT_LCD_FILTER_DEFAULT;
+    // A FreeType built without its own filters renders sub-pixels its own
+    // way and refuses any filter; the glyphs are still sub-pixel ones.
+    FT_Library_SetLcdFilter(freeType(), ft);
+}
+
+// A sub-pixel bitmap (three samples across, or down, per pixel) as an image
+// of each pixel's red, green and blue coverage; bgr orders take the samples
+// the other way round.
+QImage lcdImage(const FT_Bitmap &bitmap, int order)
+{
+    const bool vertical = bitmap.pixel_mode == FT_PIXEL_MODE_LCD_V;
+    const int width = int(vertical ? bitmap.width : bitmap.width / 3);
+    const int height = int(vertical ? bitmap.rows / 3 : bitmap.rows);
+    QImage image(width, height, QImage::Format_RGB32);
+    if (image.isNull())
+        return image;
+    const qptrdiff pitch = std::abs(bitmap.pitch);
+    const bool reversed = order == 2 || order == 4;
+    const qptrdiff step = vertical ? pitch : 1; // from one sample of a pixel to the next
+    for (int row = 0; row < height; ++row) {
+        const uchar *in = bitmap.buffer + qptrdiff(vertical ? row * 3 : row) * pitch;
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(row));
+        for (int col = 0; col < width; ++col) {
+            const uchar *p = in + (vertical ? col : col * 3);
+            const int first = p[0];
+            const int middle = p[step];
+            const int last = p[2 * step];
+            line[col] = reversed ? qRgb(last, middle, first) : qRgb(first, middle, last);
+        }
+    }
+    return image;
 }
 
 // A BGRA bitmap (premultiplied) as an image.
@@ -787,6 +833,11 @@ bool TFace::rasterize(quint32 glyph, const TRasterRequest &r, TGlyphRaster &out)
         }
         m_renderEm = em;
     }
+    // Colour layers (COLR) come from FreeType when it is asked for colour;
+    // it loads each layer itself, so the transform goes to the face.
+    const bool layers = FT_HAS_COLOR(face) && r.antialias;
+    const bool lcd = r.antialias && !layers && r.subpixel >= 1 && r.subpixel <= 4;
+    const bool vertical = r.subpixel >= 3;
     FT_Int32 flags = FT_LOAD_NO_BITMAP;
     if (!r.hinting || r.hintStyle == 0)
         flags |= FT_LOAD_NO_HINTING;
@@ -794,6 +845,8 @@ bool TFace::rasterize(quint32 glyph, const TRasterRequest &r, TGlyphRaster &out)
         flags |= FT_LOAD_TARGET_MONO;
     else if (r.hintStyle == 1)
         flags |= FT_LOAD_TARGET_LIGHT;
+    else if (lcd && r.hintStyle == 3)
+        flags |= vertical ? FT_LOAD_TARGET_LCD_V : FT_LOAD_TARGET_LCD;
     else
         flags |= FT_LOAD_TARGET_NORMAL;
     if (r.hinting && r.autohint)
@@ -803,9 +856,6 @@ bool TFace::rasterize(quint32 glyph, const TRasterRequest &r, TGlyphRaster &out)
     };
     FT_Matrix matrix{fixed(r.xx), fixed(r.xy), fixed(r.yx), fixed(r.yy)};
     FT_Vector delta{FT_Pos(std::lround(r.dx * 64)), FT_Pos(std::lround(r.dy * 64))};
-    // Colour layers (COLR) come from FreeType when it is asked for colour;
-    // it loads each layer itself, so the transform goes to the face.
-    const bool layers = FT_HAS_COLOR(face) && r.antialias;
     if (layers) {
         flags |= FT_LOAD_COLOR;
         FT_Set_Transform(face, &matrix, &delta);
@@ -831,11 +881,38 @@ bool TFace::rasterize(quint32 glyph, const TRasterRequest &r, TGlyphRaster &out)
         FT_Outline_Transform(&slot->outline, &matrix);
         FT_Outline_Translate(&slot->outline, delta.x, delta.y);
     }
-    if (FT_Render_Glyph(slot, r.antialias ? FT_RENDER_MODE_NORMAL : FT_RENDER_MODE_MONO) != 0)
+    FT_Render_Mode mode = r.antialias ? FT_RENDER_MODE_NORMAL : FT_RENDER_MODE_MONO;
+    QRect pixels; // sub-pixel glyphs: the pixels the outline touches, y up
+    if (lcd) {
+        FT_BBox box{};
+        FT_Outline_Get_CBox(&slot->outline, &box);
+        const int left = int(std::floor(double(box.xMin) / 64));
+        const int bottom = int(std::floor(double(box.yMin) / 64));
+        pixels = QRect(left, bottom, int(std::ceil(double(box.xMax) / 64)) - left,
+                       int(std::ceil(double(box.yMax) / 64)) - bottom);
+        useLcdFilter(r.lcdFilter);
+        mode = vertical ? FT_RENDER_MODE_LCD_V : FT_RENDER_MODE_LCD;
+    }
+    if (FT_Render_Glyph(slot, mode) != 0)
         return false;
     const FT_Bitmap &source = slot->bitmap;
     if (!source.buffer || source.rows == 0 || source.width == 0 || source.rows > 8192 || source.width > 8192)
         return false;
+    if (source.pixel_mode == FT_PIXEL_MODE_LCD || source.pixel_mode == FT_PIXEL_MODE_LCD_V) {
+        // The filter spreads ink by a pixel beyond the pixels the outline
+        // touches; that spill is cut, so that a sub-pixel glyph covers the
+        // pixels its grayscale rendering covers and no others.
+        const QImage image = lcdImage(source, r.subpixel);
+        const QRect own(pixels.left() - slot->bitmap_left,
+                        slot->bitmap_top - (pixels.top() + pixels.height()), pixels.width(), pixels.height());
+        const QRect kept = own & image.rect();
+        if (kept.isEmpty())
+            return false;
+        out.image = image.copy(kept);
+        out.offset = QPoint(slot->bitmap_left + kept.left(), -slot->bitmap_top + kept.top());
+        out.subpixel = true;
+        return !out.image.isNull();
+    }
     if (source.pixel_mode == FT_PIXEL_MODE_BGRA) {
         out.image = bgraImage(source);
         out.offset = QPoint(slot->bitmap_left, -slot->bitmap_top);

@@ -39,6 +39,12 @@ struct TRasterRequest
     bool hinting = true;
     int hintStyle = 3; // 0 none, 1 slight, 2 medium, 3 full
     bool autohint = false;
+    // Sub-pixel glyphs, antialiased only: the order of the device's colour
+    // stripes as fontconfig gives it (1 rgb, 2 bgr, 3 vrgb, 4 vbgr; anything
+    // else renders grayscale) and fontconfig's filter across them (-1 not
+    // given: FreeType's default; 0 none, 1 default, 2 light, 3 legacy).
+    int subpixel = 0;
+    int lcdFilter = -1;
 };
 
 // A rendered glyph: its coverage (Format_Alpha8) and where the image's
@@ -50,6 +56,10 @@ struct TGlyphRaster
     // A colour glyph (bitmap strike or colour layers): the image is
     // premultiplied ARGB32 in its own colours.
     bool colour = false;
+    // A sub-pixel glyph: the image (RGB32) holds the coverage of each
+    // pixel's red, green and blue stripe in its red, green and blue channel,
+    // whatever the stripes' order on the device.
+    bool subpixel = false;
 };
 
 // A face opened once per process and kept for the process's lifetime. Its
@@ -113,9 +123,11 @@ public:
     const QPainterPath &glyphPath(quint32 glyph, bool bold);
 
     // Renders a glyph of an outline face with FreeType at the request's
-    // size, hinting and transform. False for bitmap faces (their glyphs are
-    // drawn as paths of their pixels), for glyphs without ink and for
-    // failures; out is then left empty.
+    // size, hinting and transform, as coverage per colour stripe where the
+    // request asks for sub-pixels (never for colour glyphs), kept to the
+    // pixels the glyph's outline touches. False for bitmap faces (their
+    // glyphs are drawn as paths of their pixels), for glyphs without ink and
+    // for failures; out is then left empty.
     bool rasterize(quint32 glyph, const TRasterRequest &request, TGlyphRaster &out);
 
     // The glyph a character is drawn with, 0 for what the face lacks. A

@@ -270,6 +270,8 @@ const TRenderSettings &TFaceCatalogue::renderSettings(int faceIndex) const
         slot->hintStyle = std::clamp(i, 0, 3);
     if (FcPatternGetInteger(prepared, FC_RGBA, 0, &i) == FcResultMatch)
         slot->rgba = i;
+    if (FcPatternGetInteger(prepared, FC_LCD_FILTER, 0, &i) == FcResultMatch)
+        slot->lcdFilter = std::clamp(i, 0, 3);
     FcPatternDestroy(prepared);
     return *slot;
 }

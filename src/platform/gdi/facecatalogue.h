@@ -44,6 +44,8 @@ struct TRenderSettings
     int hintStyle = 3; // fontconfig: 0 none, 1 slight, 2 medium, 3 full
     bool autohint = false;
     int rgba = 0; // fontconfig sub-pixel order: 0 unknown, 1 rgb, 2 bgr, 3 vrgb, 4 vbgr, 5 none
+    // fontconfig's filter of sub-pixel glyphs: -1 not given, 0 none, 1 default, 2 light, 3 legacy.
+    int lcdFilter = -1;
 };
 
 // One family: the faces that share a first family name, in listing order.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // How glyphs are rendered on screens: the face's fontconfig settings, hinted
-// monochrome glyphs for DRAFT_QUALITY, and the cache of rendered glyphs.
+// monochrome glyphs for DRAFT_QUALITY, the cache of rendered glyphs, and
+// sub-pixel glyphs where the configuration gives a sub-pixel order.
 #include "platform/gdi/canvas.h"
 #include "platform/gdi/drawtext.h"
 #include "platform/gdi/fonthandle.h"
@@ -177,4 +178,241 @@ TEST(Rendering, GlyphCacheIsBoundedAndDrawsAsAfresh)
         ASSERT_LE(GlyphCacheBytes(), kGlyphCacheBytes);
     }
     EXPECT_EQ(draw(font(QStringLiteral("DejaVu Sans"), -14), kSample), first);
+}
+
+namespace {
+
+// A catalogue of Liberation Sans whose rules for fonts give this sub-pixel
+// order ("rgb", "bgr", "vrgb", "vbgr", "none"; empty: no rule).
+// With a filter ("lcdnone", "lcddefault", ...), that filter as well.
+std::unique_ptr<FontFixture> subPixelFixture(const char *order, const char *filter = "")
+{
+    const auto rule = [](const char *object, const char *value) -> QByteArray {
+        return QByteArray("<match target=\"font\"><edit name=\"") + object + "\" mode=\"assign\"><const>" +
+               value + "</const></edit></match>";
+    };
+    auto fixture = std::make_unique<FontFixture>();
+    fixture->addTestFont(QStringLiteral("LiberationSans-Regular.ttf"));
+    if (*order)
+        fixture->addConfig(rule("rgba", order));
+    if (*filter)
+        fixture->addConfig(rule("lcdfilter", filter));
+    fixture->apply();
+    return fixture;
+}
+
+// Pixels whose channels differ.
+int colouredPixels(const QImage &image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            count += qRed(p) != qGreen(p) || qGreen(p) != qBlue(p) ? 1 : 0;
+        }
+    return count;
+}
+
+// Red minus blue, summed over the pixels where ink begins in the direction
+// (dx, dy): pixels with ink whose neighbour before them has none. Positive
+// where the red stripe lies on the side the ink comes from.
+long fringe(const QImage &image, int dx, int dy)
+{
+    long sum = 0;
+    for (int y = dy; y < image.height(); ++y)
+        for (int x = dx; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (qGray(image.pixel(x - dx, y - dy)) >= 250 && qGray(p) < 250)
+                sum += qRed(p) - qBlue(p);
+        }
+    return sum;
+}
+
+} // namespace
+
+// Where the configuration gives a sub-pixel order, upright glyphs on an
+// image are rendered per colour stripe: at the edges of strokes red and blue
+// differ, on the side the order says, across the stripes' direction; bgr is
+// rgb with red and blue exchanged. "none" and no rule draw grey pixels only.
+TEST(Rendering, SubPixelGlyphsFollowTheConfiguredOrder)
+{
+    struct Case
+    {
+        const char *order;
+        int sign;      // of the fringe across the stripes; 0: grey pixels only
+        bool vertical; // stripes stacked top to bottom
+    };
+    const Case cases[] = {
+        {"rgb", 1, false},  {"bgr", -1, false}, {"vrgb", 1, true},
+        {"vbgr", -1, true}, {"none", 0, false}, {"", 0, false},
+    };
+    QHash<QString, QImage> images;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.order);
+        const auto fixture = subPixelFixture(c.order);
+        const QImage image = draw(font(QStringLiteral("Liberation Sans"), -10), kSample);
+        images.insert(QString::fromLatin1(c.order), image);
+        ASSERT_GT(inkOf(image).dark, 0);
+        const long across = c.vertical ? fringe(image, 0, 1) : fringe(image, 1, 0);
+        const long along = c.vertical ? fringe(image, 1, 0) : fringe(image, 0, 1);
+        if (c.sign == 0) {
+            EXPECT_EQ(colouredPixels(image), 0);
+            continue;
+        }
+        EXPECT_GT(colouredPixels(image), inkOf(image).any / 4);
+        // Fringes lie across the stripes, far stronger than along them.
+        EXPECT_GT(c.sign * across, 4 * std::abs(along)) << across << " across, " << along << " along";
+    }
+    EXPECT_EQ(images.value(QStringLiteral("bgr")), images.value(QStringLiteral("rgb")).rgbSwapped());
+    EXPECT_EQ(images.value(QStringLiteral("vbgr")), images.value(QStringLiteral("vrgb")).rgbSwapped());
+}
+
+// The filter across the stripes is the configuration's: none leaves the
+// strongest fringes; without a rule FreeType's default filter applies, which
+// is fontconfig's "lcddefault".
+TEST(Rendering, SubPixelGlyphsUseTheConfiguredFilter)
+{
+    QHash<QString, QImage> images;
+    for (const char *filter : {"", "lcddefault", "lcdnone", "lcdlight"}) {
+        const auto fixture = subPixelFixture("rgb", filter);
+        images.insert(QString::fromLatin1(filter),
+                      draw(font(QStringLiteral("Liberation Sans"), -10), kSample));
+    }
+    const QImage unfiltered = images.value(QStringLiteral("lcdnone"));
+    const QImage filtered = images.value(QStringLiteral("lcddefault"));
+    EXPECT_EQ(images.value(QString()), filtered);
+    EXPECT_NE(images.value(QStringLiteral("lcdlight")), filtered);
+    EXPECT_GT(fringe(unfiltered, 1, 0), fringe(filtered, 1, 0) * 3 / 2);
+}
+
+// Sub-pixel glyphs are blended channel by channel: on any background, in
+// any colour, each channel lies where the coverage that black on white
+// shows puts it, background times (1 - coverage) plus colour times coverage.
+TEST(Rendering, SubPixelGlyphsBlendEachChannel)
+{
+    const auto fixture = subPixelFixture("rgb");
+    const auto drawIn = [](QColor ink, QColor background) {
+        QImage image(400, 60, QImage::Format_RGB32);
+        image.fill(background);
+        QPainter painter(&image);
+        TCanvas canvas(&painter);
+        canvas.setFontColor(ink);
+        canvas.setBrushColor(background);
+        canvas.selectFont(font(QStringLiteral("Liberation Sans"), -10));
+        QRect rect(5, 5, 0, 0);
+        DrawText(canvas, kSample, rect, DT_NOCLIP);
+        painter.end();
+        return image;
+    };
+    const QImage coverage = drawIn(Qt::black, Qt::white);
+    ASSERT_GT(colouredPixels(coverage), 0);
+    struct Case
+    {
+        QColor ink;
+        QColor background;
+    };
+    const Case cases[] = {
+        {Qt::white, Qt::black},
+        {QColor(200, 40, 90), QColor(250, 240, 200)},
+        {QColor(0, 0, 128), QColor(128, 128, 128)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.ink.name().toStdString() + " on " + c.background.name().toStdString());
+        const QImage image = drawIn(c.ink, c.background);
+        int worst = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb a = coverage.pixel(x, y);
+                const QRgb p = image.pixel(x, y);
+                const auto expected = [](int background, int ink, int left) {
+                    return (background * left + ink * (255 - left)) / 255.0;
+                };
+                worst = std::max(
+                    {worst, int(std::abs(qRed(p) - expected(c.background.red(), c.ink.red(), qRed(a)))),
+                     int(std::abs(qGreen(p) - expected(c.background.green(), c.ink.green(), qGreen(a)))),
+                     int(std::abs(qBlue(p) - expected(c.background.blue(), c.ink.blue(), qBlue(a))))});
+            }
+        EXPECT_LE(worst, 2);
+    }
+}
+
+// Where channels cannot be blended one by one, or where the stripes would
+// not lie across the glyphs as drawn, glyphs stay grey: turned text, a
+// target with an alpha channel of its own, a scaled painter.
+TEST(Rendering, SubPixelGlyphsOnlyUprightOnOpaqueImages)
+{
+    const auto fixture = subPixelFixture("rgb");
+    struct Case
+    {
+        const char *name;
+        qint16 escapement;
+        QImage::Format format;
+        double scale;
+        bool subPixel;
+    };
+    const Case cases[] = {
+        {"upright on RGB32", 0, QImage::Format_RGB32, 1, true},
+        {"upright on RGB888", 0, QImage::Format_RGB888, 1, true},
+        {"upright on ARGB32 premultiplied", 0, QImage::Format_ARGB32_Premultiplied, 1, false},
+        {"turned by 45 degrees", 450, QImage::Format_RGB32, 1, false},
+        {"turned by 90 degrees", 900, QImage::Format_RGB32, 1, false},
+        {"turned by 180 degrees", 1800, QImage::Format_RGB32, 1, false},
+        {"scaled painter", 0, QImage::Format_RGB32, 1.5, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage image(300, 300, c.format);
+        image.fill(c.format == QImage::Format_ARGB32_Premultiplied ? Qt::transparent : Qt::white);
+        {
+            QPainter painter(&image);
+            painter.scale(c.scale, c.scale);
+            TCanvas canvas(&painter);
+            TLogFont lf;
+            lf.height = -10;
+            lf.escapement = c.escapement;
+            lf.faceName = QStringLiteral("Liberation Sans");
+            canvas.selectFont(CreateFontIndirect(lf));
+            QRect rect(150, 150, 0, 0);
+            DrawText(canvas, kSample, rect, DT_NOCLIP);
+        }
+        int ink = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                ink += image.pixel(x, y) != image.pixel(0, 0) ? 1 : 0;
+        ASSERT_GT(ink, 100);
+        EXPECT_EQ(colouredPixels(image) > 0, c.subPixel) << colouredPixels(image) << " coloured pixels";
+    }
+}
+
+// The filter spreads ink past a glyph's own pixels; sub-pixel glyphs keep
+// to the pixels their grey rendering covers, so their ink stays inside the
+// measured box, across the stripes and along them.
+TEST(Rendering, SubPixelInkStaysInsideTheMeasuredBox)
+{
+    for (const char *order : {"rgb", "bgr", "vrgb", "vbgr"}) {
+        SCOPED_TRACE(order);
+        const auto fixture = subPixelFixture(order);
+        for (const char *text : {"Dies ist ein Beispiel-Text!", "Tjf", "|||"}) {
+            for (qint16 height : {qint16(-7), qint16(-10), qint16(-13), qint16(-24)}) {
+                SCOPED_TRACE(std::string(text) + " at " + std::to_string(height));
+                const QString sample = QString::fromLatin1(text);
+                const QImage image = draw(font(QStringLiteral("Liberation Sans"), height), sample);
+                ASSERT_GT(colouredPixels(image), 0);
+                QRect ink;
+                for (int y = 0; y < image.height(); ++y)
+                    for (int x = 0; x < image.width(); ++x)
+                        if (image.pixel(x, y) != qRgb(255, 255, 255))
+                            ink |= QRect(x, y, 1, 1);
+                QImage scratch(1, 1, QImage::Format_RGB32);
+                QPainter painter(&scratch);
+                TCanvas canvas(&painter);
+                canvas.selectFont(font(QStringLiteral("Liberation Sans"), height));
+                QRect box(5, 5, 0, 0);
+                DrawText(canvas, sample, box, DT_CALCRECT);
+                EXPECT_TRUE(box.contains(ink))
+                    << "ink " << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height()
+                    << ", box " << box.width() << "x" << box.height();
+            }
+        }
+    }
 }
