@@ -109,6 +109,18 @@ void qtPaint(QImage &image, const std::vector<QString> &families, qint16 angle)
     }
 }
 
+// Pixels whose colour channels differ: ink of sub-pixel glyphs.
+int colouredPixels(const QImage &image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            count += qRed(line[x]) != qGreen(line[x]) || qGreen(line[x]) != qBlue(line[x]) ? 1 : 0;
+    }
+    return count;
+}
+
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -183,6 +195,56 @@ int main(int argc, char **argv)
         std::printf(
             "paint of %d turned rows, angle %4d: engine %.3f ms, QPainter::drawText %.3f ms, ratio %.2fx\n",
             kRows, angle, e, q, e > 0 ? q / e : 0.0);
+    }
+    // Upright rows on an image without alpha, as a window's backing store
+    // is: sub-pixel glyphs where the configuration gives the faces a
+    // sub-pixel order. Side by side with the same rows on the premultiplied
+    // image above (grayscale glyphs), from the cache and from an empty one.
+    {
+        QImage opaque(1920, 1080, QImage::Format_RGB32);
+        std::vector<double> warmOpaque, warmAlpha, coldOpaque, coldAlpha, qt;
+        for (int i = 0; i < passes; ++i) {
+            timer.restart();
+            enginePaint(opaque, families, 0);
+            warmOpaque.push_back(double(timer.nsecsElapsed()) / 1e6);
+            timer.restart();
+            enginePaint(image, families, 0);
+            warmAlpha.push_back(double(timer.nsecsElapsed()) / 1e6);
+            ClearGlyphCache();
+            timer.restart();
+            enginePaint(opaque, families, 0);
+            coldOpaque.push_back(double(timer.nsecsElapsed()) / 1e6);
+            ClearGlyphCache();
+            timer.restart();
+            enginePaint(image, families, 0);
+            coldAlpha.push_back(double(timer.nsecsElapsed()) / 1e6);
+            ClearGlyphCache();
+            enginePaint(opaque, families, 0);
+            enginePaint(image, families, 0);
+            timer.restart();
+            qtPaint(opaque, families, 0);
+            qt.push_back(double(timer.nsecsElapsed()) / 1e6);
+        }
+        // The glyphs one screenful keeps in the cache, each way.
+        ClearGlyphCache();
+        enginePaint(opaque, families, 0);
+        const qint64 opaqueBytes = GlyphCacheBytes();
+        const int coloured = colouredPixels(opaque);
+        ClearGlyphCache();
+        enginePaint(image, families, 0);
+        const qint64 alphaBytes = GlyphCacheBytes();
+        const double wo = median(warmOpaque);
+        const double wa = median(warmAlpha);
+        const double co = median(coldOpaque);
+        const double ca = median(coldAlpha);
+        const double q = median(qt);
+        std::printf("paint of %d upright rows on RGB32 (%s, %d coloured pixels): engine %.3f ms, on ARGB32 "
+                    "(grayscale) %.3f ms, ratio %.2fx; QPainter::drawText on RGB32 %.3f ms, ratio %.2fx\n",
+                    kRows, coloured > 0 ? "sub-pixel glyphs" : "grayscale glyphs", coloured, wo, wa,
+                    wo > 0 ? wa / wo : 0.0, q, wo > 0 ? q / wo : 0.0);
+        std::printf("same from an empty glyph cache: RGB32 %.3f ms, ARGB32 %.3f ms, ratio %.2fx; glyph cache "
+                    "after one paint: RGB32 %lld KiB, ARGB32 %lld KiB\n",
+                    co, ca, co > 0 ? ca / co : 0.0, opaqueBytes / 1024, alphaBytes / 1024);
     }
     std::printf("resident memory: start %ld KiB, after the engine's first pass %ld KiB, after Qt's %ld KiB\n",
                 startRss, engineRss, qtRss);
