@@ -82,8 +82,8 @@ namespace kv {
 //
 // Quality: DRAFT_QUALITY draws hinted monochrome glyphs, the others follow
 // the face's fontconfig rendering settings (antialiasing, hinting, hint
-// style), as the rest of the desktop does. Bitmap faces are never
-// antialiased.
+// style, sub-pixel order and filter), as the rest of the desktop does.
+// Bitmap faces are never antialiased.
 
 namespace {
 
