@@ -231,55 +231,6 @@ int main(int argc, char **argv)
             grid->ClientWidth(), grid->ClientHeight(), angle, visibleSampleRows(grid), o, n,
             o > 0 ? n / o : 0.0);
     }
-    // The same repaint at angle 0 on an image without alpha, as a window's
-    // backing store is: sub-pixel glyphs where the configuration gives the
-    // faces a sub-pixel order, against the grayscale ones above.
-    {
-        form->AngleEdit->SetValue(0);
-        QImage opaque(image.size(), QImage::Format_RGB32);
-        std::vector<double> onOpaque;
-        std::vector<double> onAlpha;
-        std::vector<double> naive;
-        for (int i = 0; i < passes; ++i) {
-            opaque.fill(Qt::white);
-            timer.restart();
-            {
-                QPainter painter(&opaque);
-                grid->PaintTo(painter);
-            }
-            onOpaque.push_back(msSince(timer));
-            image.fill(Qt::white);
-            timer.restart();
-            {
-                QPainter painter(&image);
-                grid->PaintTo(painter);
-            }
-            onAlpha.push_back(msSince(timer));
-            timer.restart();
-            naivePaint(opaque, *form);
-            naive.push_back(msSince(timer));
-        }
-        opaque.fill(Qt::white);
-        {
-            QPainter painter(&opaque);
-            grid->PaintTo(painter);
-        }
-        // In the sample column only (numbers of some rows are red).
-        int coloured = 0;
-        const int left = std::max(0, grid->CellRect(2, 0).left());
-        for (int y = 0; y < opaque.height(); ++y)
-            for (int x = left; x < opaque.width(); ++x) {
-                const QRgb p = opaque.pixel(x, y);
-                coloured += qRed(p) != qGreen(p) || qGreen(p) != qBlue(p) ? 1 : 0;
-            }
-        const double o = median(onOpaque);
-        const double a = median(onAlpha);
-        const double n = median(naive);
-        std::printf("full repaint on RGB32, angle    0 (%d coloured sample pixels): %.3f ms; on ARGB32 %.3f "
-                    "ms, ratio "
-                    "%.2fx; QPainter::drawText on RGB32 %.3f ms, ratio %.2fx\n",
-                    coloured, o, a, o > 0 ? a / o : 0.0, n, o > 0 ? n / o : 0.0);
-    }
     std::printf(
         "resident memory: %.1f MiB after our rebuilds at angle 0 (before any QFont of a family), %.1f MiB at "
         "the end\n",

@@ -7,6 +7,7 @@
 #include "catalogue/samplefontsettings.h"
 #include "platform/gdi/canvas.h"
 #include "platform/gdi/drawtext.h"
+#include "platform/gdi/fontconfiguration.h"
 #include "platform/gdi/fontenum.h"
 #include "platform/gdi/fonthandle.h"
 
@@ -17,6 +18,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -196,55 +198,56 @@ int main(int argc, char **argv)
             "paint of %d turned rows, angle %4d: engine %.3f ms, QPainter::drawText %.3f ms, ratio %.2fx\n",
             kRows, angle, e, q, e > 0 ? q / e : 0.0);
     }
-    // Upright rows on an image without alpha, as a window's backing store
-    // is: sub-pixel glyphs where the configuration gives the faces a
-    // sub-pixel order. Side by side with the same rows on the premultiplied
-    // image above (grayscale glyphs), from the cache and from an empty one.
-    {
-        QImage opaque(1920, 1080, QImage::Format_RGB32);
-        std::vector<double> warmOpaque, warmAlpha, coldOpaque, coldAlpha, qt;
+    // Sub-pixel glyphs against grayscale ones: the same upright rows on an
+    // RGB32 image (as a window's backing store), under the machine's
+    // configuration with one rule more that gives every face the sub-pixel
+    // order "none", then "rgb"; from the cache and from an empty one.
+    QTemporaryDir rules;
+    const QByteArray machine = qEnvironmentVariableIsSet("FONTCONFIG_FILE")
+                                   ? qgetenv("FONTCONFIG_FILE")
+                                   : QByteArray("/etc/fonts/fonts.conf");
+    QImage opaque(1920, 1080, QImage::Format_RGB32);
+    double warmGrey = 0;
+    double coldGrey = 0;
+    for (const char *order : {"none", "rgb"}) {
+        const QString file = rules.filePath(QString::fromLatin1(order) + QStringLiteral(".conf"));
+        QFile out(file);
+        if (!out.open(QIODevice::WriteOnly))
+            return 1;
+        out.write("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+                  "<fontconfig><include>" +
+                  machine + "</include><match target=\"font\"><edit name=\"rgba\" mode=\"assign\"><const>" +
+                  order + "</const></edit></match></fontconfig>\n");
+        out.close();
+        qputenv("FONTCONFIG_FILE", QFile::encodeName(file));
+        ReloadFontConfiguration();
+        ClearGlyphCache();
+        enginePaint(opaque, families, 0);
+        std::vector<double> warm, cold;
         for (int i = 0; i < passes; ++i) {
             timer.restart();
             enginePaint(opaque, families, 0);
-            warmOpaque.push_back(double(timer.nsecsElapsed()) / 1e6);
-            timer.restart();
-            enginePaint(image, families, 0);
-            warmAlpha.push_back(double(timer.nsecsElapsed()) / 1e6);
+            warm.push_back(double(timer.nsecsElapsed()) / 1e6);
             ClearGlyphCache();
             timer.restart();
             enginePaint(opaque, families, 0);
-            coldOpaque.push_back(double(timer.nsecsElapsed()) / 1e6);
-            ClearGlyphCache();
-            timer.restart();
-            enginePaint(image, families, 0);
-            coldAlpha.push_back(double(timer.nsecsElapsed()) / 1e6);
-            ClearGlyphCache();
-            enginePaint(opaque, families, 0);
-            enginePaint(image, families, 0);
-            timer.restart();
-            qtPaint(opaque, families, 0);
-            qt.push_back(double(timer.nsecsElapsed()) / 1e6);
+            cold.push_back(double(timer.nsecsElapsed()) / 1e6);
         }
-        // The glyphs one screenful keeps in the cache, each way.
         ClearGlyphCache();
         enginePaint(opaque, families, 0);
-        const qint64 opaqueBytes = GlyphCacheBytes();
-        const int coloured = colouredPixels(opaque);
-        ClearGlyphCache();
-        enginePaint(image, families, 0);
-        const qint64 alphaBytes = GlyphCacheBytes();
-        const double wo = median(warmOpaque);
-        const double wa = median(warmAlpha);
-        const double co = median(coldOpaque);
-        const double ca = median(coldAlpha);
-        const double q = median(qt);
-        std::printf("paint of %d upright rows on RGB32 (%s, %d coloured pixels): engine %.3f ms, on ARGB32 "
-                    "(grayscale) %.3f ms, ratio %.2fx; QPainter::drawText on RGB32 %.3f ms, ratio %.2fx\n",
-                    kRows, coloured > 0 ? "sub-pixel glyphs" : "grayscale glyphs", coloured, wo, wa,
-                    wo > 0 ? wa / wo : 0.0, q, wo > 0 ? q / wo : 0.0);
-        std::printf("same from an empty glyph cache: RGB32 %.3f ms, ARGB32 %.3f ms, ratio %.2fx; glyph cache "
-                    "after one paint: RGB32 %lld KiB, ARGB32 %lld KiB\n",
-                    co, ca, co > 0 ? ca / co : 0.0, opaqueBytes / 1024, alphaBytes / 1024);
+        const double w = median(warm);
+        const double c = median(cold);
+        std::printf(
+            "paint of %d upright rows on RGB32, rgba %-4s (%d coloured pixels): engine %.3f ms, from an "
+            "empty glyph cache %.3f ms, cache after one paint %lld KiB\n",
+            kRows, order, colouredPixels(opaque), w, c, GlyphCacheBytes() / 1024);
+        if (warmGrey == 0) {
+            warmGrey = w;
+            coldGrey = c;
+        } else {
+            std::printf("sub-pixel against grayscale: ratio %.2fx from the cache, %.2fx from an empty one\n",
+                        w > 0 ? warmGrey / w : 0.0, c > 0 ? coldGrey / c : 0.0);
+        }
     }
     std::printf("resident memory: start %ld KiB, after the engine's first pass %ld KiB, after Qt's %ld KiB\n",
                 startRss, engineRss, qtRss);

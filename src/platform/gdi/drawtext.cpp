@@ -53,13 +53,16 @@ size_t qHash(const GlyphKey &k, size_t seed = 0)
 struct CachedGlyph
 {
     // Premultiplied, in the key's colour; null for a glyph without ink. For
-    // a sub-pixel glyph the ink of each stripe (colour times coverage),
-    // drawn with CompositionMode_Plus, null for black.
+    // a sub-pixel glyph the ink of each stripe (colour times the stripe's
+    // coverage c) with no alpha, drawn with CompositionMode_Plus; null for
+    // black.
     QImage image;
-    // Sub-pixel glyphs: what is left of the background in each stripe (one
-    // minus coverage), opaque, drawn with CompositionMode_Multiply before
-    // the image. Together: background times (1 - coverage) plus colour
-    // times coverage, channel by channel.
+    // Sub-pixel glyphs, drawn with CompositionMode_Multiply before the
+    // image: alpha the largest coverage m of the pixel's stripes, each
+    // channel m - c. On an opaque pixel this leaves background times
+    // (1 - c) in each channel, so that with the image each channel is
+    // background times (1 - c) plus colour times c; on a pixel of any alpha
+    // whose stripes are covered alike it is the usual blend over it.
     QImage mask;
     QPoint offset;
 };
@@ -94,7 +97,7 @@ const CachedGlyph &renderedGlyph(const TMappedFont &m, const GlyphKey &key, cons
         const int green = qGreen(key.colour);
         const int blue = qBlue(key.colour);
         const bool black = red == 0 && green == 0 && blue == 0;
-        glyph.mask = QImage(size, QImage::Format_RGB32);
+        glyph.mask = QImage(size, QImage::Format_ARGB32_Premultiplied);
         if (!black)
             glyph.image = QImage(size, QImage::Format_ARGB32_Premultiplied);
         for (int y = 0; y < size.height(); ++y) {
@@ -106,9 +109,10 @@ const CachedGlyph &renderedGlyph(const TMappedFont &m, const GlyphKey &key, cons
                 const int r = qRed(in[x]) * alpha / 255;
                 const int g = qGreen(in[x]) * alpha / 255;
                 const int b = qBlue(in[x]) * alpha / 255;
-                mask[x] = qRgb(255 - r, 255 - g, 255 - b);
+                const int most = std::max({r, g, b});
+                mask[x] = qRgba(most - r, most - g, most - b, most);
                 if (ink)
-                    ink[x] = qRgba(red * r / 255, green * g / 255, blue * b / 255, std::max({r, g, b}));
+                    ink[x] = qRgba(red * r / 255, green * g / 255, blue * b / 255, 0);
             }
         }
         glyph.offset = raster.offset;
@@ -129,18 +133,20 @@ const CachedGlyph &renderedGlyph(const TMappedFont &m, const GlyphKey &key, cons
     return cache.glyphs.insert(key, std::move(glyph)).value();
 }
 
-// Whether the painter's target keeps no alpha of its own (an image or pixmap
-// without an alpha channel, a window's backing store), so that each colour
-// channel can be blended on its own.
-bool opaqueTarget(const QPaintEngine *engine)
+// Whether the painter draws into pixels of red, green and blue channels (an
+// image or pixmap in colour, a window's backing store), each of which can
+// be blended on its own.
+bool colourTarget(const QPaintEngine *engine)
 {
     const QPaintDevice *device = engine->paintDevice();
     if (!device)
         return false;
-    if (device->devType() == QInternal::Image)
-        return !static_cast<const QImage *>(device)->hasAlphaChannel();
+    if (device->devType() == QInternal::Image) {
+        const QPixelFormat format = static_cast<const QImage *>(device)->pixelFormat();
+        return format.colorModel() == QPixelFormat::RGB && format.redSize() > 0 && format.blueSize() > 0;
+    }
     if (device->devType() == QInternal::Pixmap)
-        return !static_cast<const QPixmap *>(device)->hasAlphaChannel();
+        return static_cast<const QPixmap *>(device)->depth() >= 15;
     return false;
 }
 
@@ -207,11 +213,11 @@ int DrawText(TCanvas &canvas, const QString &text, QRect &rect, unsigned format)
         request.hinting = m.render.hinting;
         request.hintStyle = m.render.hintStyle;
         request.autohint = m.render.autohint;
-        // Sub-pixel glyphs where the face's settings ask for them, on an
-        // opaque raster target, for upright text only.
+        // Sub-pixel glyphs where the face's settings ask for them, on a
+        // raster target in colour, for upright text only.
         const bool upright = std::abs(request.yx) < 1e-9 && request.xx > 0 && request.yy > 0;
         if (request.antialias && m.render.rgba >= 1 && m.render.rgba <= 4 && upright &&
-            opaqueTarget(engine)) {
+            colourTarget(engine)) {
             request.subpixel = m.render.rgba;
             request.lcdFilter = m.render.lcdFilter;
         }

@@ -25,11 +25,10 @@ constexpr unsigned DT_CALCRECT = 0x400;
 // face, glyph, size, angle, quality, colour and quarter-pixel position);
 // elsewhere (printers, scaled painters) and for bitmap faces they are filled
 // as outlines. Where the face's fontconfig settings give a sub-pixel order
-// (rgb, bgr, vrgb, vbgr), upright antialiased text on a target without an
-// alpha channel of its own is rendered per colour stripe, with the
-// settings' filter, and blended channel by channel; turned text, targets
-// with alpha, printers and the rest stay grayscale. Measuring is the same
-// either way.
+// (rgb, bgr, vrgb, vbgr), upright antialiased text on an image, pixmap or
+// window in colour is rendered per colour stripe, with the settings'
+// filter, and blended channel by channel on opaque pixels; turned text,
+// printers and the rest stay grayscale. Measuring is the same either way.
 int DrawText(TCanvas &canvas, const QString &text, QRect &rect, unsigned format);
 
 // The rendered glyphs kept: dropped all at once when they pass kGlyphCacheBytes,

@@ -336,10 +336,13 @@ TEST(Rendering, SubPixelGlyphsBlendEachChannel)
     }
 }
 
-// Where channels cannot be blended one by one, or where the stripes would
-// not lie across the glyphs as drawn, glyphs stay grey: turned text, a
-// target with an alpha channel of its own, a scaled painter.
-TEST(Rendering, SubPixelGlyphsOnlyUprightOnOpaqueImages)
+// Sub-pixel glyphs on every raster target in colour, a window's backing
+// store included, which on most platforms has an alpha channel: on opaque
+// pixels the same as on an image without alpha; on transparent ones the
+// same pixels take ink, in valid premultiplied colours. Where the stripes
+// would not lie across the glyphs as drawn, glyphs stay grey: turned text,
+// a scaled painter.
+TEST(Rendering, SubPixelGlyphsOnUprightTextInColourTargets)
 {
     const auto fixture = subPixelFixture("rgb");
     struct Case
@@ -347,40 +350,80 @@ TEST(Rendering, SubPixelGlyphsOnlyUprightOnOpaqueImages)
         const char *name;
         qint16 escapement;
         QImage::Format format;
+        QColor background;
         double scale;
         bool subPixel;
     };
     const Case cases[] = {
-        {"upright on RGB32", 0, QImage::Format_RGB32, 1, true},
-        {"upright on RGB888", 0, QImage::Format_RGB888, 1, true},
-        {"upright on ARGB32 premultiplied", 0, QImage::Format_ARGB32_Premultiplied, 1, false},
-        {"turned by 45 degrees", 450, QImage::Format_RGB32, 1, false},
-        {"turned by 90 degrees", 900, QImage::Format_RGB32, 1, false},
-        {"turned by 180 degrees", 1800, QImage::Format_RGB32, 1, false},
-        {"scaled painter", 0, QImage::Format_RGB32, 1.5, false},
+        {"upright on RGB32", 0, QImage::Format_RGB32, Qt::white, 1, true},
+        {"upright on RGB888", 0, QImage::Format_RGB888, Qt::white, 1, true},
+        {"upright on opaque ARGB32 premultiplied", 0, QImage::Format_ARGB32_Premultiplied, Qt::white, 1,
+         true},
+        {"upright on transparent ARGB32 premultiplied", 0, QImage::Format_ARGB32_Premultiplied,
+         Qt::transparent, 1, true},
+        {"turned by 45 degrees", 450, QImage::Format_RGB32, Qt::white, 1, false},
+        {"turned by 90 degrees", 900, QImage::Format_RGB32, Qt::white, 1, false},
+        {"turned by 180 degrees", 1800, QImage::Format_RGB32, Qt::white, 1, false},
+        {"scaled painter", 0, QImage::Format_RGB32, Qt::white, 1.5, false},
     };
+    const auto drawOn = [](const Case &c) {
+        QImage image(300, 300, c.format);
+        image.fill(c.background);
+        QPainter painter(&image);
+        painter.scale(c.scale, c.scale);
+        TCanvas canvas(&painter);
+        canvas.setOpaqueText(false);
+        TLogFont lf;
+        lf.height = -10;
+        lf.escapement = c.escapement;
+        lf.faceName = QStringLiteral("Liberation Sans");
+        canvas.selectFont(CreateFontIndirect(lf));
+        QRect rect(150, 150, 0, 0);
+        DrawText(canvas, kSample, rect, DT_NOCLIP);
+        painter.end();
+        return image;
+    };
+    const QImage reference = drawOn(cases[0]);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        QImage image(300, 300, c.format);
-        image.fill(c.format == QImage::Format_ARGB32_Premultiplied ? Qt::transparent : Qt::white);
-        {
-            QPainter painter(&image);
-            painter.scale(c.scale, c.scale);
-            TCanvas canvas(&painter);
-            TLogFont lf;
-            lf.height = -10;
-            lf.escapement = c.escapement;
-            lf.faceName = QStringLiteral("Liberation Sans");
-            canvas.selectFont(CreateFontIndirect(lf));
-            QRect rect(150, 150, 0, 0);
-            DrawText(canvas, kSample, rect, DT_NOCLIP);
-        }
+        const QImage image = drawOn(c);
         int ink = 0;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
                 ink += image.pixel(x, y) != image.pixel(0, 0) ? 1 : 0;
         ASSERT_GT(ink, 100);
+        if (c.background.alpha() == 0) {
+            // Ink where the opaque drawing has it, and nowhere else, at
+            // least as opaque as the pixel's most covered stripe (more
+            // where glyphs whose stripes differ overlap: one alpha holds
+            // them both).
+            const QImage premultiplied = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            int misplaced = 0;
+            int invalid = 0;
+            int fringed = 0;
+            int fainter = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                const auto *line = reinterpret_cast<const QRgb *>(premultiplied.constScanLine(y));
+                for (int x = 0; x < image.width(); ++x) {
+                    const QRgb p = line[x];
+                    misplaced += (qAlpha(p) > 0) != (reference.pixel(x, y) != qRgb(255, 255, 255)) ? 1 : 0;
+                    invalid += std::max({qRed(p), qGreen(p), qBlue(p)}) > qAlpha(p) ? 1 : 0;
+                    fringed += qRed(p) != qBlue(p) ? 1 : 0;
+                    const QRgb opaque = reference.pixel(x, y);
+                    const int most = 255 - std::min({qRed(opaque), qGreen(opaque), qBlue(opaque)});
+                    fainter = std::max(fainter, most - qAlpha(p));
+                }
+            }
+            EXPECT_EQ(misplaced, 0);
+            EXPECT_EQ(invalid, 0);
+            EXPECT_GT(fringed, 0);
+            EXPECT_LE(fainter, 2);
+            continue;
+        }
         EXPECT_EQ(colouredPixels(image) > 0, c.subPixel) << colouredPixels(image) << " coloured pixels";
+        if (c.subPixel) {
+            EXPECT_EQ(image.convertToFormat(QImage::Format_RGB32), reference);
+        }
     }
 }
 
