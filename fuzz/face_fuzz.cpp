@@ -2,9 +2,9 @@
 // Any bytes as a font file, read as the program reads fonts: listed by
 // fontconfig in a catalogue of its own, then measured and drawn through the
 // font mapper in a range of logical fonts (both signs of the height, weights,
-// italic, underline, strike-out, angles, qualities and character sets); and
-// opened straight as an outline and as a bitmap face, whatever fontconfig
-// made of it.
+// italic, underline, strike-out, angles, qualities and character sets) under
+// each sub-pixel order; and opened straight as an outline and as a bitmap
+// face, whatever fontconfig made of it.
 #include "platform/gdi/canvas.h"
 #include "platform/gdi/drawtext.h"
 #include "platform/gdi/face.h"
@@ -118,16 +118,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     const QByteArray file = QFile::encodeName(path);
 
+    unsigned pick = 0;
+    for (std::size_t i = 0; i < size && i < 64; ++i)
+        pick = pick * 31 + data[i];
+
+    // A sub-pixel order for the face (or none), so that sub-pixel glyphs
+    // are rendered as well.
+    static const char *const kOrders[] = {"unknown", "rgb", "bgr", "vrgb", "vbgr", "none"};
+    const QByteArray rules =
+        QByteArray("<?xml version=\"1.0\"?><fontconfig><match target=\"font\"><edit name=\"rgba\" "
+                   "mode=\"assign\"><const>") +
+        kOrders[(pick >> 4) % 6] + "</const></edit></match></fontconfig>";
     FcConfig *config = FcConfigCreate();
+    FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8 *>(rules.constData()), FcFalse);
     FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8 *>(file.constData()));
     FcConfigSetCurrent(config);
     FcConfigDestroy(config); // still held as the current configuration
     const auto catalogue = TFaceCatalogue::current();
 
-    unsigned pick = 0;
-    for (std::size_t i = 0; i < size && i < 64; ++i)
-        pick = pick * 31 + data[i];
-    QImage image(240, 120, QImage::Format_ARGB32_Premultiplied);
+    QImage image(240, 120, (pick >> 7) & 1 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     {
         QPainter painter(&image);
