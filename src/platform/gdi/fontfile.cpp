@@ -65,7 +65,12 @@ std::shared_ptr<TFontFile> TFontFile::open(const QByteArray &path)
         return nullptr;
     }
     file->m_identity = identityFrom(st);
-    ::close(fd);
+    // The descriptor goes to the pool: the face reads its tables right
+    // after, so it is not opened twice, and it is checked already.
+    Pool &p = pool();
+    const std::lock_guard lock(p.mutex);
+    file->adopt(fd);
+    file->m_checked = true;
     return file;
 }
 
@@ -82,6 +87,7 @@ TFontFile::~TFontFile()
 void TFontFile::markChanged()
 {
     m_changed = true;
+    m_checked = false;
     if (m_fd >= 0) {
         Pool &p = pool();
         ::close(m_fd);
@@ -90,12 +96,36 @@ void TFontFile::markChanged()
     }
 }
 
+// Called with the pool locked: the descriptor joins the pool, the one
+// used longest ago leaving it when it is full.
+void TFontFile::adopt(int fd)
+{
+    Pool &p = pool();
+    m_lastUse = ++p.clock;
+    if (int(p.files.size()) >= kPoolSize) {
+        auto oldest = std::min_element(p.files.begin(), p.files.end(), [](TFontFile *a, TFontFile *b) {
+            return a->m_lastUse < b->m_lastUse;
+        });
+        ::close((*oldest)->m_fd);
+        (*oldest)->m_fd = -1;
+        (*oldest)->m_checked = false;
+        p.files.erase(oldest);
+    }
+    m_fd = fd;
+    p.files.push_back(this);
+}
+
 // Called with the pool locked.
 int TFontFile::descriptor()
 {
     Pool &p = pool();
     m_lastUse = ++p.clock;
     if (m_fd >= 0) {
+        // Checked when it was opened, and nothing read since.
+        if (m_checked) {
+            m_checked = false;
+            return m_fd;
+        }
         struct stat st
         {
         };
@@ -104,14 +134,6 @@ int TFontFile::descriptor()
             return -1;
         }
         return m_fd;
-    }
-    if (int(p.files.size()) >= kPoolSize) {
-        auto oldest = std::min_element(p.files.begin(), p.files.end(), [](TFontFile *a, TFontFile *b) {
-            return a->m_lastUse < b->m_lastUse;
-        });
-        ::close((*oldest)->m_fd);
-        (*oldest)->m_fd = -1;
-        p.files.erase(oldest);
     }
     const int fd = ::open(m_path.constData(), O_RDONLY | O_CLOEXEC);
     struct stat st
@@ -123,8 +145,7 @@ int TFontFile::descriptor()
         markChanged();
         return -1;
     }
-    m_fd = fd;
-    p.files.push_back(this);
+    adopt(fd);
     return m_fd;
 }
 

@@ -26,8 +26,8 @@ struct TFileIdentity
 //
 // Every read checks that the file is still the version that was opened
 // (fstat on the pooled descriptor, the path's identity when it is opened
-// again); once it is not, the file is changed for good and every later
-// read fails.
+// again; the first read after open() uses the descriptor open() checked);
+// once it is not, the file is changed for good and every later read fails.
 class TFontFile final
 {
 public:
@@ -61,13 +61,15 @@ public:
 private:
     explicit TFontFile(const QByteArray &path) : m_path(path) {}
     int descriptor();
+    void adopt(int fd);
     void markChanged();
 
     QByteArray m_path;
     TFileIdentity m_identity;
     bool m_changed = false;
-    int m_fd = -1;         // while in the pool
-    quint64 m_lastUse = 0; // the pool's clock at the last read
+    int m_fd = -1;          // while in the pool
+    bool m_checked = false; // m_fd's identity checked since the last read
+    quint64 m_lastUse = 0;  // the pool's clock at the last read
 };
 
 } // namespace kv
