@@ -106,7 +106,8 @@ void TFontGrid::UpdateRowHeights(TDrawGrid &grid, const GridSample &sample)
                         chosen.unitsFace = chosen.choice.face;
                         chosen.unitsText = text;
                     }
-                    size = TTextLayout::Measure(SizeFont(chosen.choice, lf), chosen.units);
+                    size =
+                        TTextLayout::Measure(SizeFont(chosen.choice, lf, TFontUse::Measuring), chosen.units);
                 } else {
                     (void)m_fonts.Strings(int(row - 1)); // an index beyond the list raises as before
                 }

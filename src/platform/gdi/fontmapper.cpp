@@ -381,7 +381,7 @@ bool ChoiceHoldsFor(const TFontChoice &choice, const TLogFont &madeFor, const TL
     return clampWeight(madeFor.weight) == clampWeight(other.weight) && madeFor.italic == other.italic;
 }
 
-TMappedFont SizeFont(const TFontChoice &choice, const TLogFont &logFont)
+TMappedFont SizeFont(const TFontChoice &choice, const TLogFont &logFont, TFontUse use)
 {
     const TLogFont lf = normalised(logFont);
     TMappedFont mapped;
@@ -415,14 +415,16 @@ TMappedFont SizeFont(const TFontChoice &choice, const TLogFont &logFont)
     mapped.bitmap = face->isBitmap();
     mapped.syntheticBold = weight >= 600 && info.weight < 600;
     mapped.syntheticItalic = lf.italic != 0 && info.slant == 0;
-    mapped.render = catalogue.renderSettings(choice.faceIndex);
-    if (lf.quality == DRAFT_QUALITY) {
-        // Monochrome glyphs hinted in full, so that no stroke is lost.
-        mapped.render.antialias = false;
-        mapped.render.hinting = true;
-        mapped.render.hintStyle = 3;
+    if (use == TFontUse::Drawing) {
+        mapped.render = catalogue.renderSettings(choice.faceIndex);
+        if (lf.quality == DRAFT_QUALITY) {
+            // Monochrome glyphs hinted in full, so that no stroke is lost.
+            mapped.render.antialias = false;
+            mapped.render.hinting = true;
+            mapped.render.hintStyle = 3;
+        }
+        mapped.antialiased = mapped.render.antialias && !face->isBitmap();
     }
-    mapped.antialiased = mapped.render.antialias && !face->isBitmap();
 
     if (face->isBitmap()) {
         const double reference = wantsCell ? face->strikeCellHeight() : face->strikePixels();

@@ -43,6 +43,15 @@ TFontChoice ChooseFont(const TLogFont &logFont);
 // (unless the family has a single face) the same weight, italic and, for a
 // family with bitmap faces, height.
 bool ChoiceHoldsFor(const TFontChoice &choice, const TLogFont &madeFor, const TLogFont &other);
-TMappedFont SizeFont(const TFontChoice &choice, const TLogFont &logFont);
+// What a mapped font is made for: drawing, or measuring alone, which
+// needs neither the face's rendering settings (TMappedFont::render and
+// antialiased keep their defaults; reading them asks fontconfig once per
+// face) nor anything else that only drawing reads.
+enum class TFontUse
+{
+    Drawing,
+    Measuring
+};
+TMappedFont SizeFont(const TFontChoice &choice, const TLogFont &logFont, TFontUse use = TFontUse::Drawing);
 
 } // namespace kv
