@@ -86,45 +86,188 @@ struct Table
     bool has(unsigned offset, unsigned length) const { return data && offset + length <= size; }
 };
 
-// Where each table of one face of an sfnt file lies.
-struct TableDirectory
+// The tables of one face of an sfnt file: where each lies, and the bytes
+// of those that shaping and the face's metrics need, read ahead when the
+// face is opened. The directory comes from one read of the file's first
+// bytes; the tables read ahead are read in as few reads as their places
+// allow (neighbours with small gaps between them in one), so opening a face
+// costs a few reads instead of one per table, and tables nobody asks for
+// (outlines, names, bitmaps) are not read at all.
+struct TableSource
 {
+    struct Record
+    {
+        quint32 tag = 0;
+        qint64 offset = 0;
+        qint64 length = 0;
+        hb_blob_t *blob = nullptr; // read ahead (a reference of ours)
+    };
     std::shared_ptr<TFontFile> file;
-    QHash<quint32, std::pair<qint64, qint64>> tables; // tag: offset, length
+    std::vector<Record> tables; // by tag
+
+    // How much of the file's start one read takes; directories and the
+    // small tables at their side usually lie in it.
+    static constexpr qint64 kFirstRead = 4096;
+    // Tables this close to each other are read in one.
+    static constexpr qint64 kGap = 2048;
+
+    TableSource() = default;
+    TableSource(const TableSource &) = delete;
+    TableSource &operator=(const TableSource &) = delete;
+    ~TableSource()
+    {
+        for (Record &r : tables)
+            hb_blob_destroy(r.blob);
+    }
+
+    const Record *find(quint32 tag) const
+    {
+        const auto it = std::lower_bound(tables.begin(), tables.end(), tag,
+                                         [](const Record &r, quint32 t) { return r.tag < t; });
+        return it != tables.end() && it->tag == tag ? &*it : nullptr;
+    }
+
+    // Whether a table is needed to shape text and to read the face's
+    // metrics: the font's header and metrics, the character map and the
+    // layout tables (OpenType, AAT, kern, variations).
+    static bool readAhead(quint32 tag)
+    {
+        static const quint32 tags[] = {
+            HB_TAG('h', 'e', 'a', 'd'), HB_TAG('h', 'h', 'e', 'a'), HB_TAG('m', 'a', 'x', 'p'),
+            HB_TAG('O', 'S', '/', '2'), HB_TAG('h', 'm', 't', 'x'), HB_TAG('c', 'm', 'a', 'p'),
+            HB_TAG('G', 'D', 'E', 'F'), HB_TAG('G', 'S', 'U', 'B'), HB_TAG('G', 'P', 'O', 'S'),
+            HB_TAG('k', 'e', 'r', 'n'), HB_TAG('m', 'o', 'r', 'x'), HB_TAG('k', 'e', 'r', 'x'),
+            HB_TAG('t', 'r', 'a', 'k'), HB_TAG('a', 'n', 'k', 'r'), HB_TAG('f', 'v', 'a', 'r'),
+            HB_TAG('a', 'v', 'a', 'r'), HB_TAG('H', 'V', 'A', 'R'), HB_TAG('M', 'V', 'A', 'R'),
+        };
+        return std::find(std::begin(tags), std::end(tags), tag) != std::end(tags);
+    }
+
+    // The bytes [offset, offset + length) of the file, from the window read
+    // last where it holds them, else by one read of at least kFirstRead
+    // bytes into a new window; null when the file holds no such bytes.
+    QByteArray window;
+    qint64 windowAt = 0;
+    const uchar *bytes(qint64 offset, qint64 length)
+    {
+        if (offset < 0 || length < 0 || offset > file->size() - length)
+            return nullptr;
+        if (offset < windowAt || offset + length > windowAt + window.size()) {
+            const qint64 span = std::min(std::max(length, kFirstRead), file->size() - offset);
+            window = file->readExactly(offset, span);
+            windowAt = offset;
+            if (window.size() < length)
+                return nullptr;
+        }
+        return reinterpret_cast<const uchar *>(window.constData()) + (offset - windowAt);
+    }
 
     bool read(int index)
     {
-        QByteArray header = file->readExactly(0, 12);
-        if (header.size() != 12)
+        const uchar *h = bytes(0, 12);
+        if (!h)
             return false;
         qint64 start = 0;
-        const auto *h = reinterpret_cast<const uchar *>(header.constData());
         if (be32(h) == 0x74746366u) { // ttcf
             const quint32 count = be32(h + 8);
             if (index < 0 || quint32(index) >= count)
                 return false;
-            const QByteArray entry = file->readExactly(12 + qint64(index) * 4, 4);
-            if (entry.size() != 4)
+            const uchar *entry = bytes(12 + qint64(index) * 4, 4);
+            if (!entry)
                 return false;
-            start = be32(reinterpret_cast<const uchar *>(entry.constData()));
-            header = file->readExactly(start, 12);
-            if (header.size() != 12)
+            start = be32(entry);
+            h = bytes(start, 12);
+            if (!h)
                 return false;
         } else if (index != 0) {
             return false;
         }
-        const int count = be16(reinterpret_cast<const uchar *>(header.constData()) + 4);
-        const QByteArray records = file->readExactly(start + 12, qint64(count) * 16);
-        if (records.size() != count * 16)
+        const int count = be16(h + 4);
+        const uchar *r = bytes(start + 12, qint64(count) * 16);
+        if (!r)
             return false;
-        const auto *r = reinterpret_cast<const uchar *>(records.constData());
         for (int i = 0; i < count; ++i, r += 16) {
-            const qint64 offset = be32(r + 8);
-            const qint64 length = be32(r + 12);
-            if (offset + length <= file->size())
-                tables.insert(be32(r), {offset, length});
+            Record record;
+            record.tag = be32(r);
+            record.offset = be32(r + 8);
+            record.length = be32(r + 12);
+            if (record.offset + record.length <= file->size())
+                tables.push_back(record);
         }
-        return !tables.isEmpty();
+        // By tag; of a tag listed twice the last counts.
+        std::stable_sort(tables.begin(), tables.end(),
+                         [](const Record &a, const Record &b) { return a.tag < b.tag; });
+        size_t kept = 0;
+        for (size_t i = 0; i < tables.size(); ++i) {
+            if (kept > 0 && tables[kept - 1].tag == tables[i].tag)
+                tables[kept - 1] = tables[i];
+            else
+                tables[kept++] = tables[i];
+        }
+        tables.resize(kept);
+        if (tables.empty())
+            return false;
+        readTablesAhead();
+        window.clear();
+        return true;
+    }
+
+    void readTablesAhead()
+    {
+        std::vector<Record *> wanted;
+        for (Record &r : tables) {
+            if (r.length > 0 && readAhead(r.tag))
+                wanted.push_back(&r);
+        }
+        std::sort(wanted.begin(), wanted.end(),
+                  [](const Record *a, const Record *b) { return a->offset < b->offset; });
+        for (size_t first = 0; first < wanted.size();) {
+            qint64 from = wanted[first]->offset;
+            qint64 to = from + wanted[first]->length;
+            size_t last = first + 1;
+            while (last < wanted.size() && wanted[last]->offset <= to + kGap) {
+                to = std::max(to, wanted[last]->offset + wanted[last]->length);
+                ++last;
+            }
+            // One read: from the window when it holds the span, else the
+            // span alone.
+            QByteArray *span = nullptr;
+            qint64 spanAt = from;
+            if (from >= windowAt && to <= windowAt + window.size()) {
+                span = new QByteArray(window);
+                spanAt = windowAt;
+            } else {
+                span = new QByteArray(file->readExactly(from, to - from));
+                if (span->isEmpty()) {
+                    delete span; // read when asked, as any other table
+                    first = last;
+                    continue;
+                }
+            }
+            hb_blob_t *whole =
+                hb_blob_create(span->constData(), unsigned(span->size()), HB_MEMORY_MODE_READONLY, span,
+                               [](void *b) { delete static_cast<QByteArray *>(b); });
+            for (size_t i = first; i < last; ++i)
+                wanted[i]->blob = hb_blob_create_sub_blob(whole, unsigned(wanted[i]->offset - spanAt),
+                                                          unsigned(wanted[i]->length));
+            hb_blob_destroy(whole);
+            first = last;
+        }
+    }
+
+    // The first bytes of a table (fewer when it is shorter), without
+    // reading the rest of it.
+    QByteArray prefix(quint32 tag, qint64 length)
+    {
+        const Record *r = find(tag);
+        if (!r || r->length <= 0)
+            return {};
+        if (r->blob) {
+            unsigned size = 0;
+            const char *data = hb_blob_get_data(r->blob, &size);
+            return QByteArray(data, qsizetype(std::min<qint64>(size, length)));
+        }
+        return file->readExactly(r->offset, std::min(length, r->length));
     }
 };
 
@@ -132,11 +275,13 @@ struct TableDirectory
 // longer holds in full is an empty one.
 hb_blob_t *referenceTable(hb_face_t *, hb_tag_t tag, void *user)
 {
-    auto *directory = static_cast<TableDirectory *>(user);
-    const auto it = directory->tables.constFind(tag);
-    if (it == directory->tables.constEnd() || it->second <= 0)
+    auto *source = static_cast<TableSource *>(user);
+    const TableSource::Record *record = source->find(tag);
+    if (!record || record->length <= 0)
         return nullptr;
-    auto *bytes = new QByteArray(directory->file->readExactly(it->first, it->second));
+    if (record->blob)
+        return hb_blob_reference(record->blob);
+    auto *bytes = new QByteArray(source->file->readExactly(record->offset, record->length));
     if (bytes->isEmpty()) {
         delete bytes;
         return nullptr;
@@ -214,6 +359,21 @@ QImage lcdImage(const FT_Bitmap &bitmap, int order)
         }
     }
     return image;
+}
+
+// The faces that hold their loaded state, from the one used last. Trivially
+// destructible, so faces destroyed at exit may still unlink themselves.
+struct LoadedFaces
+{
+    TFace *newest = nullptr;
+    TFace *oldest = nullptr;
+    int count = 0;
+};
+
+LoadedFaces &loadedFaces()
+{
+    static LoadedFaces faces;
+    return faces;
 }
 
 // A BGRA bitmap (premultiplied) as an image.
@@ -308,6 +468,12 @@ TFace *TFace::open(const TFaceInfo &info)
     }
     std::unique_ptr<TFace> face(new TFace);
     face->openFile(info);
+    if (face->m_valid) {
+        face->m_loaded = true;
+        face->touch();
+    } else {
+        face->unload();
+    }
     TFace *out = face.get();
     faces.byFile.emplace(key, std::move(face));
     return out;
@@ -341,8 +507,73 @@ TFace::~TFace()
     close();
 }
 
-void TFace::close()
+int TFace::loadedFaceCount()
 {
+    return loadedFaces().count;
+}
+
+void TFace::touch()
+{
+    LoadedFaces &list = loadedFaces();
+    if (list.newest == this)
+        return;
+    const bool listed = m_older || m_newer || list.oldest == this;
+    if (listed) {
+        // Out of its place...
+        if (m_older)
+            m_older->m_newer = m_newer;
+        else
+            list.oldest = m_newer;
+        m_newer->m_older = m_older; // not the newest, so it has a newer one
+    } else {
+        ++list.count;
+    }
+    // ... to the front.
+    m_older = list.newest;
+    m_newer = nullptr;
+    if (list.newest)
+        list.newest->m_newer = this;
+    list.newest = this;
+    if (!list.oldest)
+        list.oldest = this;
+    while (list.count > kLoadedFaces && list.oldest != this)
+        list.oldest->unload();
+}
+
+bool TFace::load()
+{
+    if (m_loaded) {
+        touch();
+        return true;
+    }
+    if (!m_valid || m_loadFailed || !m_file)
+        return false;
+    if (!(m_sfnt ? openSfnt(m_index) : openFreeType())) {
+        unload();
+        m_loadFailed = true;
+        return false;
+    }
+    m_loaded = true;
+    touch();
+    return true;
+}
+
+void TFace::unload()
+{
+    LoadedFaces &list = loadedFaces();
+    if (m_older || m_newer || list.oldest == this) {
+        if (m_older)
+            m_older->m_newer = m_newer;
+        else
+            list.oldest = m_newer;
+        if (m_newer)
+            m_newer->m_older = m_older;
+        else
+            list.newest = m_older;
+        m_older = nullptr;
+        m_newer = nullptr;
+        --list.count;
+    }
     if (m_hbFont)
         hb_font_destroy(static_cast<hb_font_t *>(m_hbFont));
     if (m_hbFace)
@@ -351,14 +582,26 @@ void TFace::close()
         FT_Done_Face(static_cast<FT_Face>(m_ftFace));
     m_hbFont = nullptr;
     m_hbFace = nullptr;
+    m_tables = nullptr;
     m_ftFace = nullptr;
+    m_builtinCharmap = nullptr;
     m_unitSize = nullptr;
     m_renderSize = nullptr;
+    m_renderEm = -1;
     m_ftStream.reset();
+    m_ftTried = false;
+    m_paths.clear();
+    m_paths.squeeze();
+    m_advances.clear();
+    m_advances.squeeze();
+    m_loaded = false;
+}
+
+void TFace::close()
+{
+    unload();
     m_ftTried = true;
     m_file.reset();
-    m_paths.clear();
-    m_advances.clear();
     m_valid = false;
     m_closed = true;
 }
@@ -391,12 +634,13 @@ void TFace::openFile(const TFaceInfo &info)
 
 bool TFace::openSfnt(int index)
 {
-    auto directory = std::make_unique<TableDirectory>();
-    directory->file = m_file;
-    if (!directory->read(index & 0xFFFF))
+    auto source = std::make_unique<TableSource>();
+    source->file = m_file;
+    if (!source->read(index & 0xFFFF))
         return false;
-    auto *face = hb_face_create_for_tables(referenceTable, directory.release(),
-                                           [](void *d) { delete static_cast<TableDirectory *>(d); });
+    m_tables = source.get();
+    auto *face = hb_face_create_for_tables(referenceTable, source.release(),
+                                           [](void *d) { delete static_cast<TableSource *>(d); });
     auto *font = hb_font_create(face);
     if (index >> 16)
         hb_font_set_var_named_instance(font, unsigned((index >> 16) - 1));
@@ -483,9 +727,11 @@ bool TFace::openFreeType()
             return false;
         }
         // The strike closest to the size fontconfig listed (the first strike
-        // when it listed none).
+        // when it listed none); the same one when the face is loaded again.
         int best = 0;
-        if (m_strikePixels > 0) {
+        if (m_strike >= 0 && m_strike < face->num_fixed_sizes) {
+            best = m_strike;
+        } else if (m_strikePixels > 0) {
             FT_Pos bestDistance = -1;
             for (int i = 0; i < face->num_fixed_sizes; ++i) {
                 const FT_Pos d = std::abs(face->available_sizes[i].y_ppem - FT_Pos(m_strikePixels) * 64);
@@ -499,6 +745,7 @@ bool TFace::openFreeType()
             FT_Done_Face(face);
             return false;
         }
+        m_strike = best;
     }
     // A font-specific encoding of its own (a Type 1 font's built-in
     // encoding, a symbol map, a bitmap font of another registry) for the
@@ -566,10 +813,12 @@ void TFace::readSfntMetrics()
     m_ascent = winAscent;
     m_descent = winDescent;
     {
-        const Table post(face, HB_TAG('p', 'o', 's', 't'));
-        if (post.has(0, 12)) {
-            const double top = sbe16(post.data + 8);
-            m_underlineSize = sbe16(post.data + 10);
+        // Its header only: the glyph names after it can be long.
+        const QByteArray post = static_cast<TableSource *>(m_tables)->prefix(HB_TAG('p', 'o', 's', 't'), 12);
+        if (post.size() >= 12) {
+            const auto *data = reinterpret_cast<const uchar *>(post.constData());
+            const double top = sbe16(data + 8);
+            m_underlineSize = sbe16(data + 10);
             m_underlinePos = top - m_underlineSize / 2;
         }
     }
@@ -629,7 +878,7 @@ void TFace::readFreeTypeMetrics()
 
 quint32 TFace::glyphForChar(char32_t c)
 {
-    if (!m_valid)
+    if (!m_valid || !load())
         return 0;
     if (m_sfnt) {
         hb_codepoint_t glyph = 0;
@@ -679,7 +928,7 @@ bool TFace::drawsEveryCharacter(const QString &text)
 double TFace::shape(const QString &line, std::vector<TShapedGlyph> &glyphs)
 {
     glyphs.clear();
-    if (!m_valid || line.isEmpty())
+    if (!m_valid || line.isEmpty() || !load())
         return 0;
     double x = 0;
     for (const TBidiRun &run : BidiRuns(line)) {
@@ -804,7 +1053,7 @@ void TFace::simpleShapeRun(const QString &line, const TBidiRun &bidi, std::vecto
 bool TFace::rasterize(quint32 glyph, const TRasterRequest &r, TGlyphRaster &out)
 {
     out = TGlyphRaster();
-    if (!m_valid || m_bitmap || !openFreeType() || r.emPixels <= 0 || r.emPixels > 4000)
+    if (!m_valid || m_bitmap || !load() || !openFreeType() || r.emPixels <= 0 || r.emPixels > 4000)
         return false;
     auto *face = static_cast<FT_Face>(m_ftFace);
     if (m_colourStrike > 0)
@@ -968,6 +1217,7 @@ bool TFace::rasterizeStrike(quint32 glyph, const TRasterRequest &r, TGlyphRaster
 const QPainterPath &TFace::glyphPath(quint32 glyph, bool bold)
 {
     const quint64 key = quint64(glyph) | (bold ? (quint64(1) << 32) : 0);
+    load(); // used last; an outline cached before stays one
     auto it = m_paths.find(key);
     if (it == m_paths.end())
         it = m_paths.insert(key, buildPath(glyph, bold));
@@ -977,7 +1227,7 @@ const QPainterPath &TFace::glyphPath(quint32 glyph, bool bold)
 QPainterPath TFace::buildPath(quint32 glyph, bool bold)
 {
     QPainterPath path;
-    if (!m_valid || !openFreeType())
+    if (!m_valid || !m_loaded || !openFreeType())
         return path;
     auto *face = static_cast<FT_Face>(m_ftFace);
     if (m_bitmap) {

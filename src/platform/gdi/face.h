@@ -65,11 +65,20 @@ struct TGlyphRaster
 // A face opened once per process and kept for the process's lifetime. Its
 // file is read through TFontFile (pread, never mapped), so a file that
 // changes or vanishes gives failed reads rather than a crash. Outline faces
-// (TrueType, OpenType) are shaped with HarfBuzz from their tables, each read
-// once into memory when HarfBuzz first asks for it; their outlines come from
-// FreeType, opened on the same file when a glyph is first drawn. Bitmap
-// fonts and other formats go through FreeType alone, one glyph per
-// character.
+// (TrueType, OpenType) are shaped with HarfBuzz from their tables: those
+// that shaping and the metrics need are read ahead in a few reads when the
+// face is opened, any other one when HarfBuzz first asks for it; their
+// outlines come from FreeType, opened on the same file when a glyph is first
+// drawn. Bitmap fonts and other formats go through FreeType alone, one
+// glyph per character.
+//
+// What a face keeps for good is small: its metrics and what it is. Its
+// tables, HarfBuzz and FreeType objects and outlines are loaded state, kept
+// for the kLoadedFaces faces used last (process-wide) and let go of for the
+// others; a face used again loads them again from its file, which must
+// still be the version it was opened from (else it draws nothing, as a
+// changed file does). So a catalogue of any size costs memory for the faces
+// in use, not for every face measured once.
 class TFace final
 {
 public:
@@ -88,6 +97,13 @@ public:
     // after fontconfig's view of the fonts has been brought up to date, before
     // the next rebuild. Returns the number of faces closed.
     static int forgetChangedFaces();
+
+    // How many faces keep their loaded state at most, and (for tests and
+    // benchmarks) how many do now.
+    static constexpr int kLoadedFaces = 256;
+    static int loadedFaceCount();
+    // Whether this face holds its loaded state now.
+    bool isLoaded() const { return m_loaded; }
 
     bool isValid() const { return m_valid; }
     // Closed by forgetChangedFaces(); the catalogue opens the entry again.
@@ -145,6 +161,12 @@ private:
     void openFile(const TFaceInfo &info);
     bool openSfnt(int index);
     void close();
+    // The loaded state, loaded again when it was let go of; false when the
+    // face has none (invalid, closed, or its file no longer the version it
+    // was opened from). Marks the face as used last.
+    bool load();
+    void unload();
+    void touch();
     bool openFreeType();
     void readSfntMetrics();
     void readFreeTypeMetrics();
@@ -178,6 +200,14 @@ private:
     double m_strikeSize = 0;
     double m_avgCharWidth = 0;
 
+    bool m_loaded = false;     // the state below is there
+    bool m_loadFailed = false; // loading it again failed; it is not tried again
+    TFace *m_newer = nullptr;  // in the list of loaded faces, by last use
+    TFace *m_older = nullptr;
+    int m_strike = -1; // FreeType bitmap faces: the strike chosen when first opened
+
+    // Loaded state.
+    void *m_tables = nullptr; // the TableSource of m_hbFace
     void *m_hbFace = nullptr;
     void *m_hbFont = nullptr;
     void *m_ftFace = nullptr;
