@@ -66,15 +66,19 @@ void TFontGrid::UpdateRowHeights(TDrawGrid &grid, const GridSample &sample)
     upright.escapement = 0;
     upright.orientation = 0;
     const qint32 rows = grid.RowCount() - 1;
+    const bool needWidths = TurnedHeightNeedsWidth(sample.font.escapement);
     const bool reuse = m_upright.font == upright && m_upright.text == text &&
                        m_upright.listGeneration == m_fonts.Generation() &&
-                       qint32(m_upright.sizes.size()) >= rows;
+                       qint32(m_upright.sizes.size()) >= rows && (m_upright.widths || !needWidths);
     if (!reuse) {
         m_upright.font = upright;
         m_upright.text = text;
         m_upright.listGeneration = m_fonts.Generation();
         m_upright.sizes.clear();
+        m_upright.widths = needWidths;
     }
+    // Without widths, the block is as high as its lines.
+    const int lines = needWidths ? 0 : TTextLayout::LineCount(text);
     if (!reuse && (m_chosenGeneration != m_fonts.Generation() || qint32(m_chosen.size()) < rows)) {
         m_chosen.assign(size_t(std::max(0, rows)), Chosen{});
         m_chosenGeneration = m_fonts.Generation();
@@ -100,14 +104,18 @@ void TFontGrid::UpdateRowHeights(TDrawGrid &grid, const GridSample &sample)
                         chosen.choice = ChooseFont(lf);
                         chosen.madeFor = lf;
                     }
-                    if (chosen.unitsFace != chosen.choice.face || chosen.unitsText != text ||
-                        !chosen.choice.face) {
-                        chosen.units = TTextLayout::MeasureUnits(chosen.choice.face, text);
-                        chosen.unitsFace = chosen.choice.face;
-                        chosen.unitsText = text;
+                    const TMappedFont font = SizeFont(chosen.choice, lf, TFontUse::Measuring);
+                    if (!needWidths) {
+                        size = QSize(0, lines * (font.ascent + font.descent));
+                    } else {
+                        if (chosen.unitsFace != chosen.choice.face || chosen.unitsText != text ||
+                            !chosen.choice.face) {
+                            chosen.units = TTextLayout::MeasureUnits(chosen.choice.face, text);
+                            chosen.unitsFace = chosen.choice.face;
+                            chosen.unitsText = text;
+                        }
+                        size = TTextLayout::Measure(font, chosen.units);
                     }
-                    size =
-                        TTextLayout::Measure(SizeFont(chosen.choice, lf, TFontUse::Measuring), chosen.units);
                 } else {
                     (void)m_fonts.Strings(int(row - 1)); // an index beyond the list raises as before
                 }

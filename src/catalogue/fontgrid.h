@@ -73,6 +73,10 @@ private:
         QString text;
         quint64 listGeneration = 0;
         std::vector<QSize> sizes;
+        // Whether sizes hold the widths: a level or upside-down sample's
+        // height does not depend on its width, so those rows are measured
+        // without shaping, and shaped when a turn first needs their widths.
+        bool widths = false;
     };
     Upright m_upright;
     // The face the mapper chose for each row, and the font it was chosen

@@ -27,6 +27,14 @@ RotatedBox RotatedExtent(int w, int h, int angle)
     return RotatedBox{-left, -top, right - left, bottom - top};
 }
 
+bool TurnedHeightNeedsWidth(int angle)
+{
+    // At a whole number of half turns sin(a) is below 1e-14 in size, so the
+    // width's corner moves less than half a pixel up or down for any width
+    // a 16-bit extent holds, and rounds to the baseline.
+    return angle % 1800 != 0;
+}
+
 namespace {
 
 qint16 to16(int value)

@@ -27,6 +27,11 @@ struct RotatedBox
 // the sum of the two rounded ones.
 RotatedBox RotatedExtent(int w, int h, int angle);
 
+// Whether the height of the turned box depends on the block's width: not
+// for a block that stays level or is turned upside down (a whole number of
+// half turns), whose box is as high as the block whatever its width.
+bool TurnedHeightNeedsWidth(int angle);
+
 // Measures text (its first 255 characters, up to a zero character) in the
 // surface's sample font and turns the extent by angle. Empty text gives
 // zeros without measuring. The results are 16-bit and never negative (an

@@ -285,6 +285,14 @@ TEST_F(LargeCatalogue, AfterEachChangeTheRowsAreAsAFreshMeasurementMakesThem)
              form->TrueTypeBtnClick(form->OtherBtn);
          }},
         {"size 14", [&] { form->SizeEdit->SetValue(14); }},
+        // Rows measured level without their widths, then turned.
+        {"level text", [&] { text(QStringLiteral("Ebene\nZeilen")); }},
+        {"upside down", [&] { form->AngleEdit->SetValue(1800); }},
+        {"angle 300", [&] { form->AngleEdit->SetValue(300); }},
+        {"size 11", [&] { form->SizeEdit->SetValue(11); }},
+        {"angle 1800 again", [&] { form->AngleEdit->SetValue(1800); }},
+        {"text upside down", [&] { text(QStringLiteral("Kopf")); }},
+        {"angle 2700", [&] { form->AngleEdit->SetValue(2700); }},
     };
     for (const Step &step : steps) {
         step.apply();

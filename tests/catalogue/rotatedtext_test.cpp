@@ -96,6 +96,31 @@ TEST(RotatedExtent, FullTurnsAndQuarterTurns)
     }
 }
 
+// Where the turned box's height does not depend on the width, a block of
+// no width gives the same height as one of any width; where it does, some
+// width changes it. Every angle a 16-bit value holds, widths up to the
+// largest extent.
+TEST(RotatedExtent, HeightNeedsTheWidthExactlyOffHalfTurns)
+{
+    for (int angle = -32768; angle <= 32767; ++angle) {
+        const bool needs = TurnedHeightNeedsWidth(angle);
+        EXPECT_EQ(needs, angle % 1800 != 0) << angle;
+        bool differs = false;
+        for (int w : {1, 7, 100, 999, 4096, 32767}) {
+            for (int h : {0, 13, 40}) {
+                const bool same = RotatedExtent(w, h, angle).h == RotatedExtent(0, h, angle).h;
+                if (!needs) {
+                    ASSERT_TRUE(same) << angle << " " << w << "x" << h;
+                }
+                differs = differs || !same;
+            }
+        }
+        if (needs) {
+            ASSERT_TRUE(differs) << angle;
+        }
+    }
+}
+
 TEST(RotatedExtent, HalvesRoundToEven)
 {
     const std::pair<double, int> cases[] = {{0.5, 0},   {1.5, 2},   {2.5, 2},    {3.5, 4},   {-0.5, 0},

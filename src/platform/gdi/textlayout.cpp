@@ -129,6 +129,16 @@ QSize TTextLayout::Measure(const TMappedFont &font, const UnitMeasure &units)
     return QSize(int(std::ceil(widest - 1e-6)), int(units.lines.size()) * lineHeight);
 }
 
+int TTextLayout::LineCount(const QString &text)
+{
+    if (isPlainLine(text))
+        return text.isEmpty() ? 0 : 1;
+    QStringList texts;
+    std::vector<std::vector<int>> marks;
+    split(text, texts, marks);
+    return int(texts.size());
+}
+
 QSize TTextLayout::Measure(const TMappedFont &font, const QString &text)
 {
     return Measure(font, MeasureUnits(font.face, text));

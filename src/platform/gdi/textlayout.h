@@ -56,6 +56,9 @@ public:
     };
     static UnitMeasure MeasureUnits(TFace *face, const QString &text);
     static QSize Measure(const TMappedFont &font, const UnitMeasure &units);
+    // The number of lines Measure counts in a text (its height over the
+    // line height), without shaping.
+    static int LineCount(const QString &text);
     // Whoever closes faces forgets the kept advances first; for tests, the
     // number of lines kept.
     static void ForgetShapedLines();
