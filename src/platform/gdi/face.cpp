@@ -17,8 +17,8 @@
 #include <fribidi.h>
 #include <hb-ot.h>
 #include <hb.h>
-#include <map>
 #include <memory>
+#include <unordered_map>
 
 namespace kv {
 
@@ -86,13 +86,15 @@ struct Table
     bool has(unsigned offset, unsigned length) const { return data && offset + length <= size; }
 };
 
-// The tables of one face of an sfnt file: where each lies, and the bytes
-// of those that shaping and the face's metrics need, read ahead when the
-// face is opened. The directory comes from one read of the file's first
-// bytes; the tables read ahead are read in as few reads as their places
-// allow (neighbours with small gaps between them in one), so opening a face
-// costs a few reads instead of one per table, and tables nobody asks for
-// (outlines, names, bitmaps) are not read at all.
+// The tables of one face of an sfnt file: where each lies, and the bytes of
+// those read so far. Opening a face reads the file's first bytes once: the
+// directory, and the small tables that usually lie beside it, which are
+// kept as they are; the few other tables its metrics need follow in as few
+// reads as their places allow. The first time HarfBuzz asks for a table of
+// shaping (the character map, the layout and metrics tables), every such
+// table is read the same way; tables nobody asks for (outlines, names,
+// bitmaps) are never read. So a face that is opened and measured costs one
+// or two reads, and one that is shaped a few more, instead of one per table.
 struct TableSource
 {
     struct Record
@@ -100,13 +102,13 @@ struct TableSource
         quint32 tag = 0;
         qint64 offset = 0;
         qint64 length = 0;
-        hb_blob_t *blob = nullptr; // read ahead (a reference of ours)
+        hb_blob_t *blob = nullptr; // read (a reference of ours)
     };
     std::shared_ptr<TFontFile> file;
     std::vector<Record> tables; // by tag
+    bool shapingRead = false;   // the tables of shaping were read ahead
 
-    // How much of the file's start one read takes; directories and the
-    // small tables at their side usually lie in it.
+    // How much of the file's start the first read takes.
     static constexpr qint64 kFirstRead = 4096;
     // Tables this close to each other are read in one.
     static constexpr qint64 kGap = 2048;
@@ -120,17 +122,22 @@ struct TableSource
             hb_blob_destroy(r.blob);
     }
 
-    const Record *find(quint32 tag) const
+    Record *find(quint32 tag)
     {
         const auto it = std::lower_bound(tables.begin(), tables.end(), tag,
                                          [](const Record &r, quint32 t) { return r.tag < t; });
         return it != tables.end() && it->tag == tag ? &*it : nullptr;
     }
 
-    // Whether a table is needed to shape text and to read the face's
-    // metrics: the font's header and metrics, the character map and the
-    // layout tables (OpenType, AAT, kern, variations).
-    static bool readAhead(quint32 tag)
+    // The tables the face's metrics need when it is opened.
+    static bool forMetrics(quint32 tag)
+    {
+        return tag == HB_TAG('h', 'e', 'a', 'd') || tag == HB_TAG('m', 'a', 'x', 'p') ||
+               tag == HB_TAG('O', 'S', '/', '2') || tag == HB_TAG('h', 'h', 'e', 'a');
+    }
+    // The tables HarfBuzz reads to shape text: the character map, metrics
+    // and the layout tables (OpenType, AAT, kern, variations).
+    static bool forShaping(quint32 tag)
     {
         static const quint32 tags[] = {
             HB_TAG('h', 'e', 'a', 'd'), HB_TAG('h', 'h', 'e', 'a'), HB_TAG('m', 'a', 'x', 'p'),
@@ -143,27 +150,38 @@ struct TableSource
         return std::find(std::begin(tags), std::end(tags), tag) != std::end(tags);
     }
 
-    // The bytes [offset, offset + length) of the file, from the window read
-    // last where it holds them, else by one read of at least kFirstRead
-    // bytes into a new window; null when the file holds no such bytes.
-    QByteArray window;
-    qint64 windowAt = 0;
-    const uchar *bytes(qint64 offset, qint64 length)
-    {
-        if (offset < 0 || length < 0 || offset > file->size() - length)
-            return nullptr;
-        if (offset < windowAt || offset + length > windowAt + window.size()) {
-            const qint64 span = std::min(std::max(length, kFirstRead), file->size() - offset);
-            window = file->readExactly(offset, span);
-            windowAt = offset;
-            if (window.size() < length)
-                return nullptr;
-        }
-        return reinterpret_cast<const uchar *>(window.constData()) + (offset - windowAt);
-    }
-
     bool read(int index)
     {
+        // The file's first bytes, as one blob the tables inside it share.
+        const qint64 firstSize = std::min(kFirstRead, file->size());
+        auto *first = new QByteArray(file->readExactly(0, firstSize));
+        hb_blob_t *window =
+            hb_blob_create(first->constData(), unsigned(first->size()), HB_MEMORY_MODE_READONLY, first,
+                           [](void *b) { delete static_cast<QByteArray *>(b); });
+        const bool ok = readDirectory(index, *first);
+        if (ok) {
+            for (Record &r : tables) {
+                if (r.length > 0 && r.offset + r.length <= first->size())
+                    r.blob = hb_blob_create_sub_blob(window, unsigned(r.offset), unsigned(r.length));
+            }
+            readAhead(forMetrics);
+        }
+        hb_blob_destroy(window);
+        return ok;
+    }
+
+    bool readDirectory(int index, const QByteArray &first)
+    {
+        // Bytes at an offset: from the first read where it holds them.
+        QByteArray scratch;
+        const auto bytes = [&](qint64 offset, qint64 length) -> const uchar * {
+            if (offset >= 0 && length >= 0 && offset + length <= first.size())
+                return reinterpret_cast<const uchar *>(first.constData()) + offset;
+            scratch = file->readExactly(offset, length);
+            return scratch.size() == length && length > 0
+                       ? reinterpret_cast<const uchar *>(scratch.constData())
+                       : nullptr;
+        };
         const uchar *h = bytes(0, 12);
         if (!h)
             return false;
@@ -183,6 +201,8 @@ struct TableSource
             return false;
         }
         const int count = be16(h + 4);
+        if (count == 0)
+            return false;
         const uchar *r = bytes(start + 12, qint64(count) * 16);
         if (!r)
             return false;
@@ -205,54 +225,62 @@ struct TableSource
                 tables[kept++] = tables[i];
         }
         tables.resize(kept);
-        if (tables.empty())
-            return false;
-        readTablesAhead();
-        window.clear();
-        return true;
+        return !tables.empty();
     }
 
-    void readTablesAhead()
+    // Reads the wanted tables not read yet, neighbours in one read each.
+    void readAhead(bool (*wanted)(quint32))
     {
-        std::vector<Record *> wanted;
+        std::vector<Record *> missing;
         for (Record &r : tables) {
-            if (r.length > 0 && readAhead(r.tag))
-                wanted.push_back(&r);
+            if (!r.blob && r.length > 0 && wanted(r.tag))
+                missing.push_back(&r);
         }
-        std::sort(wanted.begin(), wanted.end(),
+        std::sort(missing.begin(), missing.end(),
                   [](const Record *a, const Record *b) { return a->offset < b->offset; });
-        for (size_t first = 0; first < wanted.size();) {
-            qint64 from = wanted[first]->offset;
-            qint64 to = from + wanted[first]->length;
+        for (size_t first = 0; first < missing.size();) {
+            const qint64 from = missing[first]->offset;
+            qint64 to = from + missing[first]->length;
             size_t last = first + 1;
-            while (last < wanted.size() && wanted[last]->offset <= to + kGap) {
-                to = std::max(to, wanted[last]->offset + wanted[last]->length);
+            while (last < missing.size() && missing[last]->offset <= to + kGap) {
+                to = std::max(to, missing[last]->offset + missing[last]->length);
                 ++last;
             }
-            // One read: from the window when it holds the span, else the
-            // span alone.
-            QByteArray *span = nullptr;
-            qint64 spanAt = from;
-            if (from >= windowAt && to <= windowAt + window.size()) {
-                span = new QByteArray(window);
-                spanAt = windowAt;
+            auto *span = new QByteArray(file->readExactly(from, to - from));
+            if (span->isEmpty()) {
+                delete span; // each is read when asked for, and fails then
             } else {
-                span = new QByteArray(file->readExactly(from, to - from));
-                if (span->isEmpty()) {
-                    delete span; // read when asked, as any other table
-                    first = last;
-                    continue;
-                }
+                hb_blob_t *whole =
+                    hb_blob_create(span->constData(), unsigned(span->size()), HB_MEMORY_MODE_READONLY, span,
+                                   [](void *b) { delete static_cast<QByteArray *>(b); });
+                for (size_t i = first; i < last; ++i)
+                    missing[i]->blob = hb_blob_create_sub_blob(whole, unsigned(missing[i]->offset - from),
+                                                               unsigned(missing[i]->length));
+                hb_blob_destroy(whole);
             }
-            hb_blob_t *whole =
-                hb_blob_create(span->constData(), unsigned(span->size()), HB_MEMORY_MODE_READONLY, span,
-                               [](void *b) { delete static_cast<QByteArray *>(b); });
-            for (size_t i = first; i < last; ++i)
-                wanted[i]->blob = hb_blob_create_sub_blob(whole, unsigned(wanted[i]->offset - spanAt),
-                                                          unsigned(wanted[i]->length));
-            hb_blob_destroy(whole);
             first = last;
         }
+    }
+
+    // A table's bytes as HarfBuzz takes them (a new reference), or null.
+    hb_blob_t *reference(quint32 tag)
+    {
+        Record *record = find(tag);
+        if (!record || record->length <= 0)
+            return nullptr;
+        if (!record->blob && !shapingRead && forShaping(tag)) {
+            shapingRead = true;
+            readAhead(forShaping);
+        }
+        if (record->blob)
+            return hb_blob_reference(record->blob);
+        auto *bytes = new QByteArray(file->readExactly(record->offset, record->length));
+        if (bytes->isEmpty()) {
+            delete bytes;
+            return nullptr;
+        }
+        return hb_blob_create(bytes->constData(), unsigned(bytes->size()), HB_MEMORY_MODE_READONLY, bytes,
+                              [](void *b) { delete static_cast<QByteArray *>(b); });
     }
 
     // The first bytes of a table (fewer when it is shorter), without
@@ -275,19 +303,7 @@ struct TableSource
 // longer holds in full is an empty one.
 hb_blob_t *referenceTable(hb_face_t *, hb_tag_t tag, void *user)
 {
-    auto *source = static_cast<TableSource *>(user);
-    const TableSource::Record *record = source->find(tag);
-    if (!record || record->length <= 0)
-        return nullptr;
-    if (record->blob)
-        return hb_blob_reference(record->blob);
-    auto *bytes = new QByteArray(source->file->readExactly(record->offset, record->length));
-    if (bytes->isEmpty()) {
-        delete bytes;
-        return nullptr;
-    }
-    return hb_blob_create(bytes->constData(), unsigned(bytes->size()), HB_MEMORY_MODE_READONLY, bytes,
-                          [](void *b) { delete static_cast<QByteArray *>(b); });
+    return static_cast<TableSource *>(user)->reference(tag);
 }
 
 // FreeType reads through this stream; a failed read is a read of nothing.
@@ -306,7 +322,14 @@ void streamClose(FT_Stream) {}
 // one whose file changed is closed and kept here until the process ends.
 struct OpenFaces
 {
-    std::map<std::pair<QByteArray, int>, std::unique_ptr<TFace>> byFile;
+    struct KeyHash
+    {
+        size_t operator()(const std::pair<QByteArray, int> &key) const
+        {
+            return size_t(qHashMulti(0, key.first, key.second));
+        }
+    };
+    std::unordered_map<std::pair<QByteArray, int>, std::unique_ptr<TFace>, KeyHash> byFile;
     std::vector<std::unique_ptr<TFace>> closed;
 };
 
@@ -652,15 +675,27 @@ bool TFace::openSfnt(int index)
     m_sfnt = true;
     {
         // Only the Microsoft symbol map (3, 0): the face's symbols stand at
-        // 0xF000 plus a byte of code page 1252.
-        const Table cmap(face, HB_TAG('c', 'm', 'a', 'p'));
+        // 0xF000 plus a byte of code page 1252. The map's list of encodings
+        // alone, not its maps.
+        auto *tables = static_cast<TableSource *>(m_tables);
+        constexpr qint64 kUsual = 4 + 16 * 8; // a header and up to 16 encodings
+        QByteArray list = tables->prefix(HB_TAG('c', 'm', 'a', 'p'), kUsual);
+        if (list.size() >= 4) {
+            const qint64 records = be16(reinterpret_cast<const uchar *>(list.constData()) + 2);
+            if (4 + records * 8 > kUsual)
+                list = tables->prefix(HB_TAG('c', 'm', 'a', 'p'), 4 + records * 8);
+        }
+        const auto *data = reinterpret_cast<const uchar *>(list.constData());
+        const auto has = [&](unsigned offset, unsigned length) {
+            return offset + length <= unsigned(list.size());
+        };
         bool symbol = false;
         bool unicode = false;
-        if (cmap.has(0, 4)) {
-            const unsigned count = be16(cmap.data + 2);
-            for (unsigned i = 0; i < count && cmap.has(4 + i * 8, 8); ++i) {
-                const unsigned platform = be16(cmap.data + 4 + i * 8);
-                const unsigned encoding = be16(cmap.data + 6 + i * 8);
+        if (has(0, 4)) {
+            const unsigned count = be16(data + 2);
+            for (unsigned i = 0; i < count && has(4 + i * 8, 8); ++i) {
+                const unsigned platform = be16(data + 4 + i * 8);
+                const unsigned encoding = be16(data + 6 + i * 8);
                 symbol = symbol || (platform == 3 && encoding == 0);
                 unicode = unicode || platform == 0 || (platform == 3 && (encoding == 1 || encoding == 10));
             }
