@@ -150,11 +150,13 @@ struct TableSource
         return std::find(std::begin(tags), std::end(tags), tag) != std::end(tags);
     }
 
-    bool read(int index)
+    // The directory of face index; first holds the file's first bytes
+    // when they have been read already.
+    bool read(int index, const QByteArray &firstBytes)
     {
         // The file's first bytes, as one blob the tables inside it share.
-        const qint64 firstSize = std::min(kFirstRead, file->size());
-        auto *first = new QByteArray(file->readExactly(0, firstSize));
+        auto *first = new QByteArray(
+            firstBytes.isEmpty() ? file->readExactly(0, std::min(kFirstRead, file->size())) : firstBytes);
         hb_blob_t *window =
             hb_blob_create(first->constData(), unsigned(first->size()), HB_MEMORY_MODE_READONLY, first,
                            [](void *b) { delete static_cast<QByteArray *>(b); });
@@ -638,13 +640,15 @@ void TFace::openFile(const TFaceInfo &info)
         return;
     m_hadFile = true;
     m_identity = m_file->identity();
-    const QByteArray head = m_file->readExactly(0, 12);
-    if (head.size() != 12)
+    // The file's first bytes: its kind, and for an sfnt its directory and
+    // the tables beside it.
+    const QByteArray first = m_file->readExactly(0, std::min(TableSource::kFirstRead, m_file->size()));
+    if (first.size() < 12)
         return;
-    const quint32 magic = be32(reinterpret_cast<const uchar *>(head.constData()));
+    const quint32 magic = be32(reinterpret_cast<const uchar *>(first.constData()));
     const bool sfnt = magic == 0x00010000u || magic == 0x4F54544Fu /* OTTO */ ||
                       magic == 0x74727565u /* true */ || magic == 0x74746366u /* ttcf */;
-    if (sfnt && info.scalable && openSfnt(m_index)) {
+    if (sfnt && info.scalable && openSfnt(m_index, first)) {
         readSfntMetrics();
         m_valid = true;
         return;
@@ -655,11 +659,11 @@ void TFace::openFile(const TFaceInfo &info)
     m_valid = true;
 }
 
-bool TFace::openSfnt(int index)
+bool TFace::openSfnt(int index, const QByteArray &first)
 {
     auto source = std::make_unique<TableSource>();
     source->file = m_file;
-    if (!source->read(index & 0xFFFF))
+    if (!source->read(index & 0xFFFF, first))
         return false;
     m_tables = source.get();
     auto *face = hb_face_create_for_tables(referenceTable, source.release(),
@@ -847,8 +851,20 @@ void TFace::readSfntMetrics()
     }
     m_ascent = winAscent;
     m_descent = winDescent;
-    {
-        // Its header only: the glyph names after it can be long.
+    if (m_avgCharWidth <= 0)
+        m_avgCharWidth = em / 2;
+    // The underline (and the strike-out where OS/2 has none) when drawing
+    // first asks for it.
+}
+
+void TFace::readLineMetrics()
+{
+    if (m_lineMetrics || !m_valid)
+        return;
+    m_lineMetrics = true;
+    const double em = m_unitsPerEm;
+    if (m_sfnt && load()) {
+        // The header of the table only: the glyph names after it can be long.
         const QByteArray post = static_cast<TableSource *>(m_tables)->prefix(HB_TAG('p', 'o', 's', 't'), 12);
         if (post.size() >= 12) {
             const auto *data = reinterpret_cast<const uchar *>(post.constData());
@@ -865,8 +881,30 @@ void TFace::readSfntMetrics()
         m_strikeSize = m_underlineSize;
         m_strikePos = em * 0.28;
     }
-    if (m_avgCharWidth <= 0)
-        m_avgCharWidth = em / 2;
+}
+
+double TFace::underlinePosition()
+{
+    readLineMetrics();
+    return m_underlinePos;
+}
+
+double TFace::underlineThickness()
+{
+    readLineMetrics();
+    return m_underlineSize;
+}
+
+double TFace::strikeOutPosition()
+{
+    readLineMetrics();
+    return m_strikePos;
+}
+
+double TFace::strikeOutThickness()
+{
+    readLineMetrics();
+    return m_strikeSize;
 }
 
 void TFace::readFreeTypeMetrics()
@@ -890,6 +928,7 @@ void TFace::readFreeTypeMetrics()
         m_strikeSize = m_underlineSize;
         m_strikePos = m_unitsPerEm * 0.28;
         m_avgCharWidth = m_unitsPerEm / 2;
+        m_lineMetrics = true;
         return;
     }
     // Bitmap strikes: units are 26.6 pixels of the strike; lines one pixel
@@ -909,6 +948,7 @@ void TFace::readFreeTypeMetrics()
     m_strikeSize = 64;
     m_strikePos = double(std::max(1, (ascent * 2 + 3) / 6 + 1)) * 64;
     m_avgCharWidth = m_unitsPerEm / 2;
+    m_lineMetrics = true;
 }
 
 quint32 TFace::glyphForChar(char32_t c)

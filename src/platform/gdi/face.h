@@ -121,10 +121,12 @@ public:
     // underline, the top and thickness of the strike-out stroke.
     double ascent() const { return m_ascent; }
     double descent() const { return m_descent; }
-    double underlinePosition() const { return m_underlinePos; }
-    double underlineThickness() const { return m_underlineSize; }
-    double strikeOutPosition() const { return m_strikePos; }
-    double strikeOutThickness() const { return m_strikeSize; }
+    // (The lines' metrics are read when they are first asked for: measuring
+    // needs none of them.)
+    double underlinePosition();
+    double underlineThickness();
+    double strikeOutPosition();
+    double strikeOutThickness();
     double averageCharWidth() const { return m_avgCharWidth; }
     // How far synthetic bold widens each glyph, in units.
     double boldStrength() const { return m_bitmap ? 64.0 : m_unitsPerEm / 24.0; }
@@ -159,7 +161,8 @@ public:
 private:
     TFace() = default;
     void openFile(const TFaceInfo &info);
-    bool openSfnt(int index);
+    bool openSfnt(int index, const QByteArray &first = {});
+    void readLineMetrics();
     void close();
     // The loaded state, loaded again when it was let go of; false when the
     // face has none (invalid, closed, or its file no longer the version it
@@ -198,6 +201,7 @@ private:
     double m_underlineSize = 0;
     double m_strikePos = 0;
     double m_strikeSize = 0;
+    bool m_lineMetrics = false; // the four above are read
     double m_avgCharWidth = 0;
 
     bool m_loaded = false;     // the state below is there
