@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The main window's grid on this machine's fonts, printed; not a test.
 //
-//   bench_maingrid [passes]
+//   bench_maingrid [passes [pagedown]]
 //
 // 1. TMainForm::UpdateRowHeights over the whole catalogue, once the faces
 //    are open, at angle 0 and 450: each pass changes the size in SizeEdit
@@ -11,10 +11,14 @@
 // 2. One full repaint of the grid of a 1920 x 1080 main window
 //    (TDrawGrid::PaintTo into an image), against the same cells painted
 //    with a QFont per row and QPainter::drawText in a rotated painter.
+// 3. Page Down from the top, 5 pages a pass: each page's first paint
+//    beside the same page painted again (with "pagedown", only this part,
+//    on whatever catalogue FONTCONFIG_FILE names).
 // Medians of the passes.
 #include "app/mainform.h"
 #include "benchsupport.h"
 #include "catalogue/rotatedtext.h"
+#include "platform/gdi/face.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/drawgrid.h"
 #include "platform/vcl/memo.h"
@@ -123,6 +127,49 @@ qint32 visibleSampleRows(const TDrawGrid *grid)
     return n;
 }
 
+// 3. Page Down from the top at angle 0, size 10, as a user pages through
+// the list: each page painted the first time (the faces of its rows loaded
+// again where they were let go of, their glyphs rendered), beside the same
+// page painted once more right after.
+void pageDown(TMainForm &form, int passes)
+{
+    TDrawGrid *grid = form.MainGrid;
+    form.SizeEdit->SetValue(10);
+    form.AngleEdit->SetValue(0);
+    grid->SetTopRow(1);
+    QImage image(grid->ClientWidth(), grid->ClientHeight(), QImage::Format_ARGB32_Premultiplied);
+    const auto paint = [&] {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        grid->PaintTo(painter);
+    };
+    paint();
+    std::vector<double> first;
+    std::vector<double> again;
+    const int pages = std::max(1, passes) * 5;
+    QElapsedTimer timer;
+    for (int i = 0; i < pages && grid->TopRow() + 1 < grid->RowCount(); ++i) {
+        const qint32 top = grid->TopRow();
+        timer.start();
+        QTest::keyClick(grid, Qt::Key_PageDown);
+        paint();
+        first.push_back(msSince(timer));
+        if (grid->TopRow() == top)
+            break; // the last page
+        timer.restart();
+        paint();
+        again.push_back(msSince(timer));
+    }
+    const double f = median(first);
+    const double a = median(again);
+    std::printf("Page Down + paint, angle 0, %zu pages down to row %d of %d: first paint of a page %.3f ms "
+                "(slowest %.3f ms); the same page again %.3f ms; first / again %.2fx; faces holding their "
+                "tables %d\n",
+                first.size(), grid->TopRow(), grid->RowCount() - 1, f,
+                first.empty() ? 0.0 : *std::max_element(first.begin(), first.end()), a, a > 0 ? f / a : 0.0,
+                TFace::loadedFaceCount());
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -131,6 +178,9 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TApplication app(argc, argv);
     const int passes = argc > 1 ? std::max(1, atoi(argv[1])) : 20;
+    // "pagedown": only the paging through the catalogue (the other parts
+    // take Qt seconds per family, too long on a large catalogue).
+    const bool onlyPaging = argc > 2 && QByteArray(argv[2]) == "pagedown";
     // The window reads and writes its settings file in the current
     // directory: start from none.
     QTemporaryDir dir;
@@ -153,6 +203,10 @@ int main(int argc, char **argv)
                 residentMiB());
     if (families == 0)
         return 0;
+    if (onlyPaging) {
+        pageDown(*form, passes);
+        return 0;
+    }
 
     // 1. Rebuilds. Qt's font resolution takes milliseconds per family: the
     // naive path runs a few passes only.
@@ -235,6 +289,7 @@ int main(int argc, char **argv)
         "resident memory: %.1f MiB after our rebuilds at angle 0 (before any QFont of a family), %.1f MiB at "
         "the end\n",
         oursResident, residentMiB());
+    pageDown(*form, passes);
     form.reset();
     return 0;
 }
