@@ -313,3 +313,92 @@ TEST(BrokenFont, ManyFacesNeedNoMappingOrFileEach)
     EXPECT_LE(openFiles() - filesBefore, 32);
     ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &old), 0);
 }
+
+// Faces beyond the ones used last let go of their tables and objects, and
+// load them again when they are used again: from the same version of their
+// file, drawing as before; from a file changed or removed meanwhile,
+// nothing, without a crash, until the engine is told to read it afresh.
+TEST(BrokenFont, AFaceLetGoOfLoadsAgainOnlyFromTheVersionItWasOpenedFrom)
+{
+    enum class Change
+    {
+        None,
+        TruncateToHalf,
+        OverwriteWithOther,
+        Remove
+    };
+    struct Case
+    {
+        const char *name;
+        Change change;
+    };
+    const Case cases[] = {
+        {"unchanged", Change::None},
+        {"truncated to half", Change::TruncateToHalf},
+        {"overwritten", Change::OverwriteWithOther},
+        {"removed", Change::Remove},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        FontFixture fixture;
+        const QByteArray path = (fixture.directory() + QStringLiteral("/changing.font")).toLocal8Bit();
+        const QByteArray original = readAll(FontFixture::testFontPath(QStringLiteral("DejaVuSans.ttf")));
+        writeFile(path, original);
+        fixture.addTestFont(QStringLiteral("LiberationSerif-Regular.ttf"));
+        const QStringList others = fixture.addSynthFamilies(TFace::kLoadedFaces + 20);
+        fixture.apply();
+        const QString family = QStringLiteral("DejaVu Sans");
+        const int width = measureWidth(font(family), kSample);
+        const int ink = inkPixels(font(family), kSample);
+        ASSERT_GT(ink, 0);
+        TFace *face = font(family)->mapped().face;
+        ASSERT_NE(face, nullptr);
+        EXPECT_TRUE(face->isLoaded());
+
+        // Every other family drawn once: this face is the one used longest ago.
+        for (const QString &other : others)
+            ASSERT_GT(measureWidth(font(other), QStringLiteral("AB")), 0) << other.toStdString();
+        EXPECT_FALSE(face->isLoaded());
+        EXPECT_LE(TFace::loadedFaceCount(), TFace::kLoadedFaces);
+
+        switch (c.change) {
+        case Change::None:
+            break;
+        case Change::TruncateToHalf:
+            ASSERT_EQ(::truncate(path.constData(), original.size() / 2), 0);
+            break;
+        case Change::OverwriteWithOther:
+            writeFile(path, readAll(FontFixture::testFontPath(QStringLiteral("LiberationMono-Regular.ttf"))));
+            break;
+        case Change::Remove:
+            ASSERT_EQ(::unlink(path.constData()), 0);
+            break;
+        }
+        const auto again = font(family);
+        EXPECT_EQ(again->mapped().face, face);
+        if (c.change == Change::None) {
+            EXPECT_EQ(inkPixels(font(family), kSample), ink);
+            EXPECT_EQ(measureWidth(font(family), kSample), width);
+            EXPECT_TRUE(face->isLoaded());
+        } else {
+            for (qint16 height : {-20, -33, 12}) {
+                measureWidth(font(family, height), QStringLiteral("Wasser"));
+                EXPECT_EQ(inkPixels(font(family, height), kSample), 0) << height;
+            }
+            EXPECT_FALSE(face->isLoaded());
+        }
+        EXPECT_GT(inkPixels(font(QStringLiteral("Liberation Serif")), kSample), 0);
+
+        TFace::forgetChangedFaces();
+        if (c.change == Change::OverwriteWithOther) {
+            EXPECT_EQ(measureWidth(font(family), QStringLiteral("iiii")),
+                      measureWidth(font(family), QStringLiteral("MMMM")));
+            EXPECT_GT(inkPixels(font(family), kSample), 0);
+        } else if (c.change == Change::None) {
+            EXPECT_EQ(font(family)->mapped().face, face);
+            EXPECT_EQ(inkPixels(font(family), kSample), ink);
+        } else {
+            EXPECT_EQ(inkPixels(font(family), kSample), 0);
+        }
+    }
+}
