@@ -91,8 +91,9 @@ struct Table
 // directory, and the small tables that usually lie beside it, which are
 // kept as they are; the few other tables its metrics need follow in as few
 // reads as their places allow. The first time HarfBuzz asks for a table of
-// shaping (the character map, the layout and metrics tables), every such
-// table is read the same way; tables nobody asks for (outlines, names,
+// shaping (the layout and metrics tables), every such table is read the
+// same way, the character map with them unless it was asked for alone
+// before; tables nobody asks for (outlines, names,
 // bitmaps) are never read. So a face that is opened and measured costs one
 // or two reads, and one that is shaped a few more, instead of one per table.
 struct TableSource
@@ -270,7 +271,10 @@ struct TableSource
         Record *record = find(tag);
         if (!record || record->length <= 0)
             return nullptr;
-        if (!record->blob && !shapingRead && forShaping(tag)) {
+        // The character map alone serves lookups of glyphs (which
+        // characters a face draws); the rest of shaping follows when
+        // HarfBuzz asks for a table of its own.
+        if (!record->blob && !shapingRead && forShaping(tag) && tag != HB_TAG('c', 'm', 'a', 'p')) {
             shapingRead = true;
             readAhead(forShaping);
         }
