@@ -984,6 +984,19 @@ bool TFace::drawsEveryCharacter(const QString &text)
 {
     if (!m_valid)
         return false;
+    // The answer for the text asked last is kept: a filter asks every
+    // family the same text, refill after refill, and most faces would have
+    // to be loaded again for it.
+    if (m_coverageKnown && m_coverageText == text)
+        return m_covers;
+    m_covers = lookUpEveryCharacter(text);
+    m_coverageText = text;
+    m_coverageKnown = true;
+    return m_covers;
+}
+
+bool TFace::lookUpEveryCharacter(const QString &text)
+{
     const auto *utf16 = text.utf16();
     const int length = int(text.size());
     for (int i = 0; i < length;) {

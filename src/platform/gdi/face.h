@@ -162,6 +162,7 @@ private:
     TFace() = default;
     void openFile(const TFaceInfo &info);
     bool openSfnt(int index, const QByteArray &first = {});
+    bool lookUpEveryCharacter(const QString &text);
     void readLineMetrics();
     void close();
     // The loaded state, loaded again when it was let go of; false when the
@@ -202,6 +203,10 @@ private:
     double m_strikePos = 0;
     double m_strikeSize = 0;
     bool m_lineMetrics = false; // the four above are read
+    // drawsEveryCharacter's answer for the text asked last.
+    QString m_coverageText;
+    bool m_coverageKnown = false;
+    bool m_covers = false;
     double m_avgCharWidth = 0;
 
     bool m_loaded = false;     // the state below is there

@@ -354,6 +354,7 @@ TEST(BrokenFont, AFaceLetGoOfLoadsAgainOnlyFromTheVersionItWasOpenedFrom)
         TFace *face = font(family)->mapped().face;
         ASSERT_NE(face, nullptr);
         EXPECT_TRUE(face->isLoaded());
+        EXPECT_TRUE(face->drawsEveryCharacter(kSample));
 
         // Every other family drawn once: this face is the one used longest ago.
         for (const QString &other : others)
@@ -376,6 +377,11 @@ TEST(BrokenFont, AFaceLetGoOfLoadsAgainOnlyFromTheVersionItWasOpenedFrom)
         }
         const auto again = font(family);
         EXPECT_EQ(again->mapped().face, face);
+        // The text asked last is answered as before, without loading.
+        EXPECT_TRUE(face->drawsEveryCharacter(kSample));
+        EXPECT_FALSE(face->isLoaded());
+        // Another one needs the face's character map.
+        EXPECT_EQ(face->drawsEveryCharacter(QStringLiteral("\u0398\u03a9")), c.change == Change::None);
         if (c.change == Change::None) {
             EXPECT_EQ(inkPixels(font(family), kSample), ink);
             EXPECT_EQ(measureWidth(font(family), kSample), width);
