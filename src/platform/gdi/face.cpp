@@ -156,21 +156,23 @@ struct TableSource
     bool read(int index, const QByteArray &firstBytes)
     {
         // The file's first bytes, as one blob the tables inside it share.
-        auto *first = new QByteArray(
-            firstBytes.isEmpty() ? file->readExactly(0, std::min(kFirstRead, file->size())) : firstBytes);
-        hb_blob_t *window =
-            hb_blob_create(first->constData(), unsigned(first->size()), HB_MEMORY_MODE_READONLY, first,
-                           [](void *b) { delete static_cast<QByteArray *>(b); });
-        const bool ok = readDirectory(index, *first);
-        if (ok) {
+        const QByteArray first =
+            firstBytes.isEmpty() ? file->readExactly(0, std::min(kFirstRead, file->size())) : firstBytes;
+        if (!readDirectory(index, first))
+            return false;
+        if (!first.isEmpty()) {
+            auto *owned = new QByteArray(first); // the same bytes, shared
+            hb_blob_t *window =
+                hb_blob_create(owned->constData(), unsigned(owned->size()), HB_MEMORY_MODE_READONLY, owned,
+                               [](void *b) { delete static_cast<QByteArray *>(b); });
             for (Record &r : tables) {
-                if (r.length > 0 && r.offset + r.length <= first->size())
+                if (r.length > 0 && r.offset + r.length <= first.size())
                     r.blob = hb_blob_create_sub_blob(window, unsigned(r.offset), unsigned(r.length));
             }
-            readAhead(forMetrics);
+            hb_blob_destroy(window);
         }
-        hb_blob_destroy(window);
-        return ok;
+        readAhead(forMetrics);
+        return true;
     }
 
     bool readDirectory(int index, const QByteArray &first)
