@@ -61,6 +61,22 @@ double refill(TMainForm &form, int passes)
     return median(times);
 }
 
+// One refill with the filter after each change of the sample: every face is
+// asked about a text it has not seen.
+double refillWithNewSamples(TMainForm &form, int passes, const QString &sample)
+{
+    std::vector<double> times;
+    QElapsedTimer timer;
+    for (int i = 0; i < passes; ++i) {
+        form.SampleMemo->SetText(sample + QString::number(i % 10));
+        timer.start();
+        form.TrueTypeBtnClick(form.TrueTypeBtn);
+        times.push_back(msSince(timer));
+    }
+    form.SampleMemo->SetText(sample);
+    return median(times);
+}
+
 // The enumeration and the filter alone: what the coverage adds.
 double enumerate(TMainForm &form, int passes)
 {
@@ -77,8 +93,8 @@ double enumerate(TMainForm &form, int passes)
 void compare(TMainForm &form, int passes, const char *what)
 {
     std::printf("%s: %d families\n", what, form.totalFontCount());
-    std::printf("  %-10s %10s %10s %10s %10s %8s\n", "sample", "plain ms", "filter ms", "ratio", "fill ms",
-                "kept");
+    std::printf("  %-10s %10s %10s %10s %10s %8s %12s\n", "sample", "plain ms", "filter ms", "ratio",
+                "fill ms", "kept", "new text ms");
     for (const QString &sample : {TMainForm::DefaultSampleText(), QStringLiteral("Ελληνικά γράμματα")}) {
         form.SampleMemo->SetText(sample);
         if (form.SampleFilterAction->isChecked())
@@ -89,10 +105,11 @@ void compare(TMainForm &form, int passes, const char *what)
         const double filtered = refill(form, passes);
         const double filteredFill = enumerate(form, passes);
         const int kept = form.fontList().Count();
+        const double newText = refillWithNewSamples(form, passes, sample);
         form.SampleFilterAction->trigger(); // off again
-        std::printf("  %-10s %10.2f %10.2f %10.2f %4.2f/%4.2f %8d\n",
+        std::printf("  %-10s %10.2f %10.2f %10.2f %4.2f/%4.2f %8d %12.2f\n",
                     sample == TMainForm::DefaultSampleText() ? "Latin" : "Greek", plain, filtered,
-                    plain > 0 ? filtered / plain : 0, plainFill, filteredFill, kept);
+                    plain > 0 ? filtered / plain : 0, plainFill, filteredFill, kept, newText);
     }
     // Type-ahead: the worst case is a text that matches nothing (a whole pass).
     std::vector<double> searches;

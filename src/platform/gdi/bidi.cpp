@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/gdi/bidi.h"
 
+#include "platform/gdi/codepoint.h"
+
 #include <fribidi.h>
 
 namespace kv {
@@ -19,18 +21,12 @@ std::vector<TBidiRun> BidiRuns(const QString &line)
     bool anyRightToLeft = false;
     const auto *utf16 = line.utf16();
     for (int i = 0; i < length;) {
-        char32_t c = utf16[i];
-        int next = i + 1;
-        if (QChar::isHighSurrogate(c) && next < length && QChar::isLowSurrogate(utf16[next])) {
-            c = QChar::surrogateToUcs4(char16_t(c), char16_t(utf16[next]));
-            ++next;
-        }
-        chars.push_back(FriBidiChar(c));
         at.push_back(i);
+        const char32_t c = CodePointAt(utf16, length, i);
+        chars.push_back(FriBidiChar(c));
         const FriBidiCharType type = fribidi_get_bidi_type(FriBidiChar(c));
         anyRightToLeft =
             anyRightToLeft || FRIBIDI_IS_RTL(type) || FRIBIDI_IS_EXPLICIT(type) || FRIBIDI_IS_ISOLATE(type);
-        i = next;
     }
     at.push_back(length);
     if (!anyRightToLeft) {

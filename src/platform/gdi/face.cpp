@@ -2,6 +2,7 @@
 #include "platform/gdi/face.h"
 
 #include "platform/gdi/bidi.h"
+#include "platform/gdi/codepoint.h"
 #include "platform/gdi/drawtext.h"
 #include "platform/gdi/facecatalogue.h"
 #include "platform/gdi/fontfile.h"
@@ -68,6 +69,20 @@ int cp1252Byte(char32_t c)
             return 0x80 + i;
     }
     return -1;
+}
+
+// The characters of code page 1252, in the order of their code points.
+const std::vector<char32_t> &cp1252Characters()
+{
+    static const std::vector<char32_t> characters = [] {
+        std::vector<char32_t> out;
+        for (char32_t c = 0; c <= 0x2122; ++c) {
+            if (cp1252Byte(c) >= 0)
+                out.push_back(c);
+        }
+        return out;
+    }();
+    return characters;
 }
 
 // A table of an HarfBuzz face, as bytes read from the file.
@@ -458,19 +473,6 @@ int cubicTo(const FT_Vector *c1, const FT_Vector *c2, const FT_Vector *to, void 
     auto *sink = static_cast<PathSink *>(user);
     sink->path->cubicTo(sink->at(c1), sink->at(c2), sink->at(to));
     return 0;
-}
-
-// The code point at utf16[at]; a well-formed surrogate pair counts as one.
-// at moves past it.
-template <typename Unit> char32_t codePointAt(const Unit *utf16, int length, int &at)
-{
-    char32_t c = utf16[at];
-    ++at;
-    if (QChar::isHighSurrogate(c) && at < length && QChar::isLowSurrogate(utf16[at])) {
-        c = QChar::surrogateToUcs4(char16_t(c), char16_t(utf16[at]));
-        ++at;
-    }
-    return c;
 }
 
 // A script whose characters join the run of their neighbours.
@@ -1001,22 +1003,78 @@ bool TFace::lookUpEveryCharacter(const QString &text)
 {
     const auto *utf16 = text.utf16();
     const int length = int(text.size());
+    bool ready = false;
     for (int i = 0; i < length;) {
-        char32_t c = utf16[i];
-        int next = i + 1;
-        if (QChar::isHighSurrogate(c) && next < length && QChar::isLowSurrogate(utf16[next])) {
-            c = QChar::surrogateToUcs4(char16_t(c), char16_t(utf16[next]));
-            ++next;
-        }
-        i = next;
+        const char32_t c = CodePointAt(utf16, length, i);
         // Line breaks and characters that are never drawn need no glyph.
         if (c == U'\r' || c == U'\n' || (c >= 0x200B && c <= 0x200F) || (c >= 0x202A && c <= 0x202E) ||
             (c >= 0x2060 && c <= 0x2064) || (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF)
             continue;
-        if (glyphForChar(c) == 0)
+        if (!ready) {
+            if (!charactersReady())
+                return false;
+            ready = true;
+        }
+        if (!hasCharacter(c))
             return false;
     }
     return true;
+}
+
+bool TFace::charactersReady()
+{
+    if (m_charactersRead && !m_loaded) {
+        // Kept from before the face let go of its tables: they hold for the
+        // version of the file they were read from only.
+        return m_file && m_file->unchangedOnDisk();
+    }
+    if (!load())
+        return false;
+    if (!m_charactersRead)
+        readCharacters();
+    return true;
+}
+
+void TFace::readCharacters()
+{
+    // Every character a map of the face names, and those of code page 1252
+    // (which symbol and built-in encodings take by their bytes); each is
+    // kept if the face gives it a glyph, by the same lookup as drawing.
+    std::vector<char32_t> candidates;
+    if (m_sfnt) {
+        hb_set_t *set = hb_set_create();
+        hb_face_collect_unicodes(static_cast<hb_face_t *>(m_hbFace), set);
+        for (hb_codepoint_t c = HB_SET_VALUE_INVALID; hb_set_next(set, &c);)
+            candidates.push_back(char32_t(c));
+        hb_set_destroy(set);
+    } else if (auto *face = static_cast<FT_Face>(m_ftFace); face->charmap) {
+        FT_UInt glyph = 0;
+        for (FT_ULong c = FT_Get_First_Char(face, &glyph); glyph != 0; c = FT_Get_Next_Char(face, c, &glyph))
+            candidates.push_back(char32_t(c));
+    }
+    const std::vector<char32_t> &cp1252 = cp1252Characters();
+    candidates.insert(candidates.end(), cp1252.begin(), cp1252.end());
+    std::sort(candidates.begin(), candidates.end());
+    candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+    m_characters.clear();
+    for (char32_t c : candidates) {
+        if (glyphForChar(c) == 0)
+            continue;
+        if (!m_characters.empty() && m_characters.back().second + 1 == c)
+            m_characters.back().second = c;
+        else
+            m_characters.emplace_back(c, c);
+    }
+    m_characters.shrink_to_fit();
+    m_charactersRead = true;
+}
+
+bool TFace::hasCharacter(char32_t c) const
+{
+    const auto after =
+        std::upper_bound(m_characters.begin(), m_characters.end(), c,
+                         [](char32_t value, const auto &range) { return value < range.first; });
+    return after != m_characters.begin() && c <= std::prev(after)->second;
 }
 
 double TFace::shape(const QString &line, std::vector<TShapedGlyph> &glyphs)
@@ -1051,7 +1109,7 @@ void TFace::shapeRun(const QString &line, const TBidiRun &bidi, std::vector<TSha
     const int length = int(line.size());
     for (int i = bidi.start; i < bidi.end;) {
         int next = i;
-        const char32_t c = codePointAt(utf16, bidi.end, next);
+        const char32_t c = CodePointAt(utf16, bidi.end, next);
         const hb_script_t script = hb_unicode_script(unicode, c);
         if (pieces.empty()) {
             pieces.push_back({i, next, script});
@@ -1115,7 +1173,7 @@ void TFace::simpleShapeRun(const QString &line, const TBidiRun &bidi, std::vecto
     const size_t first = glyphs.size();
     for (int i = bidi.start; i < bidi.end;) {
         int next = i;
-        char32_t c = codePointAt(utf16, bidi.end, next);
+        char32_t c = CodePointAt(utf16, bidi.end, next);
         FriBidiChar mirrored = 0;
         if (bidi.rightToLeft && fribidi_get_mirror_char(FriBidiChar(c), &mirrored))
             c = char32_t(mirrored);

@@ -9,6 +9,7 @@
 #include <QPainterPath>
 #include <QString>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace kv {
@@ -163,6 +164,9 @@ private:
     void openFile(const TFaceInfo &info);
     bool openSfnt(int index, const QByteArray &first = {});
     bool lookUpEveryCharacter(const QString &text);
+    bool charactersReady();
+    void readCharacters();
+    bool hasCharacter(char32_t c) const;
     void readLineMetrics();
     void close();
     // The loaded state, loaded again when it was let go of; false when the
@@ -207,6 +211,12 @@ private:
     QString m_coverageText;
     bool m_coverageKnown = false;
     bool m_covers = false;
+    // The characters the face has a glyph for (symbol and built-in
+    // encodings included), as sorted ranges of code points: read once, when
+    // first asked, and kept when the face lets go of its tables, so that a
+    // new text is looked up without loading the face again.
+    std::vector<std::pair<char32_t, char32_t>> m_characters;
+    bool m_charactersRead = false;
     double m_avgCharWidth = 0;
 
     bool m_loaded = false;     // the state below is there

@@ -380,8 +380,11 @@ TEST(BrokenFont, AFaceLetGoOfLoadsAgainOnlyFromTheVersionItWasOpenedFrom)
         // The text asked last is answered as before, without loading.
         EXPECT_TRUE(face->drawsEveryCharacter(kSample));
         EXPECT_FALSE(face->isLoaded());
-        // Another one needs the face's character map.
+        // Another one is looked up in the characters kept from the first
+        // load, which hold for the unchanged file only; neither loads.
         EXPECT_EQ(face->drawsEveryCharacter(QStringLiteral("\u0398\u03a9")), c.change == Change::None);
+        EXPECT_FALSE(face->drawsEveryCharacter(QStringLiteral("\u0398\u4E2D")));
+        EXPECT_FALSE(face->isLoaded());
         if (c.change == Change::None) {
             EXPECT_EQ(inkPixels(font(family), kSample), ink);
             EXPECT_EQ(measureWidth(font(family), kSample), width);

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QChar>
+
+namespace kv {
+
+// The code point at utf16[at]; a well-formed surrogate pair counts as one.
+// at moves past it.
+template <typename Unit> char32_t CodePointAt(const Unit *utf16, int length, int &at)
+{
+    char32_t c = utf16[at];
+    ++at;
+    if (QChar::isHighSurrogate(c) && at < length && QChar::isLowSurrogate(utf16[at])) {
+        c = QChar::surrogateToUcs4(char16_t(c), char16_t(utf16[at]));
+        ++at;
+    }
+    return c;
+}
+
+} // namespace kv
