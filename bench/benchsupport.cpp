@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QList>
+#include <algorithm>
 #include <sys/resource.h>
 
 double residentMiB()
@@ -21,4 +22,15 @@ double peakResidentMiB()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss / 1024.0;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+double msSince(const QElapsedTimer &timer)
+{
+    return double(timer.nsecsElapsed()) / 1e6;
 }

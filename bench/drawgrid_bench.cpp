@@ -3,6 +3,7 @@
 // (three columns, one fixed row and column) painted at the top, the middle
 // and the end, plus the cost of sizing every row and of paging through.
 //   kv_bench_drawgrid [repeats]
+#include "benchsupport.h"
 #include "platform/vcl/drawgrid.h"
 
 #include <QApplication>
@@ -16,11 +17,6 @@
 using namespace kv;
 
 namespace {
-
-double msSince(const QElapsedTimer &timer)
-{
-    return double(timer.nsecsElapsed()) / 1e6;
-}
 
 void setUp(TDrawGrid &grid, qint32 rows)
 {

@@ -14,6 +14,7 @@
 //    frame of 16 ms it must stay within.
 // Medians of the passes.
 #include "app/mainform.h"
+#include "benchsupport.h"
 #include "catalogue/typeahead.h"
 #include "platform/gdi/coverage.h"
 #include "platform/gdi/fontenum.h"
@@ -36,17 +37,6 @@
 using namespace kv;
 
 namespace {
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
-
-double msSince(const QElapsedTimer &timer)
-{
-    return double(timer.nsecsElapsed()) / 1e6;
-}
 
 // One refill as the filter button runs it (both buttons stay down).
 double refill(TMainForm &form, int passes)

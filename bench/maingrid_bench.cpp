@@ -42,17 +42,6 @@ using namespace kv;
 
 namespace {
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
-
-double msSince(const QElapsedTimer &timer)
-{
-    return double(timer.nsecsElapsed()) / 1e6;
-}
-
 // The rows' heights the obvious way: a QFont per family at the size as a
 // pixel height, measured with QFontMetrics, turned by the angle.
 int naiveRowHeights(const TMainForm &form, int size, int angle)

@@ -42,12 +42,6 @@ using namespace kv;
 
 namespace {
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
-
 // What the rebuild did before anything was kept: every row a new font and
 // a new turned measurement.
 double uncachedRebuild(const TMainForm &form)

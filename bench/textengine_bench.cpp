@@ -3,6 +3,7 @@
 // as one rebuild of the row heights does, through the text engine and
 // through a QFont per family with QFontMetrics, at angle 0 and 450.
 //   bench_textengine [passes]
+#include "benchsupport.h"
 #include "catalogue/rotatedtext.h"
 #include "catalogue/samplefontsettings.h"
 #include "platform/gdi/canvas.h"
@@ -121,12 +122,6 @@ int colouredPixels(const QImage &image)
             count += qRed(line[x]) != qGreen(line[x]) || qGreen(line[x]) != qBlue(line[x]) ? 1 : 0;
     }
     return count;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
 }
 
 } // namespace
