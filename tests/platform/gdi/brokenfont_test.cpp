@@ -7,6 +7,7 @@
 #include "platform/gdi/face.h"
 #include "platform/gdi/fonthandle.h"
 #include "platform/gdi/fontmapper.h"
+#include "support/drawntext.h"
 #include "support/fontfixture.h"
 
 #include <QDir>
@@ -42,14 +43,7 @@ int measureWidth(std::unique_ptr<TFontHandle> f, const QString &text)
 // Dark pixels of text drawn at (10, 10).
 int inkPixels(std::unique_ptr<TFontHandle> f, const QString &text)
 {
-    QImage image(400, 120, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    TCanvas canvas(&painter);
-    canvas.selectFont(std::move(f));
-    QRect rect(10, 10, 0, 0);
-    DrawText(canvas, text, rect, DT_NOCLIP);
-    painter.end();
+    const QImage image = DrawnText(std::move(f), text, QSize(400, 120), QPoint(10, 10));
     int count = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)

@@ -6,6 +6,7 @@
 #include "platform/gdi/drawtext.h"
 #include "platform/gdi/fonthandle.h"
 #include "platform/gdi/fontmapper.h"
+#include "support/drawntext.h"
 #include "support/fontfixture.h"
 
 #include <QFont>
@@ -30,15 +31,7 @@ std::unique_ptr<TFontHandle> font(const QString &name, qint16 height, quint8 qua
 
 QImage draw(std::unique_ptr<TFontHandle> f, const QString &text, QSize size = QSize(400, 60))
 {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    TCanvas canvas(&painter);
-    canvas.selectFont(std::move(f));
-    QRect rect(5, 5, 0, 0);
-    DrawText(canvas, text, rect, DT_NOCLIP);
-    painter.end();
-    return image;
+    return DrawnText(std::move(f), text, size, QPoint(5, 5));
 }
 
 struct Ink

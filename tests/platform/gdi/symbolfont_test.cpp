@@ -9,6 +9,7 @@
 #include "platform/gdi/face.h"
 #include "platform/gdi/fonthandle.h"
 #include "platform/gdi/fontmapper.h"
+#include "support/drawntext.h"
 #include "support/fontfixture.h"
 
 #include <QFile>
@@ -33,15 +34,7 @@ std::unique_ptr<TFontHandle> font(const QString &name, quint8 charSet = DEFAULT_
 
 QImage draw(std::unique_ptr<TFontHandle> f, const QString &text)
 {
-    QImage image(300, 80, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    TCanvas canvas(&painter);
-    canvas.selectFont(std::move(f));
-    QRect rect(10, 10, 0, 0);
-    DrawText(canvas, text, rect, DT_NOCLIP);
-    painter.end();
-    return image;
+    return DrawnText(std::move(f), text, QSize(300, 80), QPoint(10, 10));
 }
 
 int inkPixels(const QImage &image)
