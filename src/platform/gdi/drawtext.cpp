@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <algorithm>
 #include <cmath>
 
 namespace kv {
@@ -196,6 +197,19 @@ int DrawText(TCanvas &canvas, const QString &text, QRect &rect, unsigned format)
     const QPaintEngine *engine = painter->paintEngine();
     const bool rendered = m.face && !m.bitmap && engine && engine->type() == QPaintEngine::Raster &&
                           base.type() <= QTransform::TxTranslate;
+    // Elsewhere colour glyphs are rendered upright at the device's scale
+    // (at most 8 device pixels to one of the layout).
+    const bool colourGlyphs = !rendered && m.face && !m.bitmap && m.face->hasColourGlyphs();
+    double deviceScale = 1;
+    TRasterRequest colourRequest;
+    if (colourGlyphs) {
+        deviceScale = std::clamp(std::sqrt(std::abs(painter->combinedTransform().determinant())), 1.0, 8.0);
+        colourRequest.emPixels = m.pixelEm * deviceScale;
+        colourRequest.xx = m.xScale;
+        colourRequest.xy = m.syntheticItalic ? kItalicSlant : 0;
+        colourRequest.bold = m.syntheticBold;
+        colourRequest.hinting = false;
+    }
     TRasterRequest request;
     GlyphKey key{};
     if (rendered) {
@@ -297,6 +311,18 @@ int DrawText(TCanvas &canvas, const QString &text, QRect &rect, unsigned format)
         }
         for (size_t n = rendered ? line.glyphs.size() : 0; n < line.glyphs.size(); ++n) {
             const TShapedGlyph &g = line.glyphs[n];
+            if (colourGlyphs) {
+                // Printers and scaled painters take colour glyphs as images
+                // rendered at the device's resolution, turned and placed as
+                // the outline would be.
+                TGlyphRaster raster;
+                if (m.face->rasterize(g.glyph, colourRequest, raster) && raster.colour) {
+                    painter->setTransform(QTransform::fromScale(1 / deviceScale, 1 / deviceScale) * turn *
+                                          QTransform::fromTranslate(g.x, baseline - g.y) * block);
+                    painter->drawImage(raster.offset, raster.image);
+                    continue;
+                }
+            }
             const QPainterPath &path = m.face->glyphPath(g.glyph, m.syntheticBold);
             if (path.isEmpty())
                 continue;

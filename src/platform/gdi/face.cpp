@@ -1202,6 +1202,13 @@ void TFace::simpleShapeRun(const QString &line, const TBidiRun &bidi, std::vecto
     }
 }
 
+bool TFace::hasColourGlyphs()
+{
+    if (!m_valid || m_bitmap || !load())
+        return false;
+    return m_colourStrike > 0 || (openFreeType() && FT_HAS_COLOR(static_cast<FT_Face>(m_ftFace)));
+}
+
 bool TFace::rasterize(quint32 glyph, const TRasterRequest &r, TGlyphRaster &out)
 {
     out = TGlyphRaster();

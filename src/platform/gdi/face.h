@@ -148,6 +148,9 @@ public:
     // glyphs are drawn as paths of their pixels), for glyphs without ink and
     // for failures; out is then left empty.
     bool rasterize(quint32 glyph, const TRasterRequest &request, TGlyphRaster &out);
+    // Whether the face has colour glyphs (a colour bitmap strike or colour
+    // layers), which rasterize() gives in their own colours.
+    bool hasColourGlyphs();
 
     // The glyph a character is drawn with, 0 for what the face lacks. A
     // TrueType face whose only map is the Microsoft symbol map takes

@@ -9,6 +9,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace kv;
@@ -35,11 +36,14 @@ QRect measure(std::unique_ptr<TFontHandle> f, const QString &text, QPoint at)
     return rect;
 }
 
-QImage draw(std::unique_ptr<TFontHandle> f, const QString &text, QPoint at)
+// Drawn at the painter's scale; any scale but 1 takes the path of printers
+// and scaled painters, which draws outlines and no cached glyphs.
+QImage draw(std::unique_ptr<TFontHandle> f, const QString &text, QPoint at, double scale = 1)
 {
-    QImage image(200, 200, QImage::Format_RGB32);
+    QImage image(QSize(200, 200) * scale, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
+    painter.scale(scale, scale);
     TCanvas canvas(&painter);
     canvas.setOpaqueText(false);
     canvas.selectFont(std::move(f));
@@ -124,4 +128,50 @@ TEST(ColourGlyph, ColourLayersDrawInTheirColours)
     const QRgb above = image.pixel(ink.center().x(), ink.top() + ink.height() / 4);
     EXPECT_EQ(below, qRgb(255, 0, 0));
     EXPECT_EQ(above, qRgb(0, 0, 255));
+}
+
+// On paper (a painter that scales, as the printer's does) colour glyphs keep
+// their colours, at the place and size they have on the screen.
+TEST(ColourGlyph, ScaledPaintersAndPrintersDrawThemInColour)
+{
+    FontFixture fonts;
+    fonts.addFile(fixture("emoji-grinning.ttf"));
+    fonts.addFile(fixture("kolvex-colr.ttf"));
+    fonts.apply();
+    struct Case
+    {
+        const char *family;
+        QString text;
+        qint16 height;
+    };
+    const Case cases[] = {
+        {"Noto Color Emoji", QStringLiteral(u"\U0001F600"), -40},
+        {"Kolvex Colour", QStringLiteral("A"), -100},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.family);
+        const QString family = QString::fromLatin1(c.family);
+        const QImage screen = draw(font(family, c.height), c.text, QPoint(20, 20));
+        for (double scale : {2.0, 3.5}) {
+            SCOPED_TRACE(scale);
+            const QImage paper = draw(font(family, c.height), c.text, QPoint(20, 20), scale);
+            const QRect ink = inkBox(paper);
+            ASSERT_FALSE(ink.isNull()) << "the glyph is drawn";
+            const QRect expected = inkBox(screen);
+            EXPECT_NEAR(ink.left(), expected.left() * scale, 2 * scale);
+            EXPECT_NEAR(ink.top(), expected.top() * scale, 2 * scale);
+            EXPECT_NEAR(ink.width(), expected.width() * scale, 2 * scale);
+            EXPECT_NEAR(ink.height(), expected.height() * scale, 2 * scale);
+            // In the glyph's own colours, not the font colour (black).
+            int coloured = 0;
+            for (int y = ink.top(); y <= ink.bottom(); ++y)
+                for (int x = ink.left(); x <= ink.right(); ++x) {
+                    const QRgb p = paper.pixel(x, y);
+                    coloured +=
+                        std::max({qRed(p), qGreen(p), qBlue(p)}) - std::min({qRed(p), qGreen(p), qBlue(p)}) >
+                        100;
+                }
+            EXPECT_GT(coloured, ink.width() * ink.height() / 4);
+        }
+    }
 }
