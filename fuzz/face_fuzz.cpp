@@ -140,6 +140,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     image.fill(Qt::white);
     {
         QPainter painter(&image);
+        // A scaling painter draws as printers do: outlines, and colour
+        // glyphs as images rendered at the device's scale.
+        if ((pick >> 8) & 1)
+            painter.scale(2.5, 2.5);
         constexpr unsigned kCount = sizeof(kRequests) / sizeof(kRequests[0]);
         for (const TFamilyInfo &family : catalogue->families()) {
             for (unsigned k = 0; k < 3; ++k)
