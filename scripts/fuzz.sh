@@ -6,7 +6,8 @@
 # A build folder that already builds the fuzz targets (the test command's
 # sanitizer build) is only brought up to date; any other is configured for
 # the fuzz targets alone.
-# KV_FUZZ_SECONDS sets the time per target (30 by default). New inputs go to
+# KV_FUZZ_SECONDS sets the time per target (30 by default); KV_JOBS how many
+# run at once (one per processor by default). New inputs go to
 # a scratch folder, so the seed corpus only changes by hand; crashing inputs
 # are kept in the build folder as crash-* files.
 set -euo pipefail
@@ -20,20 +21,42 @@ if ! grep -qs '^KV_BUILD_FUZZ:BOOL=ON' "$build/CMakeCache.txt"; then
 fi
 cmake --build "$build" --parallel "${KV_JOBS:-$(nproc)}"
 
-status=0
-for source in "$root"/fuzz/*_fuzz.cpp; do
-    [[ -e "$source" ]] || continue
-    name=$(basename "$source" .cpp)
+# The targets run side by side, as many at a time as there are jobs; each
+# one's output is shown when it ends.
+jobs=${KV_JOBS:-$(nproc)}
+logs=$(mktemp -d)
+trap 'rm -rf "$logs"' EXIT
+run() {
+    local name=$1 scratch corpus
     scratch=$(mktemp -d)
     corpus=("$scratch")
     if [[ -d "$root/fuzz/corpus/$name" ]]; then
         corpus+=("$root/fuzz/corpus/$name")
     fi
-    echo "== $name (${seconds} s)"
-    if ! "$build/fuzz/$name" -max_total_time="$seconds" -rss_limit_mb=2048 \
-        -artifact_prefix="$build/fuzz/$name-" "${corpus[@]}"; then
-        status=1
-    fi
+    local rc=0
+    "$build/fuzz/$name" -max_total_time="$seconds" -rss_limit_mb=2048 \
+        -artifact_prefix="$build/fuzz/$name-" "${corpus[@]}" >"$logs/$name.log" 2>&1 || rc=$?
     rm -rf "$scratch"
+    return "$rc"
+}
+names=()
+for source in "$root"/fuzz/*_fuzz.cpp; do
+    [[ -e "$source" ]] && names+=("$(basename "$source" .cpp)")
+done
+status=0
+declare -A pids
+for name in "${names[@]}"; do
+    while (($(jobs -rp | wc -l) >= jobs)); do
+        wait -n || true
+    done
+    run "$name" &
+    pids[$name]=$!
+done
+for name in "${names[@]}"; do
+    rc=0
+    wait "${pids[$name]}" || rc=$?
+    echo "== $name (${seconds} s)$([[ $rc -ne 0 ]] && echo ", failed with $rc")"
+    cat "$logs/$name.log"
+    [[ $rc -eq 0 ]] || status=1
 done
 exit "$status"
