@@ -14,16 +14,16 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build-fuzz}
 seconds=${KV_FUZZ_SECONDS:-30}
+parallel=${KV_JOBS:-$(nproc)}
 
 if ! grep -qs '^KV_BUILD_FUZZ:BOOL=ON' "$build/CMakeCache.txt"; then
     CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DKV_BUILD_FUZZ=ON -DKV_BUILD_TESTS=OFF -DKV_BUILD_BENCH=OFF >/dev/null
 fi
-cmake --build "$build" --parallel "${KV_JOBS:-$(nproc)}"
+cmake --build "$build" --parallel "$parallel"
 
 # The targets run side by side, as many at a time as there are jobs; each
 # one's output is shown when it ends.
-jobs=${KV_JOBS:-$(nproc)}
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
 run() {
@@ -46,7 +46,7 @@ done
 status=0
 declare -A pids
 for name in "${names[@]}"; do
-    while (($(jobs -rp | wc -l) >= jobs)); do
+    while (($(jobs -rp | wc -l) >= parallel)); do
         wait -n || true
     done
     run "$name" &
