@@ -118,21 +118,27 @@ int main(int argc, char **argv)
         if (!only.isEmpty() && only != change.name)
             continue;
         std::vector<double> ours;
+        std::vector<double> everyRow;
         std::vector<double> uncached;
         for (int pass = 0; pass < passes; ++pass) {
             QElapsedTimer timer;
             timer.start();
             change.apply(pass);
             ours.push_back(double(timer.nsecsElapsed()) / 1e6);
+            // The rows left for later, measured in the window's idle slices.
+            while (form.rowHeightsPending())
+                QCoreApplication::processEvents();
+            everyRow.push_back(double(timer.nsecsElapsed()) / 1e6);
             uncached.push_back(uncachedRebuild(form));
             QCoreApplication::processEvents();
         }
         const double fastest = *std::min_element(ours.begin(), ours.end());
         const double a = median(ours);
         const double b = median(uncached);
-        std::printf(
-            "%-13s rebuild %8.2f ms (%.2f us per row, fastest %.2f ms); uncached %8.2f ms; ratio %.1fx\n",
-            change.name, a, 1000.0 * a / std::max(1, rows), fastest, b, b / std::max(a, 1e-6));
+        std::printf("%-13s rebuild %8.2f ms (%.2f us per row, fastest %.2f ms); every row measured %8.2f ms; "
+                    "uncached %8.2f ms; ratio %.1fx\n",
+                    change.name, a, 1000.0 * a / std::max(1, rows), fastest, median(everyRow), b,
+                    b / std::max(a, 1e-6));
     }
     std::printf("resident memory: %.1f MiB (peak %.1f MiB)\n", residentMiB(), peakResidentMiB());
     return 0;

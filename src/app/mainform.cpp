@@ -38,6 +38,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QResizeEvent>
+#include <QTimer>
 #include <QToolTip>
 #include <array>
 #include <cmath>
@@ -461,6 +462,17 @@ void TMainForm::connectHandlers()
     SampleMemo->OnKeyPress = [this](QObject *sender, QChar &key) { SampleMemoKeyPress(sender, key); };
     OnKeyPress = [this](QObject *sender, QChar &key) { FormKeyPress(sender, key); };
     MainGrid->OnKeyPress = [this](QObject *sender, QChar &key) { MainGridKeyPress(sender, key); };
+    // Rows a rebuild left for later: those that come into reach now, the
+    // rest a slice at a time while the window is idle.
+    MainGrid->OnTopLeftChanged = [this](QObject *) { m_fontGrid.MeasureRowsInReach(*MainGrid); };
+    m_measureRows = new QTimer(this);
+    m_measureRows->setSingleShot(true);
+    m_measureRows->setInterval(0);
+    QObject::connect(m_measureRows, &QTimer::timeout, this, [this] {
+        // Slices short enough for the keys and the paint between them.
+        if (m_fontGrid.MeasurePendingRows(*MainGrid, TFontGrid::InReachBudgetNs))
+            m_measureRows->start();
+    });
     QObject::connect(CopyNameAction, &QAction::triggered, this,
                      [this] { InvokeHandler([this] { CopyFontName(); }); });
     QObject::connect(SampleFilterAction, &QAction::triggered, this,
@@ -482,6 +494,7 @@ void TMainForm::resizeEvent(QResizeEvent *event)
 {
     layoutControls();
     TForm::resizeEvent(event);
+    m_fontGrid.MeasureRowsInReach(*MainGrid);
 }
 
 std::array<TComboBox *, kListBoxCount> TMainForm::listBoxes() const
@@ -538,7 +551,8 @@ void TMainForm::FormShow(QObject *)
     FormStorage->RestoreSettings();
 
     FormShown = true;
-    UpdateRowHeights();
+    // The window is ready with every row measured.
+    m_fontGrid.UpdateRowHeights(*MainGrid, Sample());
 }
 
 void TMainForm::FormResize(QObject *)
@@ -644,8 +658,16 @@ QString TMainForm::SampleText() const
 
 void TMainForm::UpdateRowHeights()
 {
-    if (FormShown)
-        m_fontGrid.UpdateRowHeights(*MainGrid, Sample());
+    if (!FormShown)
+        return;
+    m_fontGrid.UpdateRowHeights(*MainGrid, Sample(), TFontGrid::Rows::InReach, m_rebuildBudgetNs);
+    if (m_fontGrid.RowHeightsPending())
+        m_measureRows->start();
+}
+
+void TMainForm::FinishRowHeights()
+{
+    m_fontGrid.FinishRowHeights(*MainGrid);
 }
 
 void TMainForm::CursivBtnClick(QObject *)
@@ -677,6 +699,7 @@ void TMainForm::CharsetBoxChange(QObject *)
 void TMainForm::MoreBtnClick(QObject *)
 {
     MorePanel->setVisible(MoreBtn->Down());
+    m_fontGrid.MeasureRowsInReach(*MainGrid);
 }
 
 void TMainForm::DefaultBtnClick(QObject *)
@@ -721,6 +744,8 @@ void TMainForm::ExitBtnClick(QObject *)
 
 void TMainForm::PrintBtnClick(QObject *)
 {
+    // The pages are laid out from every row's height.
+    FinishRowHeights();
     PrintGrid(*MainGrid, *PrintDialog, *Printer(),
               Application() ? Application()->Title() : ApplicationTitle(), this);
 }
@@ -808,8 +833,11 @@ void TMainForm::MainGridKeyPress(QObject *, QChar &key)
 
 void TMainForm::showTypeAhead(int match)
 {
-    if (match >= 0)
+    if (match >= 0) {
+        // The jump works out its top row from the rows above the match.
+        m_fontGrid.MeasureRowsAround(*MainGrid, match + 1);
         MainGrid->SetRow(match + 1);
+    }
     // The text stands beside the current row's name while the search lasts.
     QString tip = tr("Suche : ") + m_typeAhead.text();
     if (match < 0 && m_typeAhead.active())

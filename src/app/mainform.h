@@ -15,6 +15,7 @@
 
 class QAction;
 class QMenu;
+class QTimer;
 
 namespace kv {
 
@@ -139,7 +140,15 @@ public:
 
     // The grid.
     void MainGridDrawCell(QObject *sender, qint32 col, qint32 row, const QRect &rect, TGridDrawState state);
+    // A change's rebuild measures the rows in reach of the view at once and
+    // the others while the window is idle; FinishRowHeights measures those
+    // left now, as printing needs them.
     void UpdateRowHeights();
+    void FinishRowHeights();
+    bool rowHeightsPending() const { return m_fontGrid.RowHeightsPending(); }
+    // How long a rebuild measures rows beyond reach before it leaves them
+    // for idle time.
+    void setRebuildBudget(qint64 ns) { m_rebuildBudgetNs = ns; }
 
     const TFontList &fontList() const { return FontList; }
     qint32 totalFontCount() const { return TotalFontCount; }
@@ -182,6 +191,8 @@ private:
     TFontList FontList;
     // Draws the cells and measures the rows of FontList.
     TFontGrid m_fontGrid{FontList};
+    QTimer *m_measureRows = nullptr;
+    qint64 m_rebuildBudgetNs = TFontGrid::InReachBudgetNs;
     // Wide enough for any catalogue: a 16-bit count wraps beyond 32,767 families.
     qint32 TotalFontCount = 0;
     bool FormShown = false;

@@ -11,6 +11,7 @@
 
 #include <QColor>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <algorithm>
 
 namespace kv {
@@ -54,8 +55,10 @@ void TFontGrid::DrawCell(TCanvas &canvas, qint32 col, qint32 row, const QRect &r
     }
 }
 
-void TFontGrid::UpdateRowHeights(TDrawGrid &grid, const GridSample &sample)
+void TFontGrid::UpdateRowHeights(TDrawGrid &grid, const GridSample &sample, Rows which, qint64 budgetNs)
 {
+    QElapsedTimer clock;
+    clock.start();
     // As MeasureRotatedText measures: the upright block of the sample (cut
     // at 255 characters and at a zero character), then turned.
     QString text = sample.text.left(255);
@@ -65,80 +68,196 @@ void TFontGrid::UpdateRowHeights(TDrawGrid &grid, const GridSample &sample)
     SampleFontSettings upright = sample.font;
     upright.escapement = 0;
     upright.orientation = 0;
-    const qint32 rows = grid.RowCount() - 1;
+    const qint32 rows = std::max<qint32>(0, grid.RowCount() - 1);
     const bool needWidths = TurnedHeightNeedsWidth(sample.font.escapement);
     const bool reuse = m_upright.font == upright && m_upright.text == text &&
                        m_upright.listGeneration == m_fonts.Generation() &&
-                       qint32(m_upright.sizes.size()) >= rows && (m_upright.widths || !needWidths);
+                       qint32(m_upright.sizes.size()) == rows && (m_upright.widths || !needWidths) &&
+                       // Rows still waiting to be shaped are measured
+                       // faster without widths when none are needed.
+                       (needWidths || m_upright.pending == 0);
     if (!reuse) {
         m_upright.font = upright;
         m_upright.text = text;
         m_upright.listGeneration = m_fonts.Generation();
-        m_upright.sizes.clear();
+        m_upright.sizes.assign(size_t(rows), std::nullopt);
         m_upright.widths = needWidths;
+        m_upright.pending = rows;
+        m_upright.next = 0;
+        if (m_chosenGeneration != m_fonts.Generation() || qint32(m_chosen.size()) < rows) {
+            m_chosen.assign(size_t(rows), Chosen{});
+            m_chosenGeneration = m_fonts.Generation();
+        }
     }
-    // Without widths, the block is as high as its lines.
-    const int lines = needWidths ? 0 : TTextLayout::LineCount(text);
-    if (!reuse && (m_chosenGeneration != m_fonts.Generation() || qint32(m_chosen.size()) < rows)) {
-        m_chosen.assign(size_t(std::max(0, rows)), Chosen{});
-        m_chosenGeneration = m_fonts.Generation();
+    m_upright.sample = GridSample{sample.font, text};
+    m_upright.lines = TTextLayout::LineCount(text);
+    if (reuse) {
+        // The kept blocks turned again; rows still waiting stay so.
+        const int header = grid.RowHeights(0);
+        std::vector<int> heights(static_cast<size_t>(rows));
+        for (qint32 i = 0; i < rows; ++i) {
+            const std::optional<QSize> &size = m_upright.sizes[size_t(i)];
+            heights[size_t(i)] = size ? rowHeight(*size, header) : grid.RowHeights(i + 1);
+        }
+        grid.SetRowHeights(1, heights);
     }
+    // Only shaping costs enough to leave rows for later: the rows in reach
+    // first, then the others in order while the budget lasts.
+    if (which == Rows::InReach && needWidths && !text.isEmpty()) {
+        MeasureRowsInReach(grid);
+        (void)measurePending(grid, clock, budgetNs);
+    } else {
+        FinishRowHeights(grid);
+    }
+    grid.Invalidate();
+}
+
+void TFontGrid::forgetMeasures()
+{
+    m_upright.sizes.clear();
+    m_upright.pending = 0;
+    m_upright.listGeneration = ~quint64(0);
+    m_chosenGeneration = ~quint64(0);
+}
+
+bool TFontGrid::pendingHoldsFor(const TDrawGrid &grid) const
+{
+    return m_upright.pending > 0 && m_upright.listGeneration == m_fonts.Generation() &&
+           qint32(m_upright.sizes.size()) == std::max<qint32>(0, grid.RowCount() - 1);
+}
+
+qint32 TFontGrid::pageRows(const TDrawGrid &grid)
+{
+    const int least = std::max(1, grid.RowHeights(0) + grid.GridLineWidth());
+    return std::max(0, grid.ClientHeight()) / least + 1;
+}
+
+void TFontGrid::MeasureRowsInReach(TDrawGrid &grid)
+{
+    if (!pendingHoldsFor(grid))
+        return;
+    // Page Down and the arrows work out the next top row from at most a
+    // page of rows beside the current row or the view; Home and End show
+    // the first and the last page.
+    const qint32 page = pageRows(grid);
+    const qint32 last = grid.RowCount() - 1;
+    MeasureRows(grid, grid.TopRow() - 2 * page, grid.TopRow() + 3 * page);
+    MeasureRows(grid, grid.Row() - 2 * page, grid.Row() + 2 * page);
+    MeasureRows(grid, 1, page);
+    MeasureRows(grid, last - page, last);
+}
+
+void TFontGrid::MeasureRowsAround(TDrawGrid &grid, qint32 row)
+{
+    const qint32 page = pageRows(grid);
+    MeasureRows(grid, row - page, row + page);
+}
+
+void TFontGrid::MeasureRows(TDrawGrid &grid, qint32 first, qint32 last)
+{
+    if (!pendingHoldsFor(grid))
+        return;
+    const qint32 rows = qint32(m_upright.sizes.size());
+    (void)measureRange(grid, std::max<qint32>(first, 1) - 1, std::min<qint32>(last, rows) - 1);
+}
+
+bool TFontGrid::MeasurePendingRows(TDrawGrid &grid, qint64 budgetNs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    return measurePending(grid, clock, budgetNs);
+}
+
+bool TFontGrid::measurePending(TDrawGrid &grid, const QElapsedTimer &clock, qint64 budgetNs)
+{
+    if (!pendingHoldsFor(grid)) {
+        m_upright.pending = 0;
+        return false;
+    }
+    const qint32 rows = qint32(m_upright.sizes.size());
+    const qint32 end = measureRange(grid, m_upright.next, rows - 1, &clock, budgetNs);
+    if (end < 0)
+        return false;
+    m_upright.next = end < rows ? end : 0;
+    return m_upright.pending > 0;
+}
+
+void TFontGrid::FinishRowHeights(TDrawGrid &grid)
+{
+    if (pendingHoldsFor(grid))
+        (void)measureRange(grid, 0, qint32(m_upright.sizes.size()) - 1);
+}
+
+qint32 TFontGrid::measureRange(TDrawGrid &grid, qint32 first, qint32 last, const QElapsedTimer *clock,
+                               qint64 budgetNs)
+{
+    if (first > last)
+        return first;
     const auto catalogue = TFaceCatalogue::current();
     const int header = grid.RowHeights(0);
     std::vector<int> heights;
-    heights.reserve(size_t(std::max(0, rows)));
+    heights.reserve(size_t(last - first + 1));
+    // Rows between looks at the clock.
+    constexpr qint32 step = 16;
+    qint32 i = first;
     try {
-        for (qint32 row = 1; row <= rows; ++row) {
-            QSize size;
-            if (reuse) {
-                size = m_upright.sizes[size_t(row - 1)];
-            } else {
-                if (!text.isEmpty()) {
-                    // What CreateSampleFont and DrawText's DT_CALCRECT give,
-                    // without a font or a layout.
-                    TLogFont lf = sample.font;
-                    lf.faceName = m_fonts.Strings(int(row - 1));
-                    Chosen &chosen = m_chosen[size_t(row - 1)];
-                    if (chosen.choice.catalogue != catalogue ||
-                        !ChoiceHoldsFor(chosen.choice, chosen.madeFor, lf)) {
-                        chosen.choice = ChooseFont(lf);
-                        chosen.madeFor = lf;
-                    }
-                    const TMappedFont font = SizeFont(chosen.choice, lf, TFontUse::Measuring);
-                    if (!needWidths) {
-                        size = QSize(0, lines * (font.ascent + font.descent));
-                    } else {
-                        if (chosen.unitsFace != chosen.choice.face || chosen.unitsText != text ||
-                            !chosen.choice.face) {
-                            chosen.units = TTextLayout::MeasureUnits(chosen.choice.face, text);
-                            chosen.unitsFace = chosen.choice.face;
-                            chosen.unitsText = text;
-                        }
-                        size = TTextLayout::Measure(font, chosen.units);
-                    }
-                } else {
-                    (void)m_fonts.Strings(int(row - 1)); // an index beyond the list raises as before
-                }
-                m_upright.sizes.push_back(size);
+        for (; i <= last; ++i) {
+            if (clock && (i - first) % step == 0 && i > first && clock->nsecsElapsed() >= budgetNs)
+                break;
+            std::optional<QSize> &size = m_upright.sizes[size_t(i)];
+            if (!size) {
+                size = measureUpright(i, catalogue);
+                --m_upright.pending;
             }
-            const int h =
-                text.isEmpty()
-                    ? 0
-                    : std::clamp(RotatedExtent(size.width(), size.height(), sample.font.escapement).h, 0,
-                                 32767);
-            heights.push_back(h > header ? h : header);
+            heights.push_back(rowHeight(*size, header));
         }
     } catch (...) {
-        // A failed update ends silently; the rows done keep their heights,
-        // and the next one measures afresh.
-        m_upright.sizes.clear();
-        m_upright.listGeneration = ~quint64(0);
-        m_chosenGeneration = ~quint64(0);
-        grid.SetRowHeights(1, heights);
-        return;
+        // A failed measurement ends silently; the rows done keep their
+        // heights, and the next rebuild measures afresh.
+        grid.SetRowHeights(first + 1, heights);
+        forgetMeasures();
+        return -1;
     }
-    grid.SetRowHeights(1, heights);
-    grid.Invalidate();
+    grid.SetRowHeights(first + 1, heights);
+    return i;
+}
+
+QSize TFontGrid::measureUpright(qint32 index, const std::shared_ptr<const TFaceCatalogue> &catalogue)
+{
+    const QString &text = m_upright.sample.text;
+    if (text.isEmpty()) {
+        (void)m_fonts.Strings(int(index)); // an index beyond the list raises as before
+        return QSize(0, 0);
+    }
+    // What CreateSampleFont and DrawText's DT_CALCRECT give, without a font
+    // or a layout.
+    TLogFont lf = m_upright.sample.font;
+    lf.faceName = m_fonts.Strings(int(index));
+    Chosen &chosen = m_chosen[size_t(index)];
+    if (chosen.choice.catalogue != catalogue || !ChoiceHoldsFor(chosen.choice, chosen.madeFor, lf)) {
+        chosen.choice = ChooseFont(lf);
+        chosen.madeFor = lf;
+    }
+    const TMappedFont font = SizeFont(chosen.choice, lf, TFontUse::Measuring);
+    // Without widths, the block is as high as its lines.
+    if (!m_upright.widths)
+        return QSize(0, m_upright.lines * (font.ascent + font.descent));
+    if (chosen.unitsFace != chosen.choice.face || chosen.unitsText != text || !chosen.choice.face) {
+        chosen.units = TTextLayout::MeasureUnits(chosen.choice.face, text);
+        chosen.unitsFace = chosen.choice.face;
+        chosen.unitsText = text;
+    }
+    return TTextLayout::Measure(font, chosen.units);
+}
+
+int TFontGrid::rowHeight(QSize size, int header) const
+{
+    const int h =
+        m_upright.text.isEmpty()
+            ? 0
+            : std::clamp(RotatedExtent(size.width(), size.height(), m_upright.sample.font.escapement).h, 0,
+                         32767);
+    return h > header ? h : header;
 }
 
 void TFontGrid::FitNameColumns(TDrawGrid &grid, const QString &countCaption)

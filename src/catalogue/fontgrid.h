@@ -6,10 +6,12 @@
 #include "platform/gdi/fontmapper.h"
 #include "platform/gdi/textlayout.h"
 
+#include <QElapsedTimer>
 #include <QRect>
 #include <QSize>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace kv {
@@ -48,10 +50,45 @@ public:
     // a row beyond the list.
     void DrawCell(TCanvas &canvas, qint32 col, qint32 row, const QRect &rect, const GridSample &sample) const;
 
+    // Which rows a rebuild measures before it returns.
+    enum class Rows
+    {
+        All,
+        // Where every row would have to be shaped again (a new sample text
+        // or the first turn after one), only the rows the grid can show or
+        // move to next: a few pages either side of the top row and of the
+        // current row, the first page and the last. The others keep their
+        // heights until MeasurePendingRows or MeasureRows reaches them. The
+        // grid scrolls by whole rows, so nothing it shows or works out
+        // depends on a row beyond these.
+        InReach,
+    };
+    // What a rebuild of Rows::InReach spends at most on the rows beyond
+    // reach before it leaves them for later.
+    static constexpr qint64 InReachBudgetNs = 8'000'000;
+
     // Every family row (1 to RowCount - 1) gets the height of its turned
     // sample, at least the header row's. A failure ends the update silently;
     // the rows done keep their heights.
-    void UpdateRowHeights(TDrawGrid &grid, const GridSample &sample);
+    // With Rows::InReach, budgetNs bounds the time spent on rows beyond
+    // reach.
+    void UpdateRowHeights(TDrawGrid &grid, const GridSample &sample, Rows rows = Rows::All,
+                          qint64 budgetNs = InReachBudgetNs);
+
+    // Rows the last rebuild left for later, measured for its sample.
+    bool RowHeightsPending() const { return m_upright.pending > 0; }
+    // The waiting rows among the rows in reach of the grid's top and
+    // current rows (see Rows::InReach), or among first to last, now.
+    void MeasureRowsInReach(TDrawGrid &grid);
+    // The waiting rows within a page of row, which the grid is about to
+    // scroll to.
+    void MeasureRowsAround(TDrawGrid &grid, qint32 row);
+    void MeasureRows(TDrawGrid &grid, qint32 first, qint32 last);
+    // Waiting rows in order until budgetNs nanoseconds have passed; true
+    // while some are left.
+    bool MeasurePendingRows(TDrawGrid &grid, qint64 budgetNs);
+    // Every waiting row, now.
+    void FinishRowHeights(TDrawGrid &grid);
 
     // Column 0 as wide as the count caption, column 1 as the widest family
     // name, each plus 4 pixels, measured in the grid's font.
@@ -72,13 +109,34 @@ private:
         SampleFontSettings font;
         QString text;
         quint64 listGeneration = 0;
-        std::vector<QSize> sizes;
+        // By row from 1 on; none for a row that waits to be measured.
+        std::vector<std::optional<QSize>> sizes;
         // Whether sizes hold the widths: a level or upside-down sample's
         // height does not depend on its width, so those rows are measured
         // without shaping, and shaped when a turn first needs their widths.
         bool widths = false;
+        // The sample as the last rebuild got it (the text cut as measured),
+        // which the waiting rows are measured for.
+        GridSample sample;
+        int lines = 0;
+        qint32 pending = 0;
+        // Where measuring the waiting rows in order goes on.
+        qint32 next = 0;
     };
     Upright m_upright;
+    // Measures the waiting rows among first to last (indices into sizes),
+    // until budgetNs on clock has passed if there is a clock, and sets their
+    // heights; gives the index after the last row done. A failure forgets
+    // what was kept: -1.
+    qint32 measureRange(TDrawGrid &grid, qint32 first, qint32 last, const QElapsedTimer *clock = nullptr,
+                        qint64 budgetNs = 0);
+    bool measurePending(TDrawGrid &grid, const QElapsedTimer &clock, qint64 budgetNs);
+    QSize measureUpright(qint32 index, const std::shared_ptr<const TFaceCatalogue> &catalogue);
+    int rowHeight(QSize size, int header) const;
+    void forgetMeasures();
+    bool pendingHoldsFor(const TDrawGrid &grid) const;
+    // Most rows one page can hold: no row is lower than the header row.
+    static qint32 pageRows(const TDrawGrid &grid);
     // The face the mapper chose for each row, and the font it was chosen
     // for: a new size (or anything else that does not change the choice)
     // maps the same face again without choosing.

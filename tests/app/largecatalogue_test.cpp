@@ -12,6 +12,7 @@
 #include "platform/vcl/combobox.h"
 #include "platform/vcl/drawgrid.h"
 #include "platform/vcl/memo.h"
+#include "platform/vcl/printdialog.h"
 #include "platform/vcl/speedbutton.h"
 #include "platform/vcl/spinedit.h"
 #include "support/fontfixture.h"
@@ -23,12 +24,15 @@
 #include <QInputMethodEvent>
 #include <QPainter>
 #include <QRawFont>
+#include <QScrollBar>
 #include <QSet>
 #include <QTest>
 #include <QTextLayout>
 #include <fontconfig/fontconfig.h>
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
+#include <optional>
 
 using namespace kv;
 
@@ -308,4 +312,120 @@ TEST_F(LargeCatalogue, AfterEachChangeTheRowsAreAsAFreshMeasurementMakesThem)
                 << form->fontList().Strings(int(row - 1)).toStdString();
         }
     }
+}
+
+// A new sample at a turned angle measures the rows in reach of the view at
+// once and the rest while the window is idle. Whatever the user does
+// before the rest is measured shows what it shows with every row measured.
+TEST_F(LargeCatalogue, RowsLeftForLaterNeverShowBeforeTheyAreMeasured)
+{
+    FontFixture fixture;
+    fixture.addSynthFamilies(kSynthFamilies);
+    start(fixture.writeConfigFile(true));
+    auto form = showForm(QSize(900, 700));
+    TDrawGrid *grid = form->MainGrid;
+    const auto text = [&](const QString &sample) {
+        form->SampleMemo->SetText(sample);
+        quint16 key = 13; // Ctrl+Enter takes the text
+        form->SampleMemoKeyDown(form->SampleMemo, key, TShiftState{TShiftFlag::ssCtrl});
+    };
+    const auto finish = [&] { return QTest::qWaitFor([&] { return !form->rowHeightsPending(); }); };
+    // The first generated family numbered 8xxxx, one typed digit away from
+    // the first generated one.
+    qint32 farRow = -1;
+    for (int i = 0; i < form->fontList().Count() && farRow < 0; ++i)
+        if (form->fontList().Strings(i).startsWith(QLatin1String("Kolvex Synth 8")))
+            farRow = i + 1;
+    ASSERT_GT(farRow, 1500);
+
+    // What the user sees after each step: the rows in view with their
+    // heights, the current row and the scroll range.
+    struct Seen
+    {
+        qint32 top, row, visible, maximum;
+        std::vector<int> heights;
+        bool operator==(const Seen &) const = default;
+    };
+    const auto seen = [&] {
+        Seen s{
+            grid->TopRow(), grid->Row(), grid->VisibleRowCount(), grid->verticalScrollBar()->maximum(), {}};
+        for (qint32 row = s.top; row <= s.top + s.visible && row < grid->RowCount(); ++row)
+            s.heights.push_back(grid->RowHeights(row));
+        return s;
+    };
+    // From a short sample, with the current row out of view, the longer
+    // sample, then a walk through the list.
+    const QString longer = QStringLiteral("Ein viel längeres Beispiel");
+    const auto walk = [&](qint64 budget) {
+        form->setRebuildBudget(std::numeric_limits<qint64>::max());
+        text(QStringLiteral("Kurz"));
+        EXPECT_FALSE(form->rowHeightsPending());
+        grid->SetRow(1500);
+        grid->verticalScrollBar()->setValue(1);
+        form->setRebuildBudget(budget);
+        text(longer);
+        std::vector<Seen> steps{seen()};
+        const auto key = [&](Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+            QTest::keyClick(grid, k, modifiers);
+            steps.push_back(seen());
+        };
+        key(Qt::Key_Down); // back to the current row, below the view
+        key(Qt::Key_Home, Qt::ControlModifier);
+        for (int i = 0; i < 3; ++i)
+            key(Qt::Key_PageDown);
+        for (int i = 0; i < 40; ++i)
+            QTest::keyClick(grid, Qt::Key_Down);
+        steps.push_back(seen());
+        // The thumb dragged away and back above the current row, then the
+        // current row moved on below the view.
+        grid->verticalScrollBar()->setValue(1200);
+        steps.push_back(seen());
+        grid->verticalScrollBar()->setValue(2);
+        steps.push_back(seen());
+        key(Qt::Key_Down);
+        key(Qt::Key_End, Qt::ControlModifier);
+        key(Qt::Key_PageUp);
+        key(Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClicks(grid, QStringLiteral("kolvex synth "));
+        key(Qt::Key_8); // type-ahead, far down at once
+        QTest::keyClick(grid, Qt::Key_Escape);
+        return steps;
+    };
+
+    form->AngleEdit->SetValue(450);
+    text(QStringLiteral("Kurz"));
+    const int shortHeight = grid->RowHeights(600);
+    const std::vector<Seen> early = walk(0);
+    // Far from every step some rows still wait with their earlier heights.
+    EXPECT_TRUE(form->rowHeightsPending());
+    EXPECT_EQ(grid->RowHeights(600), shortHeight);
+    const qint32 maximum = grid->verticalScrollBar()->maximum();
+    ASSERT_TRUE(finish());
+    EXPECT_NE(grid->RowHeights(600), shortHeight);
+    EXPECT_EQ(grid->verticalScrollBar()->maximum(), maximum);
+
+    const std::vector<Seen> measured = walk(std::numeric_limits<qint64>::max());
+    ASSERT_EQ(early.size(), measured.size());
+    for (size_t i = 0; i < early.size(); ++i) {
+        EXPECT_EQ(early[i].top, measured[i].top) << "step " << i;
+        EXPECT_EQ(early[i].row, measured[i].row) << "step " << i;
+        EXPECT_TRUE(early[i] == measured[i]) << "step " << i;
+    }
+    EXPECT_EQ(early.back().row, farRow);
+
+    // Printing lays its pages out from every row's height: the print
+    // dialog comes up with none waiting.
+    std::optional<bool> pendingAtDialog;
+    const auto previousHook = TPrintDialog::SetExecuteHook([&](TPrintDialog &, TPrinter &) {
+        pendingAtDialog = form->rowHeightsPending();
+        return false;
+    });
+    text(QStringLiteral("Kurz"));
+    ASSERT_TRUE(finish());
+    form->setRebuildBudget(0);
+    text(longer);
+    ASSERT_TRUE(form->rowHeightsPending());
+    form->PrintBtnClick(form->PrintBtn);
+    TPrintDialog::SetExecuteHook(previousHook);
+    EXPECT_EQ(pendingAtDialog, std::optional<bool>(false));
 }

@@ -96,6 +96,92 @@ TEST(FontGrid, RowNumberOfAFamilyThatIsNotTrueTypeIsRed)
     }
 }
 
+// A rebuild that would shape every row measures the rows in reach of the
+// view at once and the others later, to the heights a whole rebuild gives:
+// also when the angle, the text or a level angle comes before the rest.
+TEST(FontGrid, RowsBeyondReachAreMeasuredLaterToTheHeightsOfAWholeRebuild)
+{
+    const char *const names[] = {"DejaVu Sans", "Liberation Serif", "Kolvex Not Installed"};
+    auto makeGrid = [&](GridFixture &f) {
+        for (int i = 0; i < 600; ++i)
+            f.fonts.AddObject(QString::fromUtf8(names[i % 3]), 1);
+        f.grid.SetRowCount(f.fonts.Count() + 1);
+        f.grid.resize(400, 300);
+    };
+    GridFixture lazy{};
+    GridFixture whole{};
+    makeGrid(lazy);
+    makeGrid(whole);
+    const qint32 rows = lazy.grid.RowCount();
+    auto sample = [](const char *text, qint32 angle) {
+        return GridSample{SampleFontSettingsFrom(20, angle, 0, 400, false, false, false, 1, 0, 0, 0, 0, 0),
+                          QString::fromUtf8(text)};
+    };
+    auto heights = [&](GridFixture &f) {
+        std::vector<int> h;
+        for (qint32 row = 0; row < rows; ++row)
+            h.push_back(f.grid.RowHeights(row));
+        return h;
+    };
+    auto reference = [&](const GridSample &s) {
+        whole.fontGrid.UpdateRowHeights(whole.grid, s);
+        return heights(whole);
+    };
+    // Rows first to last of the lazy grid as a whole rebuild sets them.
+    auto expectAsWhole = [&](const std::vector<int> &expected, qint32 first, qint32 last, const char *step) {
+        for (qint32 row = std::max<qint32>(first, 1); row <= std::min(last, rows - 1); ++row)
+            ASSERT_EQ(lazy.grid.RowHeights(row), expected[size_t(row)]) << step << ", row " << row;
+    };
+    const qint32 page = lazy.grid.ClientHeight() / (lazy.grid.RowHeights(0) + lazy.grid.GridLineWidth()) + 1;
+    ASSERT_GT(rows, 10 * page);
+
+    lazy.fontGrid.UpdateRowHeights(lazy.grid, sample("Kurz", 450));
+    const std::vector<int> before = heights(lazy);
+    ASSERT_EQ(before, reference(sample("Kurz", 450)));
+
+    // A new text at a turned angle, nothing beyond reach in the budget.
+    const std::vector<int> longer = reference(sample("Ein viel längeres Beispiel", 450));
+    lazy.fontGrid.UpdateRowHeights(lazy.grid, sample("Ein viel längeres Beispiel", 450),
+                                   TFontGrid::Rows::InReach, 0);
+    ASSERT_TRUE(lazy.fontGrid.RowHeightsPending());
+    expectAsWhole(longer, 1, 3 * page, "the first pages");
+    expectAsWhole(longer, rows - 1 - page, rows - 1, "the last page");
+    // Beyond reach the rows keep their heights until they are measured.
+    EXPECT_EQ(lazy.grid.RowHeights(300), before[300]);
+    EXPECT_NE(before[300], longer[300]);
+    lazy.grid.SetTopRow(300);
+    lazy.fontGrid.MeasureRowsInReach(lazy.grid);
+    expectAsWhole(longer, 300 - 2 * page, 300 + 3 * page, "after a scroll");
+
+    // Another angle while rows wait: measured rows turn again, the others
+    // follow in order.
+    const std::vector<int> turned = reference(sample("Ein viel längeres Beispiel", 300));
+    lazy.fontGrid.UpdateRowHeights(lazy.grid, sample("Ein viel längeres Beispiel", 300),
+                                   TFontGrid::Rows::InReach, 0);
+    expectAsWhole(turned, 300, 300 + page, "turned again");
+    int slices = 0;
+    while (lazy.fontGrid.MeasurePendingRows(lazy.grid, 0))
+        ++slices;
+    EXPECT_GT(slices, 1);
+    EXPECT_EQ(heights(lazy), turned);
+
+    // A new text while rows wait starts afresh.
+    lazy.fontGrid.UpdateRowHeights(lazy.grid, sample("Noch ein Text", 450), TFontGrid::Rows::InReach, 0);
+    ASSERT_TRUE(lazy.fontGrid.RowHeightsPending());
+    lazy.fontGrid.UpdateRowHeights(lazy.grid, sample("Zuletzt dieser Text", 450), TFontGrid::Rows::InReach,
+                                   0);
+    lazy.fontGrid.FinishRowHeights(lazy.grid);
+    EXPECT_FALSE(lazy.fontGrid.RowHeightsPending());
+    EXPECT_EQ(heights(lazy), reference(sample("Zuletzt dieser Text", 450)));
+
+    // A level angle needs no shaping: every row at once.
+    lazy.fontGrid.UpdateRowHeights(lazy.grid, sample("Wieder neu", 450), TFontGrid::Rows::InReach, 0);
+    ASSERT_TRUE(lazy.fontGrid.RowHeightsPending());
+    lazy.fontGrid.UpdateRowHeights(lazy.grid, sample("Wieder neu", 0), TFontGrid::Rows::InReach, 0);
+    EXPECT_FALSE(lazy.fontGrid.RowHeightsPending());
+    EXPECT_EQ(heights(lazy), reference(sample("Wieder neu", 0)));
+}
+
 TEST(FontGrid, ARowBeyondTheListIsAListError)
 {
     GridFixture f{{"DejaVu Sans", 1}};
