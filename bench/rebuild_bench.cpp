@@ -12,7 +12,8 @@
 // the "..." panel and the sample text (typed, then Ctrl+Enter). Beside each,
 // the uncached path: a new font and a turned measurement per row, as the
 // window measured before it kept anything between rebuilds (the kept
-// advances forgotten first). Medians of the
+// advances forgotten first). A rebuild that leaves rows for the window's
+// idle time is also timed until every row is measured. Medians of the
 // passes; the process is bound to the core it starts on.
 #include "app/mainform.h"
 #include "benchsupport.h"
