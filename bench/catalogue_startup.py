@@ -16,7 +16,11 @@ offscreen platform). Both report the end of their first paint
 are all measured. Prints medians of the wall time from the start of the
 process to that report, of the process's own count since its start, and
 of its resident memory then, with the ratio of the viewer to the floor.
-Up to --naive-up-to families the viewer also runs on one fontconfig
+The viewer keeps the font files of its interface in the user's cache
+folder between starts; each catalogue gets a cache folder of its own,
+filled by one start that is not counted, and the row "no cache" starts the
+viewer with an empty one every time (a first start, or one after fonts
+changed). Up to --naive-up-to families the viewer also runs on one fontconfig
 configuration for Qt and the list alike (KV_ONE_FONTCONFIG=1, "one conf"),
 the path whose start-up grows quadratically.
 
@@ -162,9 +166,16 @@ def run_peer_once(env, timeout, renderer):
         return found
 
 
-def median_of(program, env, runs, timeout, renderer=None):
+def run_without_cache(program, env, timeout):
+    with tempfile.TemporaryDirectory(prefix="kv-cache-") as cache:
+        return run_once(program, dict(env, XDG_CACHE_HOME=cache), timeout)
+
+
+def median_of(program, env, runs, timeout, renderer=None, cache=True):
     if program == PEER:
         results = [r for r in (run_peer_once(env, timeout, renderer) for _ in range(runs)) if r]
+    elif not cache:
+        results = [r for r in (run_without_cache(program, env, timeout) for _ in range(runs)) if r]
     else:
         results = [r for r in (run_once(program, env, timeout) for _ in range(runs)) if r]
     if not results:
@@ -237,9 +248,16 @@ def main():
             env = dict(base)
             if conf:
                 env["FONTCONFIG_FILE"] = conf
+            # A cache folder of the catalogue's own, filled by one start
+            # that is not counted, as every start after the first finds it.
+            cache = tempfile.TemporaryDirectory(prefix="kv-cache-")
+            env["XDG_CACHE_HOME"] = cache.name
+            run_once(viewer, env, args.timeout)
             ours = median_of(viewer, env, args.runs, args.timeout)
+            uncached = median_of(viewer, env, args.runs, args.timeout, cache=False)
             qt = median_of(floor, env, args.runs, args.timeout)
-            rows = [("viewer", ours), ("qt floor", qt)]
+            cache.cleanup()
+            rows = [("viewer", ours), ("no cache", uncached), ("qt floor", qt)]
             if size <= args.naive_up_to:
                 rows.insert(1, ("one conf", median_of(viewer, dict(env, KV_ONE_FONTCONFIG="1"), args.runs,
                                                       args.timeout)))

@@ -1,11 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "platform/gdi/fontconfiguration.h"
 
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QSet>
+#include <QStandardPaths>
+#include <algorithm>
 #include <fontconfig/fontconfig.h>
 #include <mutex>
 #include <set>
 #include <string>
+#include <sys/stat.h>
 
 namespace kv {
 
@@ -112,9 +120,38 @@ FcConfig *smallConfiguration(const std::vector<QByteArray> &files)
     return config;
 }
 
+// The interface's files from the cache when it holds them for this key and
+// they are all still there; else matched and the cache written again. A
+// cache that cannot be read or written only costs the matching.
+std::vector<QByteArray> interfaceFilesCached(FcConfig *full, const QStringList &families)
+{
+    const QByteArray key = InterfaceFontCacheKey(full, families);
+    const QString path = InterfaceFontCachePath();
+    QFile file(path);
+    if (!path.isEmpty() && file.open(QIODevice::ReadOnly)) {
+        constexpr qint64 limit = 1 << 20;
+        const auto files = InterfaceFontCacheFiles(file.read(limit), key);
+        file.close();
+        if (files && std::all_of(files->begin(), files->end(), [](const QByteArray &f) {
+                struct stat st;
+                return ::stat(f.constData(), &st) == 0 && S_ISREG(st.st_mode);
+            }))
+            return *files;
+    }
+    std::vector<QByteArray> files = InterfaceFontFiles(full, families);
+    if (!path.isEmpty() && !files.empty() && QDir().mkpath(QFileInfo(path).path())) {
+        QSaveFile out(path);
+        if (out.open(QIODevice::WriteOnly)) {
+            out.write(InterfaceFontCacheText(key, files));
+            (void)out.commit();
+        }
+    }
+    return files;
+}
+
 bool split(FcConfig *full, const QStringList &families)
 {
-    FcConfig *small = smallConfiguration(InterfaceFontFiles(full, families));
+    FcConfig *small = smallConfiguration(interfaceFilesCached(full, families));
     if (!small)
         return false;
     FcConfigSetCurrent(small);
@@ -178,6 +215,86 @@ std::vector<QByteArray> InterfaceFontFiles(void *fullConfig, const QStringList &
         for (int i = 0; set && i < set->nfont; ++i)
             if (bestFamilies.count(firstFamily(set->fonts[i])))
                 add(fileOf(set->fonts[i]));
+    }
+    return files;
+}
+
+QByteArray InterfaceFontCacheKey(void *fullConfig, const QStringList &interfaceFamilies)
+{
+    auto *full = static_cast<FcConfig *>(fullConfig);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    const auto addLine = [&hash](const QByteArray &line) {
+        hash.addData(line);
+        hash.addData(QByteArrayView("\n"));
+    };
+    const auto addPathAndTime = [&](const FcChar8 *path) {
+        const QByteArray name(reinterpret_cast<const char *>(path));
+        struct stat st;
+        if (::stat(name.constData(), &st) == 0)
+            addLine(name + ' ' + QByteArray::number(qint64(st.st_mtim.tv_sec)) + '.' +
+                    QByteArray::number(qint64(st.st_mtim.tv_nsec)) + ' ' +
+                    QByteArray::number(qint64(st.st_size)));
+        else
+            addLine(name + " -");
+    };
+    const auto addEach = [&](FcStrList *list, const char *what) {
+        addLine(what);
+        if (!list)
+            return;
+        while (const FcChar8 *entry = FcStrListNext(list))
+            addPathAndTime(entry);
+        FcStrListDone(list);
+    };
+    addLine("kolvex interface fonts 1");
+    addLine(QByteArray::number(FcGetVersion()));
+    for (const QString &family : interfaceFamilies)
+        addLine("family " + family.toUtf8());
+    if (FcStrSet *langs = FcGetDefaultLangs()) {
+        addLine("languages");
+        if (FcStrList *list = FcStrListCreate(langs)) {
+            while (const FcChar8 *lang = FcStrListNext(list))
+                addLine(reinterpret_cast<const char *>(lang));
+            FcStrListDone(list);
+        }
+        FcStrSetDestroy(langs);
+    }
+    addEach(FcConfigGetConfigFiles(full), "configuration files");
+    addEach(FcConfigGetFontDirs(full), "font folders");
+    for (FcSetName setName : {FcSetSystem, FcSetApplication}) {
+        const FcFontSet *set = FcConfigGetFonts(full, setName);
+        addLine("faces " + QByteArray::number(set ? set->nfont : -1));
+    }
+    return hash.result().toHex();
+}
+
+QString InterfaceFontCachePath()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("/kvfont16/interface-fonts");
+}
+
+QByteArray InterfaceFontCacheText(const QByteArray &key, const std::vector<QByteArray> &files)
+{
+    QByteArray text = key + '\n';
+    for (const QByteArray &file : files)
+        text += file.toPercentEncoding("/") + '\n';
+    return text;
+}
+
+std::optional<std::vector<QByteArray>> InterfaceFontCacheFiles(const QByteArray &text, const QByteArray &key)
+{
+    // Every line ends in a line feed, so a text cut short is refused.
+    if (key.isEmpty() || !text.endsWith('\n'))
+        return std::nullopt;
+    const QList<QByteArray> lines = text.left(text.size() - 1).split('\n');
+    if (lines.size() < 2 || lines.first() != key)
+        return std::nullopt;
+    std::vector<QByteArray> files;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QByteArray file = QByteArray::fromPercentEncoding(lines[i]);
+        if (!file.startsWith('/') || file.contains('\0'))
+            return std::nullopt;
+        files.push_back(file);
     }
     return files;
 }

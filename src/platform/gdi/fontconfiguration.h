@@ -2,7 +2,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 namespace kv {
@@ -50,5 +52,24 @@ void JoinFontConfiguration();
 // family Qt asks for) resolves to, every face of those families, and the
 // trimmed fallback list of the first family.
 std::vector<QByteArray> InterfaceFontFiles(void *fullConfig, const QStringList &interfaceFamilies);
+
+// Working those files out matches every face of the full configuration
+// several times, the larger part of a split, and a start usually finds what
+// the start before it found. So the split keeps them in a small file in the
+// user's cache folder, under a key made of what the matching reads: the
+// interface's families, fontconfig's version and default languages, the
+// configuration files and every font folder (each with its change time) and
+// the number of faces. A font installed, removed or changed changes its
+// folder, as fontconfig's own cache relies on; a listed file that is gone,
+// a different key or a damaged file means the files are matched afresh and
+// the file written again.
+QByteArray InterfaceFontCacheKey(void *fullConfig, const QStringList &interfaceFamilies);
+QString InterfaceFontCachePath();
+// The file's text: the key on the first line, then one percent-encoded path
+// per line.
+QByteArray InterfaceFontCacheText(const QByteArray &key, const std::vector<QByteArray> &files);
+// The paths of such a text when its key is key and it holds at least one
+// path, every one absolute; none otherwise.
+std::optional<std::vector<QByteArray>> InterfaceFontCacheFiles(const QByteArray &text, const QByteArray &key);
 
 } // namespace kv
