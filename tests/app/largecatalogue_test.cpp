@@ -97,6 +97,14 @@ int inkIn(const QImage &image, const QRect &rect)
     return ink;
 }
 
+// The sample box's text, taken as Ctrl+Enter takes it.
+void takeSampleText(TMainForm &form, const QString &sample)
+{
+    form.SampleMemo->SetText(sample);
+    quint16 key = 13; // VK_RETURN
+    form.SampleMemoKeyDown(form.SampleMemo, key, TShiftState{TShiftFlag::ssCtrl});
+}
+
 } // namespace
 
 TEST_F(LargeCatalogue, ListsMeasuresAndDrawsEveryRowOfThousandsOfFamilies)
@@ -255,11 +263,7 @@ TEST_F(LargeCatalogue, AfterEachChangeTheRowsAreAsAFreshMeasurementMakesThem)
         const char *what;
         std::function<void()> apply;
     };
-    const auto text = [&](const QString &sample) {
-        form->SampleMemo->SetText(sample);
-        quint16 key = 13; // Ctrl+Enter takes the text
-        form->SampleMemoKeyDown(form->SampleMemo, key, TShiftState{TShiftFlag::ssCtrl});
-    };
+    const auto text = [&](const QString &sample) { takeSampleText(*form, sample); };
     const Step steps[] = {
         {"size 30", [&] { form->SizeEdit->SetValue(30); }},
         {"angle 450", [&] { form->AngleEdit->SetValue(450); }},
@@ -324,11 +328,7 @@ TEST_F(LargeCatalogue, RowsLeftForLaterNeverShowBeforeTheyAreMeasured)
     start(fixture.writeConfigFile(true));
     auto form = showForm(QSize(900, 700));
     TDrawGrid *grid = form->MainGrid;
-    const auto text = [&](const QString &sample) {
-        form->SampleMemo->SetText(sample);
-        quint16 key = 13; // Ctrl+Enter takes the text
-        form->SampleMemoKeyDown(form->SampleMemo, key, TShiftState{TShiftFlag::ssCtrl});
-    };
+    const auto text = [&](const QString &sample) { takeSampleText(*form, sample); };
     const auto finish = [&] { return QTest::qWaitFor([&] { return !form->rowHeightsPending(); }); };
     // The first generated family numbered 8xxxx, one typed digit away from
     // the first generated one.
