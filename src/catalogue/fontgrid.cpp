@@ -70,7 +70,7 @@ void TFontGrid::UpdateRowHeights(TDrawGrid &grid, const GridSample &sample, Rows
     upright.orientation = 0;
     const qint32 rows = std::max<qint32>(0, grid.RowCount() - 1);
     const bool needWidths = TurnedHeightNeedsWidth(sample.font.escapement);
-    const bool reuse = m_upright.font == upright && m_upright.text == text &&
+    const bool reuse = m_upright.font == upright && m_upright.sample.text == text &&
                        m_upright.listGeneration == m_fonts.Generation() &&
                        qint32(m_upright.sizes.size()) == rows && (m_upright.widths || !needWidths) &&
                        // Rows still waiting to be shaped are measured
@@ -78,7 +78,6 @@ void TFontGrid::UpdateRowHeights(TDrawGrid &grid, const GridSample &sample, Rows
                        (needWidths || m_upright.pending == 0);
     if (!reuse) {
         m_upright.font = upright;
-        m_upright.text = text;
         m_upright.listGeneration = m_fonts.Generation();
         m_upright.sizes.assign(size_t(rows), std::nullopt);
         m_upright.widths = needWidths;
@@ -253,7 +252,7 @@ QSize TFontGrid::measureUpright(qint32 index, const std::shared_ptr<const TFaceC
 int TFontGrid::rowHeight(QSize size, int header) const
 {
     const int h =
-        m_upright.text.isEmpty()
+        m_upright.sample.text.isEmpty()
             ? 0
             : std::clamp(RotatedExtent(size.width(), size.height(), m_upright.sample.font.escapement).h, 0,
                          32767);

@@ -80,10 +80,10 @@ public:
     // The waiting rows among the rows in reach of the grid's top and
     // current rows (see Rows::InReach), or among first to last, now.
     void MeasureRowsInReach(TDrawGrid &grid);
+    void MeasureRows(TDrawGrid &grid, qint32 first, qint32 last);
     // The waiting rows within a page of row, which the grid is about to
     // scroll to.
     void MeasureRowsAround(TDrawGrid &grid, qint32 row);
-    void MeasureRows(TDrawGrid &grid, qint32 first, qint32 last);
     // Waiting rows in order until budgetNs nanoseconds have passed; true
     // while some are left.
     bool MeasurePendingRows(TDrawGrid &grid, qint64 budgetNs);
@@ -101,13 +101,12 @@ private:
     const TFontList &m_fonts;
     TCanvas m_measure;
     // The upright extents (before turning) of the last rebuild, by row, and
-    // what they were measured for: the sample with the angles left out, and
-    // the list as it was. The escapement and the orientation only turn the
+    // what they were measured for: the sample's values with the angles left
+    // out, its text, and the list as it was. The escapement and the orientation only turn the
     // measured block, so a change of either needs no new measurement.
     struct Upright
     {
         SampleFontSettings font;
-        QString text;
         quint64 listGeneration = 0;
         // By row from 1 on; none for a row that waits to be measured.
         std::vector<std::optional<QSize>> sizes;
@@ -115,8 +114,8 @@ private:
         // height does not depend on its width, so those rows are measured
         // without shaping, and shaped when a turn first needs their widths.
         bool widths = false;
-        // The sample as the last rebuild got it (the text cut as measured),
-        // which the waiting rows are measured for.
+        // The sample as the last rebuild got it, its text cut as measured;
+        // the waiting rows are measured for it.
         GridSample sample;
         int lines = 0;
         qint32 pending = 0;
