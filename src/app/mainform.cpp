@@ -699,7 +699,6 @@ void TMainForm::CharsetBoxChange(QObject *)
 void TMainForm::MoreBtnClick(QObject *)
 {
     MorePanel->setVisible(MoreBtn->Down());
-    m_fontGrid.MeasureRowsInReach(*MainGrid);
 }
 
 void TMainForm::DefaultBtnClick(QObject *)
