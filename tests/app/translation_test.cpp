@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/language.h"
 #include "app/mainform.h"
+#include "catalogue/languagenames.h"
 #include "info/infoadds.h"
 #include "platform/system/helpdocument.h"
 #include "platform/vcl/drawgrid.h"
@@ -223,5 +224,22 @@ TEST_F(Translation, TheAuthorsNotesAreMadeInTheProgramsLanguage)
         EXPECT_NE(english[i], german[i]) << "note " << i + 1 << " has no English translation";
         // Line breaks inside a note stay where the German has them.
         EXPECT_EQ(english[i].count(QLatin1Char('\r')), german[i].count(QLatin1Char('\r'))) << i + 1;
+    }
+}
+
+TEST_F(Translation, EveryLanguageNameHasItsEnglishTranslation)
+{
+    const QMap<QString, QString> english = englishTexts();
+    const QStringList tags = NamedLanguageTags();
+    QStringList german;
+    for (const QString &tag : tags)
+        german << LanguageName(tag);
+    InstallTranslations(*QCoreApplication::instance(), QStringLiteral("en"));
+    ASSERT_EQ(LanguageName(QStringLiteral("ru")), QStringLiteral("Russian"));
+    EXPECT_EQ(LanguageName(QStringLiteral("el")), QStringLiteral("Greek"));
+    for (qsizetype i = 0; i < tags.size(); ++i) {
+        const QString expected = english.value(german[i]);
+        EXPECT_FALSE(expected.isEmpty()) << "no English name of " << tags[i].toStdString();
+        EXPECT_EQ(LanguageName(tags[i]), expected) << tags[i].toStdString();
     }
 }
