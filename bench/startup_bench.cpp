@@ -9,6 +9,7 @@
 #include "app/mainform.h"
 #include "app/startupprobe.h"
 #include "benchsupport.h"
+#include "platform/gdi/fontconfiguration.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/drawgrid.h"
 #include "support/fontfixture.h"
@@ -125,7 +126,8 @@ int main(int argc, char **argv)
     {
         FcPattern *pattern = FcPatternCreate();
         FcObjectSet *objects = FcObjectSetBuild(FC_FILE, nullptr);
-        faces = FcFontList(nullptr, pattern, objects);
+        // The catalogue's configuration, the one the grid lists.
+        faces = FcFontList(static_cast<FcConfig *>(CatalogueFontConfig()), pattern, objects);
         FcObjectSetDestroy(objects);
         FcPatternDestroy(pattern);
     }

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "app/familydetailsdialog.h"
 #include "app/mainform.h"
+#include "platform/gdi/fontconfiguration.h"
 #include "platform/system/filemanager.h"
 #include "platform/vcl/drawgrid.h"
 #include "support/scratchdir.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -83,6 +85,49 @@ TEST_F(FamilyDetailsDialog, ShowsTheFacesAndTheSelectedFacesFileAndNames)
     EXPECT_TRUE(list.contains(last)) << "every face in view without scrolling";
     QTest::keyClick(&dialog, Qt::Key_Escape);
     EXPECT_FALSE(dialog.isVisible());
+}
+
+// The program makes a small fontconfig configuration current for the
+// interface's own fonts; the catalogue keeps the full one. A family the
+// interface does not use has no file in the small one, so every face and
+// file must come from the catalogue's.
+TEST_F(FamilyDetailsDialog, ListsEveryFaceAndFileOfAFamilyTheInterfaceDoesNotUse)
+{
+    ASSERT_TRUE(SplitFontConfigurationForInterface({QStringLiteral("DejaVu Sans Mono")}));
+    struct Join
+    {
+        ~Join() { JoinFontConfiguration(); }
+    } join;
+    const struct
+    {
+        const char *family;
+        QStringList files;
+    } cases[] = {
+        {"Liberation Serif",
+         {QStringLiteral("LiberationSerif-Regular.ttf"), QStringLiteral("LiberationSerif-Bold.ttf"),
+          QStringLiteral("LiberationSerif-Italic.ttf")}},
+        {"Liberation Mono", {QStringLiteral("LiberationMono-Regular.ttf")}},
+        {"DejaVu Sans",
+         {QStringLiteral("DejaVuSans.ttf"), QStringLiteral("DejaVuSans-Bold.ttf"),
+          QStringLiteral("DejaVuSans-Oblique.ttf"), QStringLiteral("DejaVuSans-BoldOblique.ttf")}},
+        {"Kolvex Bitmap", {QStringLiteral("kolvex-bitmap.bdf")}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.family);
+        TFamilyDetailsDialog dialog(QString::fromLatin1(c.family));
+        QStringList files;
+        for (const TFaceDetails &face : dialog.faces()) {
+            EXPECT_EQ(QFileInfo(QString::fromLocal8Bit(face.file)).path(), QStringLiteral(KV_TEST_FONT_DIR));
+            files << QFileInfo(QString::fromLocal8Bit(face.file)).fileName();
+        }
+        QStringList expected = c.files;
+        files.sort();
+        expected.sort();
+        EXPECT_EQ(files, expected);
+        EXPECT_EQ(dialog.FaceList->topLevelItemCount(), c.files.size());
+        EXPECT_TRUE(dialog.FolderBtn->isEnabled());
+        EXPECT_NE(dialog.FormatLabel->text(), QStringLiteral("–"));
+    }
 }
 
 TEST_F(FamilyDetailsDialog, TheGridMenuOpensItForTheCurrentRowModally)

@@ -13,7 +13,8 @@ std::multiset<std::string> listFamilies()
     std::multiset<std::string> out;
     FcPattern *pattern = FcPatternCreate();
     FcObjectSet *objects = FcObjectSetBuild(FC_FAMILY, nullptr);
-    FcFontSet *set = FcFontList(nullptr, pattern, objects);
+    // The configuration the fixture makes current.
+    FcFontSet *set = FcFontList(FcConfigGetCurrent(), pattern, objects);
     for (int i = 0; set && i < set->nfont; ++i) {
         FcChar8 *family = nullptr;
         if (FcPatternGetString(set->fonts[i], FC_FAMILY, 0, &family) == FcResultMatch)

@@ -142,6 +142,7 @@ std::shared_ptr<TFaceCatalogue> TFaceCatalogue::list(void *fcConfig)
         face.scalable = fcBool(font, FC_SCALABLE, true);
         face.symbol = fcBool(font, FC_SYMBOL, false);
         face.variable = fcBool(font, FC_VARIABLE, false);
+        face.fontVersion = qint64(quint32(fcInt(font, FC_FONTVERSION, 0)));
         double pixelSize = 0;
         if (FcPatternGetDouble(font, FC_PIXEL_SIZE, 0, &pixelSize) == FcResultMatch)
             face.pixelSize = pixelSize;
@@ -274,6 +275,11 @@ const TRenderSettings &TFaceCatalogue::renderSettings(int faceIndex) const
         slot->lcdFilter = std::clamp(i, 0, 3);
     FcPatternDestroy(prepared);
     return *slot;
+}
+
+void *TFaceCatalogue::fontPattern(int faceIndex) const
+{
+    return faceIndex >= 0 && size_t(faceIndex) < m_patterns.size() ? m_patterns[size_t(faceIndex)] : nullptr;
 }
 
 TFace *TFaceCatalogue::openFace(int faceIndex) const

@@ -29,6 +29,9 @@ struct TFaceInfo
     bool symbol = false;   // symbol-encoded cmap
     double pixelSize = 0;  // bitmap strikes: the strike's size in pixels
     bool variable = false; // the whole variable font besides its named instances
+    // The font's revision as fontconfig lists it (the head table's 16.16
+    // number; 0 for formats without one, such as Type 1).
+    qint64 fontVersion = 0;
     // Scripts relevant to the character sets the mapper knows.
     bool hasLatin = false;
     bool hasJapanese = false;
@@ -84,6 +87,11 @@ public:
     // The rendering settings fontconfig's configuration gives the face of
     // an entry of faces() (its rules for fonts applied); read on first use.
     const TRenderSettings &renderSettings(int faceIndex) const;
+    // fontconfig's pattern of an entry of faces() (an FcPattern *, kept by
+    // the catalogue's configuration as long as the catalogue lives), for
+    // what the listing knows beyond the fields above (characters,
+    // languages); null for an index out of range.
+    void *fontPattern(int faceIndex) const;
 
     // The opened face of an entry of faces(); opened on first use.
     TFace *openFace(int faceIndex) const;

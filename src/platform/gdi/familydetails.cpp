@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/gdi/familydetails.h"
 
+#include "platform/gdi/facecatalogue.h"
+
 #include <QFile>
 #include <algorithm>
 #include <fontconfig/fontconfig.h>
@@ -14,33 +16,10 @@ namespace kv {
 
 namespace {
 
-QString fcString(FcPattern *pattern, const char *object)
-{
-    FcChar8 *value = nullptr;
-    if (FcPatternGetString(pattern, object, 0, &value) != FcResultMatch || !value)
-        return {};
-    return QString::fromUtf8(reinterpret_cast<const char *>(value));
-}
-
-int fcInt(FcPattern *pattern, const char *object, int fallback)
-{
-    int value = 0;
-    return FcPatternGetInteger(pattern, object, 0, &value) == FcResultMatch ? value : fallback;
-}
-
 bool fcBool(FcPattern *pattern, const char *object)
 {
     FcBool value = FcFalse;
     return FcPatternGetBool(pattern, object, 0, &value) == FcResultMatch && value;
-}
-
-int logicalWeight(FcPattern *pattern)
-{
-    double weight = 0;
-    if (FcPatternGetDouble(pattern, FC_WEIGHT, 0, &weight) != FcResultMatch)
-        weight = fcInt(pattern, FC_WEIGHT, FC_WEIGHT_REGULAR);
-    const double ot = FcWeightToOpenTypeDouble(weight);
-    return ot > 0 ? int(ot + 0.5) : 400;
 }
 
 QStringList languages(FcPattern *pattern)
@@ -158,31 +137,31 @@ void ReadNameTable(const QByteArray &data, int index, QString &version, QString 
 
 std::vector<TFaceDetails> FamilyDetails(const QString &family)
 {
+    return FamilyDetails(*TFaceCatalogue::current(), family);
+}
+
+std::vector<TFaceDetails> FamilyDetails(const TFaceCatalogue &catalogue, const QString &family)
+{
     std::vector<TFaceDetails> out;
-    FcPattern *pattern = FcPatternCreate();
-    const QByteArray name = family.toUtf8();
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8 *>(name.constData()));
-    FcObjectSet *objects = FcObjectSetBuild(FC_FAMILY, FC_STYLE, FC_WEIGHT, FC_SLANT, FC_WIDTH, FC_FILE,
-                                            FC_INDEX, FC_FONTFORMAT, FC_COLOR, FC_VARIABLE, FC_LANG, nullptr);
-    FcFontSet *set = FcFontList(nullptr, pattern, objects);
-    FcObjectSetDestroy(objects);
-    FcPatternDestroy(pattern);
+    const int familyIndex = catalogue.findExact(family);
+    if (familyIndex < 0)
+        return out;
     QByteArray lastPath, data;
-    for (int i = 0; set && i < set->nfont; ++i) {
-        FcPattern *font = set->fonts[i];
-        // The family is the faces whose first family name is this one.
-        if (fcString(font, FC_FAMILY) != family)
-            continue;
+    for (int faceIndex : catalogue.families()[size_t(familyIndex)].faces) {
+        const TFaceInfo &info = catalogue.faces()[size_t(faceIndex)];
+        auto *font = static_cast<FcPattern *>(catalogue.fontPattern(faceIndex));
         TFaceDetails face;
-        face.style = fcString(font, FC_STYLE);
-        face.weight = logicalWeight(font);
-        face.slant = fcInt(font, FC_SLANT, FC_SLANT_ROMAN);
-        face.width = fcInt(font, FC_WIDTH, FC_WIDTH_NORMAL);
-        face.file = fcString(font, FC_FILE).toLocal8Bit();
-        face.index = fcInt(font, FC_INDEX, 0);
-        face.colour = fcBool(font, FC_COLOR);
-        face.variable = fcBool(font, FC_VARIABLE);
-        face.languages = languages(font);
+        face.faceIndex = faceIndex;
+        face.style = info.style;
+        face.weight = info.weight;
+        face.slant = info.slant;
+        face.width = info.width;
+        face.file = info.file;
+        face.index = info.index;
+        face.variable = info.variable;
+        face.colour = font && fcBool(font, FC_COLOR);
+        if (font)
+            face.languages = languages(font);
         // Read once per file (the faces of a collection follow each other);
         // a file that cannot be read has no names.
         if (face.file != lastPath) {
@@ -190,12 +169,10 @@ std::vector<TFaceDetails> FamilyDetails(const QString &family)
             QFile file(QString::fromLocal8Bit(face.file));
             data = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
         }
-        face.format = FormatName(fcString(font, FC_FONTFORMAT), isSfnt(data.left(4)));
+        face.format = FormatName(info.format, isSfnt(data.left(4)));
         ReadNameTable(data, face.index, face.version, face.licence);
         out.push_back(std::move(face));
     }
-    if (set)
-        FcFontSetDestroy(set);
     std::sort(out.begin(), out.end(), [](const TFaceDetails &a, const TFaceDetails &b) {
         return std::tie(a.slant, a.weight, a.width, a.style, a.file, a.index) <
                std::tie(b.slant, b.weight, b.width, b.style, b.file, b.index);

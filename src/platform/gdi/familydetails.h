@@ -8,9 +8,12 @@
 
 namespace kv {
 
+class TFaceCatalogue;
+
 // What the details dialog shows of one face.
 struct TFaceDetails
 {
+    int faceIndex = -1; // the entry of the catalogue it was listed from
     QString style;
     int weight = 400; // 1..1000, as logical fonts count it
     int slant = 0;    // fontconfig: 0 roman, 100 italic, 110 oblique
@@ -25,9 +28,12 @@ struct TFaceDetails
     QStringList languages; // fontconfig's language tags, sorted
 };
 
-// The faces of the family of exactly this name in fontconfig's current
-// configuration, upright faces first, then by weight and width.
+// The faces of the family of exactly this name in the text engine's
+// catalogue (the catalogue's configuration, whatever configuration the
+// interface's own fonts come from), upright faces first, then by weight
+// and width.
 std::vector<TFaceDetails> FamilyDetails(const QString &family);
+std::vector<TFaceDetails> FamilyDetails(const TFaceCatalogue &catalogue, const QString &family);
 
 // The version and licence strings of a font file's name table (sfnt fonts
 // only; both empty for other formats or unreadable data).
