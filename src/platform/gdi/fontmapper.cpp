@@ -54,6 +54,15 @@ namespace kv {
 // Among equals, the normal width and the named instances of a variable font
 // are preferred.
 //
+// Copies of one face (see AreCopies: a face installed in two formats or
+// versions) count as one face: the copy in the format the output precision
+// asks for, then the one that shapes fully (OpenType and TrueType before
+// Type 1, whose text loses kerning, ligatures and marks), then the newer
+// version, then a named instance before the whole variable font, then the
+// one listed first. Fontconfig reports some formats' weights and widths a
+// little differently (a Type 1 "Narrow" as normal width), so copies are
+// found by their style name, not by those numbers alone.
+//
 // Underline and strike-out: drawn at the face's own position and thickness
 // (post table and OS/2 table; bitmap faces one pixel thick, the underline
 // on the row below the baseline).
@@ -117,6 +126,20 @@ bool charSetMatters(int charSet)
            charSet == CHINESEBIG5_CHARSET;
 }
 
+// How the output precision ranks a face's format, best first.
+int formatRank(const TFaceInfo &face, int outPrecision)
+{
+    switch (outPrecision) {
+    case OUT_RASTER_PRECIS:
+        return face.scalable ? 1 : 0;
+    case OUT_TT_PRECIS:
+    case OUT_TT_ONLY_PRECIS:
+        return face.trueType ? 0 : (face.scalable ? 1 : 2);
+    default:
+        return face.scalable ? 0 : 1;
+    }
+}
+
 class Mapper
 {
 public:
@@ -163,26 +186,26 @@ public:
     {
         const TFamilyInfo &family = m_cat.families()[size_t(familyIndex)];
         const bool hasTrueType = family.hasTrueTypeFace;
-        using Score = std::tuple<int, int, int, int, int, int, int>;
+        const auto skipped = [&](const TFaceInfo &face) { return m_ttOnly && hasTrueType && !face.trueType; };
+        using Score = std::tuple<int, int, int, int, int, int, int, qint64, int>;
         Score best{};
         int bestFace = -1;
         for (int faceIndex : family.faces) {
             const TFaceInfo &face = m_cat.faces()[size_t(faceIndex)];
-            if (m_ttOnly && hasTrueType && !face.trueType)
+            if (skipped(face))
                 continue;
-            int formatRank = 0;
-            switch (m_lf.outPrecision) {
-            case OUT_RASTER_PRECIS:
-                formatRank = face.scalable ? 1 : 0;
-                break;
-            case OUT_TT_PRECIS:
-            case OUT_TT_ONLY_PRECIS:
-                formatRank = face.trueType ? 0 : (face.scalable ? 1 : 2);
-                break;
-            default:
-                formatRank = face.scalable ? 0 : 1;
-                break;
+            // Of the copies of one face, only the one drawn takes part.
+            bool drawnCopy = true;
+            for (int other : family.faces) {
+                const TFaceInfo &copy = m_cat.faces()[size_t(other)];
+                if (other != faceIndex && !skipped(copy) && AreCopies(face, copy) &&
+                    !CompareCopies(face, faceIndex, copy, other, m_lf.outPrecision).firstDrawn) {
+                    drawnCopy = false;
+                    break;
+                }
             }
+            if (!drawnCopy)
+                continue;
             const int charSetRank = faceHasCharSet(face, m_lf.charSet) ? 0 : 1;
             int slantRank = 0;
             if (m_lf.italic)
@@ -200,8 +223,17 @@ public:
                 const double k = std::max(1.0, std::round(wantedPixels / strike));
                 sizeRank = int(std::abs(k * strike - wantedPixels) * 16);
             }
-            const Score score{formatRank, charSetRank,          slantRank, widthRank, weightRank,
-                              sizeRank,   face.variable ? 1 : 0};
+            // Faces alike in everything asked for, as copies are: the one
+            // that shapes fully, then the newer one.
+            const Score score{formatRank(face, m_lf.outPrecision),
+                              charSetRank,
+                              slantRank,
+                              widthRank,
+                              weightRank,
+                              sizeRank,
+                              ShapingRank(face),
+                              -face.fontVersion,
+                              face.variable ? 1 : 0};
             if (bestFace < 0 || score < best) {
                 best = score;
                 bestFace = faceIndex;
@@ -452,6 +484,85 @@ TMappedFont SizeFont(const TFontChoice &choice, const TLogFont &logFont, TFontUs
     if (lf.width != 0 && face->averageCharWidth() > 0)
         mapped.xScale = std::abs(double(lf.width)) / (face->averageCharWidth() * mapped.unitScale);
     return mapped;
+}
+
+int ShapingRank(const TFaceInfo &face)
+{
+    if (!face.scalable)
+        return 2;
+    // fontconfig's names of the sfnt outlines HarfBuzz shapes.
+    return face.format == QLatin1String("TrueType") || face.format == QLatin1String("CFF") ? 0 : 1;
+}
+
+bool AreCopies(const TFaceInfo &a, const TFaceInfo &b)
+{
+    if (a.scalable != b.scalable || a.slant != b.slant)
+        return false;
+    if (!a.scalable && a.pixelSize != b.pixelSize)
+        return false;
+    if (a.weight == b.weight && a.width == b.width)
+        return true;
+    // The same style name: weights and widths a format reports differently
+    // (C059 Roman is 500 as Type 1 and 400 as OpenType), not another face.
+    constexpr int kWeightSlack = 150;
+    constexpr int kWidthSlack = 25;
+    return !a.style.isEmpty() && a.style.compare(b.style, Qt::CaseInsensitive) == 0 &&
+           std::abs(a.weight - b.weight) <= kWeightSlack && std::abs(a.width - b.width) <= kWidthSlack;
+}
+
+TCopyComparison CompareCopies(const TFaceInfo &first, int firstPosition, const TFaceInfo &second,
+                              int secondPosition, int outPrecision)
+{
+    const auto decide = [](auto a, auto b, TCopyReason reason, TCopyComparison &out) {
+        if (a == b)
+            return false;
+        out = {a < b, reason};
+        return true;
+    };
+    TCopyComparison out;
+    (void)(decide(formatRank(first, outPrecision), formatRank(second, outPrecision), TCopyReason::Precision,
+                  out) ||
+           decide(ShapingRank(first), ShapingRank(second), TCopyReason::Shaping, out) ||
+           decide(-first.fontVersion, -second.fontVersion, TCopyReason::Version, out) ||
+           decide(first.variable ? 1 : 0, second.variable ? 1 : 0, TCopyReason::Instance, out) ||
+           decide(firstPosition, secondPosition, TCopyReason::Listing, out));
+    return out;
+}
+
+std::vector<TFaceCopies> FamilyCopies(const TFaceCatalogue &catalogue, int familyIndex, int outPrecision)
+{
+    std::vector<TFaceCopies> out;
+    if (familyIndex < 0 || size_t(familyIndex) >= catalogue.families().size())
+        return out;
+    const std::vector<int> &faces = catalogue.families()[size_t(familyIndex)].faces;
+    // Copies are grouped with the first face they are a copy of, in listing order.
+    std::vector<int> group(faces.size(), -1);
+    for (size_t i = 0; i < faces.size(); ++i) {
+        if (group[i] >= 0)
+            continue;
+        group[i] = int(out.size());
+        TFaceCopies copies;
+        copies.faces.push_back(faces[i]);
+        for (size_t j = i + 1; j < faces.size(); ++j) {
+            if (group[j] < 0 &&
+                AreCopies(catalogue.faces()[size_t(faces[i])], catalogue.faces()[size_t(faces[j])])) {
+                group[j] = group[i];
+                copies.faces.push_back(faces[j]);
+            }
+        }
+        out.push_back(std::move(copies));
+    }
+    std::erase_if(out, [](const TFaceCopies &copies) { return copies.faces.size() < 2; });
+    for (TFaceCopies &copies : out) {
+        copies.drawn = copies.faces.front();
+        for (int face : copies.faces) {
+            if (face != copies.drawn && !CompareCopies(catalogue.faces()[size_t(copies.drawn)], copies.drawn,
+                                                       catalogue.faces()[size_t(face)], face, outPrecision)
+                                             .firstDrawn)
+                copies.drawn = face;
+        }
+    }
+    return out;
 }
 
 std::unique_ptr<TFontHandle> CreateFontIndirect(const TLogFont &logFont)

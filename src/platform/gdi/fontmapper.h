@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <memory>
+#include <vector>
 
 namespace kv {
 
@@ -53,5 +54,48 @@ enum class TFontUse
     Measuring
 };
 TMappedFont SizeFont(const TFontChoice &choice, const TLogFont &logFont, TFontUse use = TFontUse::Drawing);
+
+// Copies of one face: faces of one family in other files or formats that
+// stand for the same face, as Debian installs its URW fonts both as Type 1
+// and as OpenType. Two faces are copies when both are outlines (or bitmaps
+// of the same strike), slant alike, and either share their style name
+// (without regard to case) with weights and widths close enough that the
+// formats merely report them differently, or have the same weight and
+// width. Of a face's copies the mapper only ever draws one.
+bool AreCopies(const TFaceInfo &a, const TFaceInfo &b);
+
+// How fully a face's format is shaped: 0 OpenType and TrueType (kerning,
+// ligatures, marks placed by the font's own tables), 1 other outlines
+// (Type 1, CID, PFR: one glyph per character), 2 bitmap strikes.
+int ShapingRank(const TFaceInfo &face);
+
+// Why one copy is drawn rather than another, in the order the mapper asks.
+enum class TCopyReason
+{
+    Precision, // the output precision asks for its format (TrueType, bitmap)
+    Shaping,   // it shapes fully (OpenType or TrueType before Type 1)
+    Version,   // its version is newer
+    Instance,  // a named instance before the whole variable font
+    Listing    // nothing tells them apart: the one listed first
+};
+struct TCopyComparison
+{
+    bool firstDrawn = true;
+    TCopyReason reason = TCopyReason::Listing;
+};
+// Of two copies, listed at these positions of the catalogue, the one the
+// mapper draws for a logical font of this output precision, and why.
+TCopyComparison CompareCopies(const TFaceInfo &first, int firstPosition, const TFaceInfo &second,
+                              int secondPosition, int outPrecision = OUT_DEFAULT_PRECIS);
+
+// The copies of each face of a family (catalogue indices, in listing order),
+// for faces that have more than one, and the copy drawn.
+struct TFaceCopies
+{
+    std::vector<int> faces;
+    int drawn = -1;
+};
+std::vector<TFaceCopies> FamilyCopies(const TFaceCatalogue &catalogue, int familyIndex,
+                                      int outPrecision = OUT_DEFAULT_PRECIS);
 
 } // namespace kv

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "platform/gdi/canvas.h"
 #include "platform/gdi/drawtext.h"
+#include "platform/gdi/facecatalogue.h"
 #include "platform/gdi/fontenum.h"
 #include "platform/gdi/fontmapper.h"
 #include "support/fontfixture.h"
 
+#include <QFile>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -355,4 +357,174 @@ TEST(FontMapper, EmptyCatalogueGivesAFontThatDrawsNothing)
     DrawText(canvas, QStringLiteral("Ab\r\nc"), rect, DT_CALCRECT);
     EXPECT_EQ(rect.width(), 0);
     EXPECT_EQ(rect.height(), 40);
+}
+
+namespace {
+
+// Debian's URW fonts (fonts-urw-base35), installed as Type 1 and as OpenType.
+QString urw(const char *file)
+{
+    const QString name = QString::fromLatin1(file);
+    return QStringLiteral("/usr/share/fonts/") +
+           (name.endsWith(QLatin1String(".t1")) ? QStringLiteral("type1/urw-base35/")
+                                                : QStringLiteral("opentype/urw-base35/")) +
+           name;
+}
+
+int firstFaceOf(const TFaceCatalogue &catalogue, const QString &family)
+{
+    const int f = catalogue.findExact(family);
+    return f < 0 ? -1 : catalogue.families()[size_t(f)].faces.front();
+}
+
+// A copy of a TrueType file with the head table's font revision changed.
+QString withRevision(const QString &source, const QString &target, quint32 revision)
+{
+    QFile in(source);
+    EXPECT_TRUE(in.open(QIODevice::ReadOnly));
+    QByteArray font = in.readAll();
+    const auto be32 = [&](qsizetype at) {
+        return quint32(quint8(font[at])) << 24 | quint32(quint8(font[at + 1])) << 16 |
+               quint32(quint8(font[at + 2])) << 8 | quint32(quint8(font[at + 3]));
+    };
+    const int tables = (quint8(font[4]) << 8) | quint8(font[5]);
+    for (int i = 0; i < tables; ++i) {
+        const qsizetype entry = 12 + 16 * qsizetype(i);
+        if (font.mid(entry, 4) == "head") {
+            const qsizetype at = qsizetype(be32(entry + 8)) + 4;
+            for (int b = 0; b < 4; ++b)
+                font[at + b] = char(revision >> (24 - 8 * b));
+        }
+    }
+    QFile out(target);
+    EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(font);
+    return target;
+}
+
+} // namespace
+
+// Type 1 copies listed before their OpenType twins, as a font folder that
+// sorts them first lists them: the OpenType copy is drawn (kerning,
+// ligatures, marks), for every style, including faces whose Type 1 copy
+// fontconfig reports with another weight (C059) or width (Nimbus Sans Narrow).
+TEST(FontMapper, OfTwoCopiesOfAFaceTheOneThatShapesFullyIsDrawn)
+{
+    FontFixture fixture;
+    const char *const type1[] = {"NimbusSans-Regular.t1", "NimbusSans-Bold.t1", "NimbusSans-Italic.t1",
+                                 "C059-Roman.t1", "NimbusSansNarrow-Regular.t1"};
+    const char *const openType[] = {"NimbusSans-Regular.otf", "NimbusSans-Bold.otf", "NimbusSans-Italic.otf",
+                                    "C059-Roman.otf", "NimbusSansNarrow-Regular.otf"};
+    for (const char *file : type1)
+        fixture.addFile(urw(file));
+    for (const char *file : openType)
+        fixture.addFile(urw(file));
+    fixture.apply();
+    const auto catalogue = TFaceCatalogue::current();
+    for (const char *family : {"Nimbus Sans", "C059", "Nimbus Sans Narrow"}) {
+        const int first = firstFaceOf(*catalogue, QString::fromLatin1(family));
+        ASSERT_GE(first, 0) << family;
+        ASSERT_EQ(catalogue->faces()[size_t(first)].format, QStringLiteral("Type 1")) << "listed first";
+    }
+
+    struct Case
+    {
+        const char *family;
+        qint16 weight;
+        quint8 italic;
+        const char *file;
+    };
+    const Case cases[] = {
+        {"Nimbus Sans", 400, 0, "NimbusSans-Regular.otf"},
+        {"Nimbus Sans", 700, 0, "NimbusSans-Bold.otf"},
+        {"Nimbus Sans", 400, 1, "NimbusSans-Italic.otf"},
+        {"Nimbus Sans", 0, 0, "NimbusSans-Regular.otf"},
+        {"C059", 400, 0, "C059-Roman.otf"},
+        {"C059", 500, 0, "C059-Roman.otf"}, // the Type 1 copy's own weight
+        {"Nimbus Sans Narrow", 400, 0, "NimbusSansNarrow-Regular.otf"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.family) + " " + std::to_string(c.weight) + " " + std::to_string(c.italic));
+        TLogFont lf = logFont(QString::fromLatin1(c.family));
+        lf.weight = c.weight;
+        lf.italic = c.italic;
+        const auto font = CreateFontIndirect(lf);
+        EXPECT_TRUE(font->mapped().file.endsWith(c.file)) << font->mapped().file.constData();
+        EXPECT_FALSE(font->mapped().syntheticBold);
+        EXPECT_FALSE(font->mapped().syntheticItalic);
+    }
+
+    // Each style's copies are one face for the family's details, with the
+    // OpenType copy drawn because it shapes fully.
+    const int family = catalogue->findExact(QStringLiteral("Nimbus Sans"));
+    const std::vector<TFaceCopies> copies = FamilyCopies(*catalogue, family);
+    ASSERT_EQ(copies.size(), 3u);
+    for (const TFaceCopies &face : copies) {
+        ASSERT_EQ(face.faces.size(), 2u);
+        const TFaceInfo &drawn = catalogue->faces()[size_t(face.drawn)];
+        EXPECT_TRUE(drawn.file.endsWith(".otf")) << drawn.file.constData();
+        const int other = face.faces[0] == face.drawn ? face.faces[1] : face.faces[0];
+        const TCopyComparison why =
+            CompareCopies(drawn, face.drawn, catalogue->faces()[size_t(other)], other);
+        EXPECT_TRUE(why.firstDrawn);
+        EXPECT_EQ(why.reason, TCopyReason::Shaping);
+    }
+}
+
+// What the user sees: the OpenType copy's kerning and "fi" ligature make the
+// line narrower than the Type 1 copy draws it, and the mark is placed.
+TEST(FontMapper, TheDrawnCopyShapesAsTheOpenTypeFileAlone)
+{
+    const QString text = QStringLiteral("AVATAR Toyota WAVE. fi e\u0301");
+    const auto widthWith = [&](std::initializer_list<const char *> files) {
+        FontFixture fixture;
+        for (const char *file : files)
+            fixture.addFile(urw(file));
+        fixture.apply();
+        return measureWidth(logFont(QStringLiteral("Nimbus Sans"), -28), text);
+    };
+    const int both = widthWith({"NimbusSans-Regular.t1", "NimbusSans-Regular.otf"});
+    const int openType = widthWith({"NimbusSans-Regular.otf"});
+    const int type1 = widthWith({"NimbusSans-Regular.t1"});
+    EXPECT_EQ(both, openType);
+    EXPECT_LT(openType + 20, type1) << "kerning and the ligature narrow the line";
+}
+
+// Two OpenType copies of one face that differ in their revision: the newer
+// is drawn whichever comes first.
+TEST(FontMapper, OfTwoCopiesInOneFormatTheNewerVersionIsDrawn)
+{
+    for (const bool newerFirst : {true, false}) {
+        SCOPED_TRACE(newerFirst);
+        FontFixture fixture;
+        const QString source = FontFixture::testFontPath(QStringLiteral("DejaVuSans.ttf"));
+        withRevision(source, fixture.directory() + QStringLiteral("/a.ttf"),
+                     newerFirst ? 0x00030000 : 0x00020000);
+        withRevision(source, fixture.directory() + QStringLiteral("/b.ttf"),
+                     newerFirst ? 0x00020000 : 0x00030000);
+        fixture.apply();
+        const auto font = CreateFontIndirect(logFont(QStringLiteral("DejaVu Sans")));
+        EXPECT_TRUE(font->mapped().file.endsWith(newerFirst ? "/a.ttf" : "/b.ttf"))
+            << font->mapped().file.constData();
+
+        const auto catalogue = TFaceCatalogue::current();
+        const auto copies = FamilyCopies(*catalogue, catalogue->findExact(QStringLiteral("DejaVu Sans")));
+        ASSERT_EQ(copies.size(), 1u);
+        const int drawn = copies[0].drawn;
+        const int other = copies[0].faces[0] == drawn ? copies[0].faces[1] : copies[0].faces[0];
+        EXPECT_EQ(catalogue->faces()[size_t(drawn)].file, font->mapped().file);
+        EXPECT_EQ(
+            CompareCopies(catalogue->faces()[size_t(drawn)], drawn, catalogue->faces()[size_t(other)], other)
+                .reason,
+            TCopyReason::Version);
+    }
+}
+
+// The faces of an ordinary family are no copies of each other.
+TEST(FontMapper, DistinctFacesAreNoCopies)
+{
+    const auto catalogue = TFaceCatalogue::current();
+    for (const char *family : {"DejaVu Sans", "Liberation Sans", "Liberation Serif", "DejaVu Serif"})
+        EXPECT_TRUE(FamilyCopies(*catalogue, catalogue->findExact(QString::fromLatin1(family))).empty())
+            << family;
 }
