@@ -13,6 +13,7 @@
 #include "platform/vcl/keypreview.h"
 #include "platform/vcl/label.h"
 #include "platform/vcl/notebook.h"
+#include "platform/vcl/onscreen.h"
 #include "platform/vcl/panel.h"
 #include "platform/vcl/scroller.h"
 #include "platform/vcl/shell.h"
@@ -26,7 +27,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QTimer>
 #include <QUrl>
@@ -292,8 +292,10 @@ void TAboutBox::buildComponents()
 
     OKButton->setFocus();
 
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->geometry().center() - QPoint(width() / 2, height() / 2));
+    // In the middle of its owner's screen, clear of the panels.
+    const QRect area = AvailableScreenArea(this);
+    if (!area.isEmpty())
+        move(area.center() - QPoint(width() / 2, height() / 2));
 }
 
 void TAboutBox::FormCreate()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/vcl/application.h"
 
+#include "platform/vcl/onscreen.h"
 #include "platform/vcl/terminationrequests.h"
 
 #include <QCoreApplication>
@@ -27,6 +28,7 @@ TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
     m_terminationRequests = new TerminationRequests(this);
     connect(m_terminationRequests, &TerminationRequests::Requested, this, [this] { CloseForTermination(); });
+    KeepDialogsOnScreen();
 }
 
 TApplication::~TApplication() = default;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/vcl/helpwindow.h"
 
+#include "platform/vcl/onscreen.h"
+
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QScrollBar>
@@ -30,6 +32,8 @@ THelpWindow::THelpWindow(const QString &title, QWidget *owner) : QWidget(owner, 
     // The help window alone never keeps the program running.
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(640, 560);
+    // At every showing wholly on the screen of its owner.
+    KeepOnScreen(this);
 
     m_contentsButton = toolButton(this, QCoreApplication::translate("kv::THelpWindow", "Inhalt"),
                                   QCoreApplication::translate("kv::THelpWindow", "Zum Inhaltsverzeichnis"));
