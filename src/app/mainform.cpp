@@ -2,6 +2,7 @@
 #include "app/mainform.h"
 
 #include "app/familydetailsdialog.h"
+#include "app/mainsettings.h"
 #include "app/samplesettings.h"
 #include "catalogue/fontgrid.h"
 #include "catalogue/samplefontsettings.h"
@@ -46,6 +47,7 @@
 #include <functional>
 #include <limits>
 #include <span>
+#include <stdexcept>
 
 // Resources cannot be initialised from inside a namespace.
 static void initButtonResource()
@@ -57,55 +59,6 @@ static void initButtonResource()
 namespace kv {
 
 namespace {
-
-struct BoxItem
-{
-    const char *text;
-    int value;
-};
-
-// The logical-font constants the six boxes offer, in their order.
-constexpr BoxItem kCharsets[] = {
-    {"ANSI_CHARSET", ANSI_CHARSET},       {"DEFAULT_CHARSET", DEFAULT_CHARSET},
-    {"SYMBOL_CHARSET", SYMBOL_CHARSET},   {"SHIFTJIS_CHARSET", SHIFTJIS_CHARSET},
-    {"HANGEUL_CHARSET", HANGEUL_CHARSET}, {"CHINESEBIG5_CHARSET", CHINESEBIG5_CHARSET},
-    {"OEM_CHARSET", OEM_CHARSET}};
-constexpr BoxItem kQualities[] = {
-    {"DEFAULT_QUALITY", DEFAULT_QUALITY}, {"DRAFT_QUALITY", DRAFT_QUALITY}, {"PROOF_QUALITY", PROOF_QUALITY}};
-constexpr BoxItem kOutPrecisions[] = {
-    {"OUT_CHARACTER_PRECIS", OUT_CHARACTER_PRECIS}, {"OUT_DEFAULT_PRECIS", OUT_DEFAULT_PRECIS},
-    {"OUT_DEVICE_PRECIS", OUT_DEVICE_PRECIS},       {"OUT_RASTER_PRECIS", OUT_RASTER_PRECIS},
-    {"OUT_STRING_PRECIS", OUT_STRING_PRECIS},       {"OUT_STROKE_PRECIS", OUT_STROKE_PRECIS},
-    {"OUT_TT_ONLY_PRECIS", OUT_TT_ONLY_PRECIS},     {"OUT_TT_PRECIS", OUT_TT_PRECIS}};
-constexpr BoxItem kClipPrecisions[] = {{"CLIP_DEFAULT_PRECIS", CLIP_DEFAULT_PRECIS},
-                                       {"CLIP_CHARACTER_PRECIS", CLIP_CHARACTER_PRECIS},
-                                       {"CLIP_STROKE_PRECIS", CLIP_STROKE_PRECIS},
-                                       {"CLIP_MASK", CLIP_MASK},
-                                       {"CLIP_EMBEDDED", CLIP_EMBEDDED},
-                                       {"CLIP_LH_ANGLES", CLIP_LH_ANGLES},
-                                       {"CLIP_TT_ALWAYS", CLIP_TT_ALWAYS}};
-constexpr BoxItem kPitches[] = {
-    {"DEFAULT_PITCH", DEFAULT_PITCH}, {"FIXED_PITCH", FIXED_PITCH}, {"VARIABLE_PITCH", VARIABLE_PITCH}};
-constexpr BoxItem kFamilies[] = {{"FF_DECORATIVE", FF_DECORATIVE}, {"FF_DONTCARE", FF_DONTCARE},
-                                 {"FF_MODERN", FF_MODERN},         {"FF_ROMAN", FF_ROMAN},
-                                 {"FF_SCRIPT", FF_SCRIPT},         {"FF_SWISS", FF_SWISS}};
-
-// One list box: its key in "ExtFontProp", its items and the index selected
-// at start, by the default command and for a missing or unknown entry.
-struct BoxList
-{
-    const char *key;
-    std::span<const BoxItem> items;
-    int defaultIndex;
-};
-
-// In the order of TMainForm::listBoxes().
-constexpr BoxList kBoxLists[kListBoxCount] = {{"CharSet", kCharsets, 1},
-                                              {"Quality", kQualities, 0},
-                                              {"OutputPrecision", kOutPrecisions, 1},
-                                              {"ClipPrecision", kClipPrecisions, 0},
-                                              {"Pitch", kPitches, 0},
-                                              {"Family", kFamilies, 1}};
 
 // Hands the context menu events of a widget to a function.
 class ContextMenuFilter final : public QObject
@@ -142,7 +95,7 @@ QFont designFont()
 
 QString TMainForm::DefaultSampleText()
 {
-    return QStringLiteral("Dies ist ein Beispiel !");
+    return QString::fromUtf8(FindMainSetting("SampleMemo")->defaultText);
 }
 
 QStringList TMainForm::InterfaceFamilies()
@@ -364,6 +317,27 @@ void TMainForm::createControls()
 
 void TMainForm::nameControls()
 {
+    // Each control carries its field's name, by which the settings' table
+    // (mainsettings.cpp) finds it.
+    const std::pair<QWidget *, const char *> fieldNames[] = {
+        {TopPanel, "TopPanel"},         {SampleMemo, "SampleMemo"},
+        {TrueTypeBtn, "TrueTypeBtn"},   {OtherBtn, "OtherBtn"},
+        {CursivBtn, "CursivBtn"},       {UnderlineBtn, "UnderlineBtn"},
+        {StrikeOutBtn, "StrikeOutBtn"}, {Label3, "Label3"},
+        {BoldEdit, "BoldEdit"},         {PrintBtn, "PrintBtn"},
+        {HelpBtn, "HelpBtn"},           {InfoBtn, "InfoBtn"},
+        {ExitBtn, "ExitBtn"},           {Label1, "Label1"},
+        {SizeEdit, "SizeEdit"},         {Label2, "Label2"},
+        {AngleEdit, "AngleEdit"},       {Label4, "Label4"},
+        {OrientEdit, "OrientEdit"},     {MoreBtn, "MoreBtn"},
+        {DefaultBtn, "DefaultBtn"},     {CntLabel, "CntLabel"},
+        {MainGrid, "MainGrid"},         {MorePanel, "MorePanel"},
+        {CharsetBox, "CharsetBox"},     {QualityBox, "QualityBox"},
+        {OutPrecBox, "OutPrecBox"},     {ClipPrecBox, "ClipPrecBox"},
+        {PitchBox, "PitchBox"},         {FamilyBox, "FamilyBox"}};
+    for (const auto &[control, name] : fieldNames)
+        control->setObjectName(QString::fromLatin1(name));
+
     // What a screen reader says of each control: the caption of its label as
     // the name, its hint as the description (the components set that one).
     const std::pair<TLabel *, TSpinEdit *> fields[] = {
@@ -415,21 +389,8 @@ void TMainForm::createFormStorage()
 {
     m_placement = std::make_unique<WidgetPlacementSource>(this);
     FormStorage = std::make_unique<TFormStorage>(*m_placement);
-    auto integer = [](const char *name, TSpinEdit *edit) {
-        return StoredProperty::Integer(
-            QString::fromLatin1(name), [edit] { return edit->Value(); },
-            [edit](int value) { edit->SetValue(value); });
-    };
-    auto boolean = [](const char *name, TSpeedButton *button) {
-        return StoredProperty::Boolean(
-            QString::fromLatin1(name), [button] { return button->Down(); },
-            [button](bool down) { button->SetDown(down); });
-    };
     FormStorage->SetStoredProps(
-        {integer("AngleEdit.Value", AngleEdit), integer("BoldEdit.Value", BoldEdit),
-         boolean("CursivBtn.Down", CursivBtn), integer("OrientEdit.Value", OrientEdit),
-         integer("SizeEdit.Value", SizeEdit), boolean("StrikeOutBtn.Down", StrikeOutBtn),
-         boolean("TrueTypeBtn.Down", TrueTypeBtn), boolean("UnderlineBtn.Down", UnderlineBtn)});
+        StoredPropertiesOf([this](const MainSetting &setting) { return bind(setting); }));
     FormStorage->SetOnSavePlacement([this](TFormStorage *sender) { FormStorageSavePlacement(sender); });
     FormStorage->SetOnRestorePlacement([this](TFormStorage *sender) { FormStorageRestorePlacement(sender); });
     FormStorage->SetOnError([](const std::exception &error) { ShowException(error); });
@@ -497,19 +458,36 @@ void TMainForm::resizeEvent(QResizeEvent *event)
     m_fontGrid.MeasureRowsInReach(*MainGrid);
 }
 
-std::array<TComboBox *, kListBoxCount> TMainForm::listBoxes() const
-{
-    return {CharsetBox, QualityBox, OutPrecBox, ClipPrecBox, PitchBox, FamilyBox};
-}
-
 void TMainForm::fillBoxes()
 {
-    const auto boxes = listBoxes();
-    for (int i = 0; i < kListBoxCount; ++i) {
-        for (const BoxItem &item : kBoxLists[i].items)
-            boxes[i]->AddItem(QString::fromLatin1(item.text), item.value);
-        boxes[i]->SetItemIndex(kBoxLists[i].defaultIndex);
+    for (const MainSetting &setting : MainSettings()) {
+        if (setting.type != SettingType::Choice)
+            continue;
+        auto *box = findChild<TComboBox *>(QString::fromLatin1(setting.control));
+        if (!box)
+            throw std::logic_error(std::string("no list ") + setting.control + " for a setting");
+        for (const SettingItem &item : setting.items)
+            box->AddItem(QString::fromLatin1(item.text), item.value);
+        box->SetItemIndex(setting.defaultValue);
     }
+}
+
+SettingAccess TMainForm::bind(const MainSetting &setting)
+{
+    const QString name = QString::fromLatin1(setting.control);
+    if (auto *edit = findChild<TSpinEdit *>(name))
+        return {[edit] { return SettingValue(edit->Value()); },
+                [edit](const SettingValue &value) { edit->SetValue(std::get<qint32>(value)); }};
+    if (auto *button = findChild<TSpeedButton *>(name))
+        return {[button] { return SettingValue(button->Down()); },
+                [button](const SettingValue &value) { button->SetDown(std::get<bool>(value)); }};
+    if (auto *box = findChild<TComboBox *>(name))
+        return {[box] { return SettingValue(qint32(box->ItemIndex())); },
+                [box](const SettingValue &value) { box->SetItemIndex(std::get<qint32>(value)); }};
+    if (auto *memo = findChild<TMemo *>(name))
+        return {[memo] { return SettingValue(memo->Text()); },
+                [memo](const SettingValue &value) { memo->SetText(std::get<QString>(value)); }};
+    throw std::logic_error("no control " + name.toStdString() + " for a setting");
 }
 
 void TMainForm::FormCreate(QObject *)
@@ -703,21 +681,10 @@ void TMainForm::MoreBtnClick(QObject *)
 
 void TMainForm::DefaultBtnClick(QObject *)
 {
-    SampleMemo->SetText(DefaultSampleText());
-    const auto boxes = listBoxes();
-    for (int i = 0; i < kListBoxCount; ++i)
-        boxes[i]->SetItemIndex(kBoxLists[i].defaultIndex);
-    CursivBtn->SetDown(false);
-    UnderlineBtn->SetDown(false);
-    StrikeOutBtn->SetDown(false);
-    // Each value whose text changes rebuilds on its own.
-    BoldEdit->SetValue(400);
-    SizeEdit->SetValue(DefaultSize);
-    AngleEdit->SetValue(0);
-    OrientEdit->SetValue(0);
+    // Nothing the defaults set before the filter buttons changes them.
     const bool filtered = !TrueTypeBtn->Down() || !OtherBtn->Down();
-    TrueTypeBtn->SetDown(true);
-    OtherBtn->SetDown(true);
+    // Each number whose text changes rebuilds on its own.
+    ApplyDefaultSettings([this](const MainSetting &setting) { return bind(setting); });
     if (filtered)
         TrueTypeBtnClick(DefaultBtn);
     else
@@ -770,7 +737,7 @@ void TMainForm::FormKeyDown(QObject *, quint16 &key, TShiftState shift)
     else if (key == VK_OEM_MINUS || key == VK_SUBTRACT)
         size = ZoomedSize(SizeEdit->Value(), -1);
     else if (key == quint16('0') || key == VK_NUMPAD0)
-        size = DefaultSize;
+        size = DefaultSize();
     else
         return;
     key = 0;
@@ -783,6 +750,11 @@ void TMainForm::FormKeyPress(QObject *, QChar &key)
     if (m_swallowChar)
         key = QChar(0);
     m_swallowChar = false;
+}
+
+int TMainForm::DefaultSize()
+{
+    return FindMainSetting("SizeEdit")->defaultValue;
 }
 
 int TMainForm::ZoomedSize(int value, int step)
@@ -917,27 +889,12 @@ void TMainForm::SampleMemoKeyPress(QObject *, QChar &key)
 
 void TMainForm::FormStorageSavePlacement(TFormStorage *sender)
 {
-    TIniFile &ini = sender->IniFile();
-    SaveSampleText(ini, SampleMemo->Text().split(QStringLiteral("\r\n")), SampleText());
-    const auto boxes = listBoxes();
-    for (int i = 0; i < kListBoxCount; ++i)
-        SaveListChoice(ini, QString::fromLatin1(kBoxLists[i].key), boxes[i]->ItemText(boxes[i]->ItemIndex()));
+    SaveOwnSettings(sender->IniFile(), [this](const MainSetting &setting) { return bind(setting); });
 }
 
 void TMainForm::FormStorageRestorePlacement(TFormStorage *sender)
 {
-    const TIniFile &ini = sender->IniFile();
-    SampleMemo->SetText(RestoreSampleText(ini));
-    const auto boxes = listBoxes();
-    for (int i = 0; i < kListBoxCount; ++i) {
-        const BoxList &list = kBoxLists[i];
-        QStringList items;
-        for (int j = 0; j < boxes[i]->Count(); ++j)
-            items << boxes[i]->ItemText(j);
-        boxes[i]->SetItemIndex(RestoreListChoice(ini, QString::fromLatin1(list.key), items,
-                                                 QString::fromLatin1(list.items[list.defaultIndex].text),
-                                                 list.defaultIndex));
-    }
+    RestoreOwnSettings(sender->IniFile(), [this](const MainSetting &setting) { return bind(setting); });
     UpdateRowHeights();
 }
 

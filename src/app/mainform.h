@@ -19,6 +19,8 @@ class QTimer;
 
 namespace kv {
 
+struct MainSetting;
+struct SettingAccess;
 class TComboBox;
 class TFontHandle;
 class TFormStorage;
@@ -29,9 +31,6 @@ class TPanel;
 class TPrintDialog;
 class TSpeedButton;
 class TSpinEdit;
-
-// Character set, quality, output precision, clip precision, pitch, family.
-inline constexpr int kListBoxCount = 6;
 
 // The main window: the sample controls above, the font grid below.
 class TMainForm final : public TForm
@@ -121,7 +120,7 @@ public:
     // sample; off at every start, not saved.
     bool SampleFilter() const;
     // The height the default command sets, which Ctrl+0 sets too.
-    static constexpr int DefaultSize = 12;
+    static int DefaultSize();
     // Ctrl+Plus and Ctrl+Minus: the height one step larger or smaller, its
     // sign kept.
     static int ZoomedSize(int value, int step);
@@ -170,10 +169,10 @@ private:
     void nameControls();
     void connectHandlers();
     void layoutControls();
-    // The six list boxes: character set, quality, output precision, clip
-    // precision, pitch, family.
-    std::array<TComboBox *, kListBoxCount> listBoxes() const;
+    // The six lists' items, from the settings' table.
     void fillBoxes();
+    // The control behind a setting of the table (mainsettings.h), by its name.
+    SettingAccess bind(const MainSetting &setting);
 
     void showTypeAhead(int match);
     void refillForSample();

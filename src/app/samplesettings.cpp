@@ -10,7 +10,7 @@ namespace {
 
 QString fontPropSection()
 {
-    return QStringLiteral("ExtFontProp");
+    return QString::fromLatin1(kFontPropSection);
 }
 
 QString itemKey(int index)
@@ -22,12 +22,12 @@ QString itemKey(int index)
 
 QString SampleSectionName()
 {
-    return QStringLiteral("SampleMemo_Lines");
+    return QString::fromLatin1(kSampleSection);
 }
 
 QString SampleDefaultItem0()
 {
-    return QStringLiteral("Dies ist ein Beispiel-Text!");
+    return QString::fromLatin1(kSampleMissingItem0);
 }
 
 int SampleMemoSaveCount(const QStringList &lines, const QString &text255)

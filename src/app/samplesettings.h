@@ -13,6 +13,11 @@ class TIniFile;
 
 inline constexpr int kSampleTextLength = 255;
 
+// The two sections and the text of a file without the sample.
+inline constexpr char kSampleSection[] = "SampleMemo_Lines";
+inline constexpr char kFontPropSection[] = "ExtFontProp";
+inline constexpr char kSampleMissingItem0[] = "Dies ist ein Beispiel-Text!";
+
 QString SampleSectionName();  // "SampleMemo_Lines"
 QString SampleDefaultItem0(); // "Dies ist ein Beispiel-Text!"
 

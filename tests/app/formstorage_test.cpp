@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "app/samplesettings.h"
+#include "app/mainsettings.h"
 #include "fakewindow.h"
 #include "platform/profile/formstorage.h"
 #include "platform/profile/inifile.h"
@@ -39,49 +39,59 @@ struct Controls
     bool underline = false;
     QString sample = S("Dies ist ein Beispiel !");
     int choices[6] = {1, 0, 1, 0, 0, 1};
+    bool otherDown = true;
 };
 
-const QStringList kLists[6] = {
-    {S("ANSI_CHARSET"), S("DEFAULT_CHARSET"), S("SYMBOL_CHARSET"), S("SHIFTJIS_CHARSET"),
-     S("HANGEUL_CHARSET"), S("CHINESEBIG5_CHARSET"), S("OEM_CHARSET")},
-    {S("DEFAULT_QUALITY"), S("DRAFT_QUALITY"), S("PROOF_QUALITY")},
-    {S("OUT_CHARACTER_PRECIS"), S("OUT_DEFAULT_PRECIS"), S("OUT_DEVICE_PRECIS"), S("OUT_RASTER_PRECIS"),
-     S("OUT_STRING_PRECIS"), S("OUT_STROKE_PRECIS"), S("OUT_TT_ONLY_PRECIS"), S("OUT_TT_PRECIS")},
-    {S("CLIP_DEFAULT_PRECIS"), S("CLIP_CHARACTER_PRECIS"), S("CLIP_STROKE_PRECIS"), S("CLIP_MASK"),
-     S("CLIP_EMBEDDED"), S("CLIP_LH_ANGLES"), S("CLIP_TT_ALWAYS")},
-    {S("DEFAULT_PITCH"), S("FIXED_PITCH"), S("VARIABLE_PITCH")},
-    {S("FF_DECORATIVE"), S("FF_DONTCARE"), S("FF_MODERN"), S("FF_ROMAN"), S("FF_SCRIPT"), S("FF_SWISS")}};
-const char *const kListKeys[6] = {"CharSet",       "Quality", "OutputPrecision",
-                                  "ClipPrecision", "Pitch",   "Family"};
-const int kListDefaults[6] = {1, 0, 1, 0, 0, 1};
-
-std::vector<StoredProperty> PropsOf(Controls &c)
-{
-    return {
-        StoredProperty::Integer(
-            S("AngleEdit.Value"), [&c] { return c.angle; }, [&c](int v) { c.angle = v; }),
-        StoredProperty::Integer(
-            S("BoldEdit.Value"), [&c] { return c.bold; }, [&c](int v) { c.bold = v; }),
-        StoredProperty::Boolean(
-            S("CursivBtn.Down"), [&c] { return c.cursiv; }, [&c](bool v) { c.cursiv = v; }),
-        StoredProperty::Integer(
-            S("OrientEdit.Value"), [&c] { return c.orient; }, [&c](int v) { c.orient = v; }),
-        StoredProperty::Integer(
-            S("SizeEdit.Value"), [&c] { return c.size; }, [&c](int v) { c.size = v; }),
-        StoredProperty::Boolean(
-            S("StrikeOutBtn.Down"), [&c] { return c.strikeOut; }, [&c](bool v) { c.strikeOut = v; }),
-        StoredProperty::Boolean(
-            S("TrueTypeBtn.Down"), [&c] { return c.trueType; }, [&c](bool v) { c.trueType = v; }),
-        StoredProperty::Boolean(
-            S("UnderlineBtn.Down"), [&c] { return c.underline; }, [&c](bool v) { c.underline = v; }),
-    };
-}
-
-QStringList MemoLines(const QString &text)
+// The memo gives its lines joined by CR LF, whatever break was typed.
+QString MemoText(const QString &text)
 {
     QString t = text;
     t.replace(S("\r\n"), S("\n"));
-    return t.split(QLatin1Char('\n'));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t.replace(QLatin1Char('\n'), S("\r\n"));
+}
+
+const int kListDefaults[6] = {1, 0, 1, 0, 0, 1};
+
+// The controls behind the rows of the main window's settings table, by the
+// control's name: a row the window has no control for fails the test.
+SettingAccess BindTo(Controls &c, const MainSetting &setting)
+{
+    const QString name = QString::fromLatin1(setting.control);
+    auto number = [](int &field) {
+        return SettingAccess{[&field] { return SettingValue(qint32(field)); },
+                             [&field](const SettingValue &v) { field = std::get<qint32>(v); }};
+    };
+    auto flag = [](bool &field) {
+        return SettingAccess{[&field] { return SettingValue(field); },
+                             [&field](const SettingValue &v) { field = std::get<bool>(v); }};
+    };
+    const std::pair<const char *, int *> numbers[] = {
+        {"AngleEdit", &c.angle},       {"BoldEdit", &c.bold},          {"OrientEdit", &c.orient},
+        {"SizeEdit", &c.size},         {"CharsetBox", &c.choices[0]},  {"QualityBox", &c.choices[1]},
+        {"OutPrecBox", &c.choices[2]}, {"ClipPrecBox", &c.choices[3]}, {"PitchBox", &c.choices[4]},
+        {"FamilyBox", &c.choices[5]}};
+    const std::pair<const char *, bool *> flags[] = {{"CursivBtn", &c.cursiv},
+                                                     {"StrikeOutBtn", &c.strikeOut},
+                                                     {"TrueTypeBtn", &c.trueType},
+                                                     {"UnderlineBtn", &c.underline},
+                                                     {"OtherBtn", &c.otherDown}};
+    for (const auto &[control, field] : numbers)
+        if (name == QLatin1String(control))
+            return number(*field);
+    for (const auto &[control, field] : flags)
+        if (name == QLatin1String(control))
+            return flag(*field);
+    if (name == QLatin1String("SampleMemo"))
+        return {[&c] { return SettingValue(MemoText(c.sample)); },
+                [&c](const SettingValue &v) { c.sample = std::get<QString>(v); }};
+    ADD_FAILURE() << "a setting for an unknown control: " << setting.control;
+    return {[] { return SettingValue(qint32(0)); }, [](const SettingValue &) {}};
+}
+
+std::vector<StoredProperty> PropsOf(Controls &c)
+{
+    return StoredPropertiesOf([&c](const MainSetting &setting) { return BindTo(c, setting); });
 }
 
 // A main window: its storage set up as the window layout and FormCreate set it.
@@ -92,20 +102,11 @@ public:
     {
         storage.SetIniFileName(fileName);
         storage.SetStoredProps(PropsOf(controls));
-        storage.SetOnSavePlacement([this](TFormStorage *sender) {
-            TIniFile &ini = sender->IniFile();
-            const QString text255 = controls.sample.left(255);
-            SaveSampleText(ini, MemoLines(controls.sample), text255);
-            for (int i = 0; i < 6; ++i)
-                SaveListChoice(ini, S(kListKeys[i]), kLists[i].at(controls.choices[i]));
-        });
-        storage.SetOnRestorePlacement([this](TFormStorage *sender) {
-            const TIniFile &ini = sender->IniFile();
-            controls.sample = RestoreSampleText(ini);
-            for (int i = 0; i < 6; ++i)
-                controls.choices[i] = RestoreListChoice(ini, S(kListKeys[i]), kLists[i],
-                                                        kLists[i].at(kListDefaults[i]), kListDefaults[i]);
-        });
+        const SettingBinder bind = [this](const MainSetting &setting) { return BindTo(controls, setting); };
+        storage.SetOnSavePlacement(
+            [bind](TFormStorage *sender) { SaveOwnSettings(sender->IniFile(), bind); });
+        storage.SetOnRestorePlacement(
+            [bind](TFormStorage *sender) { RestoreOwnSettings(sender->IniFile(), bind); });
         storage.SetOnError([this](const std::exception &e) { errors.append(QString::fromUtf8(e.what())); });
     }
 
@@ -586,6 +587,101 @@ TEST_F(FormStorageTest, SectionIsTheClassNameUnlessGiven)
     form.show();
     form.storage.FormCloseRequested(true);
     EXPECT_EQ(lines().first(), S("[Other]"));
+}
+
+} // namespace
+
+namespace {
+
+// A section of its own, as a feature adds one: its rows beside the main
+// window's, read leniently and written only where they differ from the
+// defaults.
+struct FilterValues
+{
+    qint32 weight = 400;
+    bool mono = false;
+    QString find;
+};
+
+constexpr MainSetting kFilterRows[] = {
+    {"Filter", "Weight", SettingType::Number, "WeightEdit", 400},
+    {"Filter", "Mono", SettingType::Flag, "MonoCheck", 0},
+    {"Filter", "Find", SettingType::Text, "FindEdit", 0, ""},
+};
+
+SettingBinder BindFilter(FilterValues &v)
+{
+    return [&v](const MainSetting &setting) -> SettingAccess {
+        const QString name = QString::fromLatin1(setting.control);
+        if (name == QLatin1String("WeightEdit"))
+            return {[&v] { return SettingValue(v.weight); },
+                    [&v](const SettingValue &x) { v.weight = std::get<qint32>(x); }};
+        if (name == QLatin1String("MonoCheck"))
+            return {[&v] { return SettingValue(v.mono); },
+                    [&v](const SettingValue &x) { v.mono = std::get<bool>(x); }};
+        EXPECT_EQ(name, QLatin1String("FindEdit"));
+        return {[&v] { return SettingValue(v.find); },
+                [&v](const SettingValue &x) { v.find = std::get<QString>(x); }};
+    };
+}
+
+TEST_F(FormStorageTest, ASectionOfItsOwnIsReadLenientlyAndWrittenOnlyWhenChanged)
+{
+    // Read: a missing section, damaged values and unknown keys give the
+    // defaults, never an error.
+    const struct
+    {
+        QByteArray file;
+        qint32 weight;
+        bool mono;
+        const char *find;
+    } reads[] = {
+        {"", 400, false, ""},
+        {"[Filter]\r\nWeight=700\r\nMono=1\r\nFind=Sans\r\n", 700, true, "Sans"},
+        {"[filter]\r\nweight=$2BC\r\nMONO=0x1\r\nFind=\"  Serif \"\r\n", 700, true, "  Serif "},
+        {"[Filter]\r\nWeight=schwer\r\nMono=ja\r\nUnbekannt=1\r\nFind\r\n", 400, false, ""},
+        {"[Filter]\r\nWeight=99999999999\r\nMono=\r\n", 400, false, ""},
+    };
+    for (const auto &r : reads) {
+        SCOPED_TRACE(r.file.toStdString());
+        writeFile(r.file);
+        FilterValues v;
+        v.weight = -1;
+        v.mono = true;
+        v.find = S("vorher");
+        RestoreOwnSettings(TIniFile(fileName()), BindFilter(v), kFilterRows);
+        EXPECT_EQ(v.weight, r.weight);
+        EXPECT_EQ(v.mono, r.mono);
+        EXPECT_EQ(v.find, S(r.find));
+    }
+
+    // Write: at the defaults the section is not in the file (and one that
+    // was is taken out); otherwise only the changed values stand in it.
+    const struct
+    {
+        FilterValues values;
+        QByteArray before;
+        QByteArray after;
+    } writes[] = {
+        {{}, "", ""},
+        {{}, "[Filter]\r\nWeight=700\r\nAlt=1\r\n[Andere]\r\nx=1\r\n", "[Andere]\r\nx=1\r\n"},
+        {{700, false, {}}, "", "[Filter]\r\nWeight=700\r\n"},
+        {{400, true, S("Mono")}, "[Filter]\r\nWeight=700\r\n", "[Filter]\r\nMono=1\r\nFind=Mono\r\n"},
+    };
+    for (const auto &w : writes) {
+        SCOPED_TRACE(w.before.toStdString());
+        writeFile(w.before);
+        FilterValues v = w.values;
+        TIniFile ini(fileName(), TIniFile::TUpdateMode::Buffered);
+        SaveOwnSettings(ini, BindFilter(v), kFilterRows);
+        ini.UpdateFile();
+        EXPECT_EQ(bytes(), w.after);
+        FilterValues back;
+        RestoreOwnSettings(TIniFile(fileName()), BindFilter(back), kFilterRows);
+        EXPECT_EQ(back.weight, w.values.weight);
+        EXPECT_EQ(back.mono, w.values.mono);
+        EXPECT_EQ(back.find, w.values.find);
+    }
 }
 
 } // namespace

@@ -86,6 +86,11 @@ void TIniFile::EraseSection(const QString &section)
     write(section, QString(), QString());
 }
 
+void TIniFile::DeleteKey(const QString &section, const QString &ident)
+{
+    write(section, ident.isNull() ? QStringLiteral("") : ident, QString());
+}
+
 void TIniFile::UpdateFile()
 {
     if (m_mode == TUpdateMode::Immediate || !m_buffer || !m_buffer->readable)

@@ -60,6 +60,8 @@ public:
 
     // Removes the section's header line and all its keys.
     void EraseSection(const QString &section);
+    // Removes the key's line; nothing when there is none.
+    void DeleteKey(const QString &section, const QString &ident);
 
     // Buffered: stores the writes made since the file was read (or last
     // stored), in one replacement; nothing when they changed nothing. Throws
