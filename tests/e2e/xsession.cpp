@@ -104,7 +104,7 @@ bool XSession::startProgram(const QStringList &arguments)
     m_program.setProcessEnvironment(env);
     m_program.setWorkingDirectory(m_workDir.path());
     m_program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_program.start(QStringLiteral(KV_PROGRAM), arguments);
+    m_program.start(m_programPath.isEmpty() ? QStringLiteral(KV_PROGRAM) : m_programPath, arguments);
     return m_program.waitForStarted(10000);
 }
 
@@ -178,6 +178,20 @@ QString XSession::findWindow(const QString &name, int timeoutMs)
         QThread::msleep(100);
     }
     return {};
+}
+
+bool XSession::waitForActiveWindow(const QString &window, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < timeoutMs) {
+        if (xdotool({QStringLiteral("getactivewindow")}) == window)
+            return true;
+        if (m_program.state() == QProcess::NotRunning)
+            return false;
+        QThread::msleep(50);
+    }
+    return false;
 }
 
 bool XSession::waitForProgramEnd(int timeoutMs, int *exitCode)

@@ -23,8 +23,13 @@ public:
     // openbox on the server, with the configuration it ships with.
     bool startWindowManager();
     bool startProgram(const QStringList &arguments = {});
+    // The executable startProgram starts: the built program unless set.
+    void setProgram(const QString &path) { m_programPath = path; }
     // The id of the first window whose name matches, waiting up to timeoutMs.
     QString findWindow(const QString &name, int timeoutMs = 20000);
+    // Waits up to timeoutMs until window is the active one (the window
+    // manager's _NET_ACTIVE_WINDOW).
+    bool waitForActiveWindow(const QString &window, int timeoutMs);
     // Runs xdotool with the session's display; returns its output.
     QString xdotool(const QStringList &arguments, int *exitCode = nullptr);
     bool waitForProgramEnd(int timeoutMs, int *exitCode);
@@ -49,5 +54,6 @@ private:
     QString m_busAddress;
     QProcess m_windowManager;
     QProcess m_program;
+    QString m_programPath;
     QString m_display;
 };

@@ -40,16 +40,50 @@ bool TKeyPreview::isActive() const
     return m_active && m_active();
 }
 
+namespace {
+
+// A handler may run a dialog of its own (F1 and the help engine's box), whose
+// key presses and releases would end the press being previewed; that press
+// still goes on its way up once the handler is done, and must not be
+// previewed again at each parent.
+template <typename Pointer> class KeepPress final
+{
+public:
+    KeepPress(const void *&event, Pointer &receiver)
+        : m_event(event), m_receiver(receiver), m_keptEvent(event), m_keptReceiver(receiver)
+    {
+    }
+    ~KeepPress()
+    {
+        m_event = m_keptEvent;
+        m_receiver = m_keptReceiver;
+    }
+    KeepPress(const KeepPress &) = delete;
+    KeepPress &operator=(const KeepPress &) = delete;
+
+private:
+    const void *&m_event;
+    Pointer &m_receiver;
+    const void *m_keptEvent;
+    Pointer m_keptReceiver;
+};
+
+} // namespace
+
 void TKeyPreview::keyDown(quint16 &key, TShiftState shift) const
 {
-    if (m_keyDown)
-        InvokeHandler([&] { m_keyDown(key, shift); });
+    if (!m_keyDown)
+        return;
+    const KeepPress keep(m_lastKeyEvent, m_lastKeyReceiver);
+    InvokeHandler([&] { m_keyDown(key, shift); });
 }
 
 void TKeyPreview::keyPress(QChar &key) const
 {
-    if (m_keyPress)
-        InvokeHandler([&] { m_keyPress(key); });
+    if (!m_keyPress)
+        return;
+    const KeepPress keep(m_lastKeyEvent, m_lastKeyReceiver);
+    InvokeHandler([&] { m_keyPress(key); });
 }
 
 bool TKeyPreview::isFirstReceiver(const QKeyEvent *event, const QWidget *receiver) const

@@ -23,7 +23,8 @@ namespace kv {
 // as kUnmappedKey. A key press nobody takes travels up the parents as the
 // same event; only its first receiver is previewed. A new key press is
 // announced by a shortcut override and ends the one before, as does a key
-// release (an event may reuse an address).
+// release (an event may reuse an address); the keys of a dialog that a
+// handler runs end nothing of the press it handles.
 //
 // The keys of a control's dropped-down list count as the window's keys.
 //
@@ -68,8 +69,9 @@ private:
     KeyDownHandler m_keyDown;
     KeyPressHandler m_keyPress;
     bool m_forwarding = false;
-    const void *m_lastKeyEvent = nullptr; // identity only, never dereferenced
-    QPointer<QWidget> m_lastKeyReceiver;
+    // The press seen last and its first receiver; the handlers keep them.
+    mutable const void *m_lastKeyEvent = nullptr; // identity only, never dereferenced
+    mutable QPointer<QWidget> m_lastKeyReceiver;
 };
 
 // The key-down code of a key press: its VK code, kUnmappedKey for a real key

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "platform/vcl/drawgrid.h"
 #include "platform/vcl/form.h"
 #include "platform/vcl/keypreview.h"
 #include "platform/vcl/memo.h"
@@ -8,8 +9,11 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -105,6 +109,63 @@ TEST(KeyPreviewObject, APressAtTheAddressOfTheOneBeforeIsANewPress)
     QApplication::sendEvent(panel, &override);
     QApplication::sendEvent(panel, &press);
     EXPECT_EQ(downs, 3);
+}
+
+// F1 opens a modal box (the help engine's "not found"); the box's own key
+// events must not make the window forget the F1 that is still on its way up
+// from the focused control, or the box comes back once for every parent.
+TEST(KeyPreviewObject, AKeyWhoseHandlerOpensAModalBoxIsPreviewedOnceHoweverTheBoxCloses)
+{
+    struct Control
+    {
+        const char *name;
+        std::function<QWidget *(QWidget *panel)> make;
+    };
+    const Control controls[] = {
+        {"spin edit", [](QWidget *p) { return new TSpinEdit(p); }},
+        {"memo", [](QWidget *p) { return new TMemo(p); }},
+        {"grid", [](QWidget *p) { return new TDrawGrid(p); }},
+        {"line edit", [](QWidget *p) { return new QLineEdit(p); }},
+    };
+    struct Closer
+    {
+        const char *name;
+        std::function<void(QMessageBox &box)> close;
+    };
+    const Closer closers[] = {
+        {"Enter", [](QMessageBox &box) { QTest::keyClick(box.focusWidget(), Qt::Key_Return); }},
+        {"Escape", [](QMessageBox &box) { QTest::keyClick(box.focusWidget(), Qt::Key_Escape); }},
+        {"mouse", [](QMessageBox &box) { QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton); }},
+    };
+    for (const Control &control : controls) {
+        for (const Closer &closer : closers) {
+            TForm form;
+            auto *panel = new QWidget(&form);
+            QWidget *target = control.make(panel);
+            form.KeyPreview = true;
+            int boxes = 0;
+            form.OnKeyDown = [&](QObject *, quint16 &key, TShiftState) {
+                if (key != VK_F1 || boxes > 5)
+                    return;
+                ++boxes;
+                QMessageBox box(QMessageBox::Warning, QStringLiteral("Hilfe"),
+                                QStringLiteral("nicht gefunden"), QMessageBox::Ok, &form);
+                QTimer::singleShot(0, &box, [&] {
+                    if (!box.focusWidget())
+                        box.button(QMessageBox::Ok)->setFocus();
+                    closer.close(box);
+                });
+                box.exec();
+            };
+            form.show();
+            QApplication::setActiveWindow(&form);
+            target->setFocus();
+            QWidget *focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr) << control.name;
+            QTest::keyClick(focus, Qt::Key_F1);
+            EXPECT_EQ(boxes, 1) << control.name << ", closed with " << closer.name;
+        }
+    }
 }
 
 TEST(KeyPreviewObject, EachWindowFindsItsOwnPreview)
