@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/system/scopedhook.h"
+
 #include <QColor>
 #include <QDialog>
 #include <QStringList>
@@ -108,5 +110,6 @@ void ShowAboutBox(QWidget *owner);
 // showing it modally, and frees it when the hook returns. Returns the previous hook.
 using AboutBoxShowHook = std::function<void(TAboutBox &box)>;
 AboutBoxShowHook SetAboutBoxShowHook(AboutBoxShowHook hook);
+using ScopedAboutBoxShowHook = TScopedHook<AboutBoxShowHook, &SetAboutBoxShowHook>;
 
 } // namespace kv

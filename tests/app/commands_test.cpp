@@ -24,6 +24,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 using namespace kv;
 
@@ -57,9 +58,9 @@ protected:
         ASSERT_TRUE(m_helpDir.isValid());
         m_previous = QDir::currentPath();
         ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
-        m_oldSink = SetExceptionSink([this](const QString &message) { m_errors << message; });
-        m_oldHelpSink = SetHelpMessageSink([this](const QString &message) { m_helpMessages << message; });
-        SetHelpSearchPath({m_helpDir.path()});
+        m_sink.emplace([this](const QString &message) { m_errors << message; });
+        m_helpSink.emplace([this](const QString &message) { m_helpMessages << message; });
+        m_helpPath.emplace(QStringList{m_helpDir.path()});
 
         m_form = std::make_unique<TMainForm>();
         m_form->show();
@@ -84,9 +85,9 @@ protected:
     {
         m_paints.reset();
         m_form.reset();
-        SetHelpSearchPath({});
-        SetHelpMessageSink(m_oldHelpSink);
-        SetExceptionSink(m_oldSink);
+        m_helpPath.reset();
+        m_helpSink.reset();
+        m_sink.reset();
         QDir::setCurrent(m_previous);
     }
 
@@ -157,10 +158,11 @@ protected:
     QTemporaryDir m_dir;
     QTemporaryDir m_helpDir;
     QString m_previous;
-    ExceptionSink m_oldSink;
-    HelpMessageSink m_oldHelpSink;
     QStringList m_errors;
     QStringList m_helpMessages;
+    std::optional<ScopedExceptionSink> m_sink;
+    std::optional<ScopedHelpMessageSink> m_helpSink;
+    std::optional<ScopedHelpSearchPath> m_helpPath;
     QStringList m_drawnSamples;
     std::unique_ptr<TMainForm> m_form;
     std::unique_ptr<PaintCounter> m_paints;

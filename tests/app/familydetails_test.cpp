@@ -4,6 +4,7 @@
 #include "platform/gdi/fontconfiguration.h"
 #include "platform/system/filemanager.h"
 #include "platform/vcl/drawgrid.h"
+#include "support/scopedenvironment.h"
 #include "support/scratchdir.h"
 
 #include <QAction>
@@ -64,14 +65,14 @@ TEST_F(FamilyDetailsDialog, ShowsTheFacesAndTheSelectedFacesFileAndNames)
 
     // The folder button shows that face's file.
     QStringList started;
-    const ProgramStarter previous =
-        SetProgramStarter([&](const QString &program, const QStringList &arguments) {
+    {
+        const ScopedProgramStarter starter([&](const QString &program, const QStringList &arguments) {
             started << program << arguments;
             return true;
         });
-    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/kolvex-bus");
-    QTest::mouseClick(dialog.FolderBtn, Qt::LeftButton);
-    SetProgramStarter(previous);
+        const ScopedEnvironment bus("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/kolvex-bus");
+        QTest::mouseClick(dialog.FolderBtn, Qt::LeftButton);
+    }
     EXPECT_EQ(started, (QStringList{QStringLiteral("xdg-open"), QStringLiteral(KV_TEST_FONT_DIR)}));
 
     // Sized to its content, inside the screen, and fixed.

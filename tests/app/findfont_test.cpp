@@ -20,6 +20,7 @@
 #include <QToolTip>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 using namespace kv;
 
@@ -31,12 +32,12 @@ protected:
     void SetUp() override
     {
         InScratchDirectory::SetUp();
-        m_oldSink = SetExceptionSink([this](const QString &message) { m_errors << message; });
+        m_sink.emplace([this](const QString &message) { m_errors << message; });
     }
     void TearDown() override
     {
         m_form.reset();
-        SetExceptionSink(m_oldSink);
+        m_sink.reset();
         InScratchDirectory::TearDown();
     }
 
@@ -66,7 +67,7 @@ protected:
 
     std::unique_ptr<TMainForm> m_form;
     QStringList m_errors;
-    ExceptionSink m_oldSink;
+    std::optional<ScopedExceptionSink> m_sink;
 };
 
 void click(TSpeedButton *button)

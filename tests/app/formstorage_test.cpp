@@ -523,14 +523,14 @@ TEST_F(FormStorageTest, ASaveThatFailsAtAnyStepLeavesTheOldOrTheNewFile)
         return form;
     };
     std::vector<ProfileWriteStep> steps;
-    SetProfileFaultHook(
-        [&](ProfileWriteStep step) {
-            steps.push_back(step);
-            return false;
-        },
-        64);
-    ASSERT_TRUE(saveFrom(old)->errors.isEmpty());
-    SetProfileFaultHook({});
+    {
+        const ScopedProfileFaults faults({[&](ProfileWriteStep step) {
+                                              steps.push_back(step);
+                                              return false;
+                                          },
+                                          64});
+        ASSERT_TRUE(saveFrom(old)->errors.isEmpty());
+    }
     const QByteArray fresh = bytes();
     ASSERT_NE(fresh, old);
     ASSERT_TRUE(fresh.startsWith("[Eigenes]\r\nx=1\r\n"));
@@ -541,9 +541,11 @@ TEST_F(FormStorageTest, ASaveThatFailsAtAnyStepLeavesTheOldOrTheNewFile)
     for (std::size_t k = 0; k < steps.size(); ++k) {
         SCOPED_TRACE(testing::Message() << "step " << k << " of " << steps.size() << " fails");
         std::size_t seen = 0;
-        SetProfileFaultHook([&](ProfileWriteStep) { return seen++ == k; }, 64);
-        const auto form = saveFrom(old);
-        SetProfileFaultHook({});
+        std::unique_ptr<Form> form;
+        {
+            const ScopedProfileFaults faults({[&](ProfileWriteStep) { return seen++ == k; }, 64});
+            form = saveFrom(old);
+        }
         const QByteArray after = bytes();
         EXPECT_TRUE(after == old || after == fresh);
         EXPECT_EQ(form->errors.size(), 1);

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace kv;
 
@@ -29,7 +30,8 @@ TEST(InfoButton, OpensAFreshDialogWithVersionAndNotesAtEveryClick)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
 
         std::vector<QPointer<TAboutBox>> opened;
-        const auto previousHook = SetAboutBoxShowHook([&](TAboutBox &box) {
+        std::optional<ScopedAboutBoxShowHook> hook;
+        hook.emplace([&](TAboutBox &box) {
             opened.emplace_back(&box);
             EXPECT_EQ(box.windowTitle(), QStringLiteral("Infos"));
             EXPECT_EQ(box.Version->Caption(), QStringLiteral("Version 1.2.2.0 (1) 16-Bit"));
@@ -43,7 +45,7 @@ TEST(InfoButton, OpensAFreshDialogWithVersionAndNotesAtEveryClick)
         });
         QTest::mouseClick(form.InfoBtn, Qt::LeftButton);
         QTest::mouseClick(form.InfoBtn, Qt::LeftButton);
-        SetAboutBoxShowHook(previousHook);
+        hook.reset();
 
         ASSERT_EQ(opened.size(), 2u);
         EXPECT_TRUE(opened[0].isNull()); // freed when it closed

@@ -416,7 +416,7 @@ TEST_F(LargeCatalogue, RowsLeftForLaterNeverShowBeforeTheyAreMeasured)
     // Printing lays its pages out from every row's height: the print
     // dialog comes up with none waiting.
     std::optional<bool> pendingAtDialog;
-    const auto previousHook = TPrintDialog::SetExecuteHook([&](TPrintDialog &, TPrinter &) {
+    const TPrintDialog::ScopedExecuteHook dialog([&](TPrintDialog &, TPrinter &) {
         pendingAtDialog = form->rowHeightsPending();
         return false;
     });
@@ -426,6 +426,5 @@ TEST_F(LargeCatalogue, RowsLeftForLaterNeverShowBeforeTheyAreMeasured)
     text(longer);
     ASSERT_TRUE(form->rowHeightsPending());
     form->PrintBtnClick(form->PrintBtn);
-    TPrintDialog::SetExecuteHook(previousHook);
     EXPECT_EQ(pendingAtDialog, std::optional<bool>(false));
 }

@@ -61,7 +61,7 @@ protected:
         script.file = pdf();
         Printer()->SetTitle(QString());
         Printer()->SetOutputFileName(QString());
-        m_previousHook = TPrintDialog::SetExecuteHook([this](TPrintDialog &d, TPrinter &printer) {
+        m_dialog.emplace([this](TPrintDialog &d, TPrinter &printer) {
             script.preselected.push_back(d.PrintRange);
             if (!script.accept)
                 return false;
@@ -71,12 +71,12 @@ protected:
                 d.PrintRange = *script.choose;
             return true;
         });
-        m_previousSink = SetExceptionSink([this](const QString &message) { errors << message; });
+        m_sink.emplace([this](const QString &message) { errors << message; });
     }
     void TearDown() override
     {
-        SetExceptionSink(m_previousSink);
-        TPrintDialog::SetExecuteHook(m_previousHook);
+        m_sink.reset();
+        m_dialog.reset();
         Printer()->SetOutputFileName(QString());
         QGuiApplication::setApplicationDisplayName(m_previousName);
         QDir::setCurrent(m_previousDir);
@@ -109,8 +109,8 @@ private:
     QTemporaryDir m_dir;
     QString m_previousDir;
     QString m_previousName;
-    TPrintDialog::ExecuteHook m_previousHook;
-    ExceptionSink m_previousSink;
+    std::optional<TPrintDialog::ScopedExecuteHook> m_dialog;
+    std::optional<ScopedExceptionSink> m_sink;
 };
 
 void clickPrint(TMainForm &form)

@@ -22,6 +22,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <unistd.h>
 
 using namespace kv;
@@ -35,11 +36,11 @@ protected:
     void SetUp() override
     {
         InScratchDirectory::SetUp();
-        m_oldSink = SetExceptionSink([this](const QString &message) { m_errors << message; });
+        m_sink.emplace([this](const QString &message) { m_errors << message; });
     }
     void TearDown() override
     {
-        SetExceptionSink(m_oldSink);
+        m_sink.reset();
         InScratchDirectory::TearDown();
     }
 
@@ -50,8 +51,8 @@ protected:
                QFileInfo(QCoreApplication::applicationFilePath()).baseName() + QStringLiteral(".ini");
     }
 
-    ExceptionSink m_oldSink;
     QStringList m_errors;
+    std::optional<ScopedExceptionSink> m_sink;
 };
 
 std::unique_ptr<TMainForm> showMainForm()

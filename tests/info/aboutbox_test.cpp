@@ -26,6 +26,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <gtest/gtest.h>
+#include <optional>
 #include <ostream>
 #include <vector>
 
@@ -48,13 +49,13 @@ protected:
     void SetUp() override
     {
         QGuiApplication::setApplicationDisplayName(kTitle);
-        m_savedOpener = SetUrlOpener([this](const QUrl &url) { opened.push_back(url); });
-        m_savedSink = SetExceptionSink([this](const QString &message) { errors << message; });
+        m_opener.emplace([this](const QUrl &url) { opened.push_back(url); });
+        m_sink.emplace([this](const QString &message) { errors << message; });
     }
     void TearDown() override
     {
-        SetUrlOpener(m_savedOpener);
-        SetExceptionSink(m_savedSink);
+        m_opener.reset();
+        m_sink.reset();
         EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
     }
 
@@ -72,8 +73,8 @@ protected:
     QStringList errors;
 
 private:
-    UrlOpener m_savedOpener;
-    ExceptionSink m_savedSink;
+    std::optional<ScopedUrlOpener> m_opener;
+    std::optional<ScopedExceptionSink> m_sink;
 };
 
 const QStringList kNotes = {QStringLiteral("Erste Notiz."), QStringLiteral("Zweite Notiz."),
@@ -413,7 +414,8 @@ TEST_F(AboutBoxTest, ShowAboutBoxBuildsAFreshDialogEveryTime)
     std::vector<int> pageCounts;
     QStringList linkingPages;
     QPointer<TAboutBox> last;
-    AboutBoxShowHook saved = SetAboutBoxShowHook([&](TAboutBox &box) {
+    std::optional<ScopedAboutBoxShowHook> hook;
+    hook.emplace([&](TAboutBox &box) {
         last = &box;
         box.show();
         pageCounts.push_back(box.Notebook->PageCount());
@@ -432,7 +434,7 @@ TEST_F(AboutBoxTest, ShowAboutBoxBuildsAFreshDialogEveryTime)
     EXPECT_TRUE(last.isNull()) << "freed when it closes";
     ShowAboutBox(&owner);
     EXPECT_TRUE(last.isNull());
-    SetAboutBoxShowHook(saved);
+    hook.reset();
     ASSERT_EQ(pageCounts.size(), 2u);
     EXPECT_EQ(pageCounts[0], 29) << "icon, system and the 27 notes";
     EXPECT_EQ(pageCounts[1], 29);

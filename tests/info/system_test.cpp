@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "info/system.h"
 #include "platform/vcl/qtprint.h"
+#include "support/scopedenvironment.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -208,25 +209,25 @@ TEST(SystemFigures, TempDirectoryAndItsDisk)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QByteArray saved = qgetenv("TMPDIR");
     TSystem system(nullptr);
-
-    qputenv("TMPDIR", QFile::encodeName(dir.path()));
-    EXPECT_EQ(system.TempDirectory(), dir.path() + QLatin1Char('/'));
-    const qint64 size = system.TempDiskSize();
-    EXPECT_GT(size, 0);
-    EXPECT_GE(system.TempFreeDisk(), 0);
-    EXPECT_LE(system.TempFreeDisk(), size);
-
-    qputenv("TMPDIR", QFile::encodeName(dir.path() + QStringLiteral("/missing")));
-    EXPECT_TRUE(system.TempDirectory().endsWith(QLatin1Char('/')));
-    EXPECT_EQ(system.TempDiskSize(), -1);
-    EXPECT_EQ(system.TempFreeDisk(), -1);
-
-    qunsetenv("TMPDIR");
-    EXPECT_EQ(system.TempDirectory(), QStringLiteral("/tmp/"));
-    if (!saved.isEmpty())
-        qputenv("TMPDIR", saved);
+    {
+        const ScopedEnvironment tmp("TMPDIR", QFile::encodeName(dir.path()));
+        EXPECT_EQ(system.TempDirectory(), dir.path() + QLatin1Char('/'));
+        const qint64 size = system.TempDiskSize();
+        EXPECT_GT(size, 0);
+        EXPECT_GE(system.TempFreeDisk(), 0);
+        EXPECT_LE(system.TempFreeDisk(), size);
+    }
+    {
+        const ScopedEnvironment tmp("TMPDIR", QFile::encodeName(dir.path() + QStringLiteral("/missing")));
+        EXPECT_TRUE(system.TempDirectory().endsWith(QLatin1Char('/')));
+        EXPECT_EQ(system.TempDiskSize(), -1);
+        EXPECT_EQ(system.TempFreeDisk(), -1);
+    }
+    {
+        const ScopedEnvironment tmp("TMPDIR", std::nullopt);
+        EXPECT_EQ(system.TempDirectory(), QStringLiteral("/tmp/"));
+    }
 
     EXPECT_GT(system.WindowsDiskSize(), 0);
     EXPECT_TRUE(QDir(system.SystemDirectory()).exists());

@@ -40,7 +40,7 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         setUpTestPrinter(printer, pdf());
-        m_previous = TPrintDialog::SetExecuteHook([this](TPrintDialog &d, TPrinter &p) {
+        m_dialog.emplace([this](TPrintDialog &d, TPrinter &p) {
             script.preselected.push_back(d.PrintRange);
             if (!script.accept)
                 return false;
@@ -51,7 +51,7 @@ protected:
             return true;
         });
     }
-    void TearDown() override { TPrintDialog::SetExecuteHook(m_previous); }
+    void TearDown() override { m_dialog.reset(); }
 
     QString pdf(const QString &name = QStringLiteral("fonts.pdf")) const { return dir.filePath(name); }
     QStringList files() const { return QDir(dir.path()).entryList(QDir::Files, QDir::Name); }
@@ -63,7 +63,7 @@ protected:
     std::vector<DrawnCell> drawn;
 
 private:
-    TPrintDialog::ExecuteHook m_previous;
+    std::optional<TPrintDialog::ScopedExecuteHook> m_dialog;
 };
 
 TEST_F(PrintCommandTest, TheRangeIsPreselectedFromTheSelection)
@@ -191,17 +191,17 @@ TEST_F(PrintCommandTest, EachCopyIsAJobAndAFileOfItsOwn)
 TEST_F(PrintCommandTest, ThreeCopiesGoToAPrinterAsThreeJobsOfOneCopy)
 {
     std::vector<int> jobs;
-    const TPrinter::Spooler previous =
-        TPrinter::SetSpooler([&](const QString &file, const QString &, const QString &, QString *) {
-            jobs.push_back(pdfPageCount(file));
-            return true;
-        });
+    std::optional<TPrinter::ScopedSpooler> spooler;
+    spooler.emplace([&](const QString &file, const QString &, const QString &, QString *) {
+        jobs.push_back(pdfPageCount(file));
+        return true;
+    });
     TDrawGrid grid;
     setUpTestGrid(grid, 40, nullptr);
     printer.SetPrinterName(QStringLiteral("Buero"));
     script.copies = 3;
     PrintGrid(grid, dialog, printer, Title);
-    TPrinter::SetSpooler(previous);
+    spooler.reset();
     ASSERT_EQ(jobs.size(), 3u);
     EXPECT_EQ(jobs[0], 2);
     EXPECT_EQ(jobs[1], 2);

@@ -311,10 +311,12 @@ QString readCached(const QByteArray &data, const QString &fileName, const QStrin
 
 } // namespace
 
-void SetProfileFaultHook(ProfileFaultHook hook, qsizetype writeChunk)
+ProfileFaults SetProfileFaults(ProfileFaults faults)
 {
-    Faults().hook = std::move(hook);
-    Faults().writeChunk = writeChunk > 0 ? writeChunk : kDefaultWriteChunk;
+    ProfileFaults previous{std::move(Faults().hook), Faults().writeChunk};
+    Faults().hook = std::move(faults.hook);
+    Faults().writeChunk = faults.writeChunk > 0 ? faults.writeChunk : kDefaultWriteChunk;
+    return previous;
 }
 
 QString ProfileFinalFileName(const QString &fileName)

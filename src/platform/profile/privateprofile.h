@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/system/scopedhook.h"
+
 #include <QByteArray>
 #include <QString>
 #include <functional>
@@ -62,9 +64,18 @@ enum class ProfileWriteStep
     Rename,
     SyncFolder
 };
-// Returns true to make the step fail as the system would (EIO). An empty
-// hook removes it.
+// The hook returns true to make the step fail as the system would (EIO); an
+// empty hook fails nothing.
 using ProfileFaultHook = std::function<bool(ProfileWriteStep step)>;
-void SetProfileFaultHook(ProfileFaultHook hook, qsizetype writeChunk = 0);
+struct ProfileFaults
+{
+    ProfileFaultHook hook;
+    qsizetype writeChunk = 0;
+};
+// Installs `faults` and returns the ones before. Tests set them through the
+// guard, which puts the earlier ones back:
+//   const ScopedProfileFaults faults({[&](ProfileWriteStep) { return ++n == 3; }, 64});
+ProfileFaults SetProfileFaults(ProfileFaults faults);
+using ScopedProfileFaults = TScopedHook<ProfileFaults, &SetProfileFaults>;
 
 } // namespace kv

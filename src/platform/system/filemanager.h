@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/system/scopedhook.h"
+
 #include <QString>
 #include <functional>
 
@@ -18,5 +20,6 @@ bool ShowInFileManager(const QString &file);
 // the previous starter (empty: QProcess::startDetached).
 using ProgramStarter = std::function<bool(const QString &program, const QStringList &arguments)>;
 ProgramStarter SetProgramStarter(ProgramStarter starter);
+using ScopedProgramStarter = TScopedHook<ProgramStarter, &SetProgramStarter>;
 
 } // namespace kv

@@ -96,12 +96,14 @@ QStringList HelpSearchPath()
     return HelpSearchPathFor(ModuleFileName());
 }
 
-void SetHelpSearchPath(const QStringList &searchPath)
+QStringList SetHelpSearchPath(QStringList searchPath)
 {
+    QStringList previous = searchPathOverride().value_or(QStringList());
     if (searchPath.isEmpty())
         searchPathOverride().reset();
     else
-        searchPathOverride() = searchPath;
+        searchPathOverride() = std::move(searchPath);
+    return previous;
 }
 
 QString HelpNotFoundMessage(const QString &helpFile, const QStringList &searchPath)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/system/scopedhook.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -39,7 +41,9 @@ QString FindHelpDocument(const QString &helpFile, const QStringList &searchPath)
 // else the one for the running executable (ModuleFileName()).
 QStringList HelpSearchPath();
 // Points the lookup at other folders; an empty list returns to the default.
-void SetHelpSearchPath(const QStringList &searchPath);
+// Returns the folders set before (empty for the default).
+QStringList SetHelpSearchPath(QStringList searchPath);
+using ScopedHelpSearchPath = TScopedHook<QStringList, &SetHelpSearchPath>;
 
 // The message for a help file that was not found: its name and every path
 // that was tried.

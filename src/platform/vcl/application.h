@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/system/scopedhook.h"
+
 #include <QApplication>
 #include <QPointer>
 #include <QString>
@@ -62,9 +64,11 @@ void ShowUnknownException();
 QString UnknownExceptionMessage();
 
 // Replaces the error box with a sink (tests), so that nothing modal opens.
-// Returns the previous sink; an empty sink means the message box.
+// Returns the previous sink; an empty sink means the message box. Tests use
+// the guard, which puts the previous sink back.
 using ExceptionSink = std::function<void(const QString &message)>;
 ExceptionSink SetExceptionSink(ExceptionSink sink);
+using ScopedExceptionSink = TScopedHook<ExceptionSink, &SetExceptionSink>;
 
 // An exception with a message of our own; what() gives it as UTF-8.
 class Exception : public std::runtime_error

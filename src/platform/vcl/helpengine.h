@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/system/helpdocument.h"
+#include "platform/system/scopedhook.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -32,6 +33,7 @@ bool WinHelp(QWidget *owner, const QString &helpFile, unsigned command, quintptr
 // previous sink.
 using HelpMessageSink = std::function<void(const QString &message)>;
 HelpMessageSink SetHelpMessageSink(HelpMessageSink sink);
+using ScopedHelpMessageSink = TScopedHook<HelpMessageSink, &SetHelpMessageSink>;
 
 // The help window while one exists, else nullptr.
 THelpWindow *HelpWindowInstance();

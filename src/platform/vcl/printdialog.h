@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/system/scopedhook.h"
+
 #include <QFlags>
 #include <QObject>
 #include <functional>
@@ -52,6 +54,8 @@ public:
     // whether the user pressed OK. An empty hook restores the real dialog.
     using ExecuteHook = std::function<bool(TPrintDialog &dialog, TPrinter &printer)>;
     static ExecuteHook SetExecuteHook(ExecuteHook hook);
+    // Tests: the hook for the guard's lifetime.
+    using ScopedExecuteHook = TScopedHook<ExecuteHook, &SetExecuteHook>;
 
 private:
     QWidget *m_parent;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/system/scopedhook.h"
+
 #include <QString>
 #include <functional>
 #include <memory>
@@ -76,6 +78,8 @@ public:
     using Spooler = std::function<bool(const QString &pdfFile, const QString &printerName,
                                        const QString &title, QString *error)>;
     static Spooler SetSpooler(Spooler spooler);
+    // Tests: the spooler for the guard's lifetime.
+    using ScopedSpooler = TScopedHook<Spooler, &SetSpooler>;
 
 private:
     struct Job;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/system/scopedhook.h"
+
 #include <QUrl>
 #include <functional>
 
@@ -14,5 +16,6 @@ void ShellOpen(const QUrl &url);
 // previous opener; an empty opener means the desktop's handler.
 using UrlOpener = std::function<void(const QUrl &url)>;
 UrlOpener SetUrlOpener(UrlOpener opener);
+using ScopedUrlOpener = TScopedHook<UrlOpener, &SetUrlOpener>;
 
 } // namespace kv

@@ -215,16 +215,17 @@ TEST_F(IniFileTest, InPlaceWriteThatFailsAtAnyStepLeavesTheOldOrTheNewFile)
     const int result = RunUnprivileged([&] {
         for (std::size_t k = 0;; ++k) {
             std::size_t seen = 0;
-            SetProfileFaultHook([&](ProfileWriteStep) { return seen++ == k; }, 32);
-            TIniFile ini(name, TIniFile::TUpdateMode::Buffered);
-            ini.WriteString(S("S"), S("k"), longer);
             bool ok = true;
-            try {
-                ini.UpdateFile();
-            } catch (const EIniFileException &) {
-                ok = false;
+            {
+                const ScopedProfileFaults faults({[&](ProfileWriteStep) { return seen++ == k; }, 32});
+                TIniFile ini(name, TIniFile::TUpdateMode::Buffered);
+                ini.WriteString(S("S"), S("k"), longer);
+                try {
+                    ini.UpdateFile();
+                } catch (const EIniFileException &) {
+                    ok = false;
+                }
             }
-            SetProfileFaultHook({});
             const QByteArray after = ReadAll(name);
             if (ok) // no step failed: every k is done
                 return after == fresh && seen <= k && k > 3 ? 0 : 10;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "platform/system/filemanager.h"
+#include "support/scopedenvironment.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -56,8 +57,9 @@ TEST(FileManager, WithoutAFileManagerOnTheBusXdgOpenGetsTheFolderAsOneArgument)
     ASSERT_TRUE(scratch.dir.isValid());
     // No session bus at all, and a stand-in xdg-open first on the path that
     // writes each argument it gets on a line of its own.
-    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + scratch.dir.path().toUtf8() + "/no-bus");
-    qunsetenv("DISPLAY");
+    const ScopedEnvironment bus("DBUS_SESSION_BUS_ADDRESS",
+                                "unix:path=" + scratch.dir.path().toUtf8() + "/no-bus");
+    const ScopedEnvironment display("DISPLAY", std::nullopt);
     const QString bin = scratch.dir.path() + QStringLiteral("/bin");
     ASSERT_TRUE(QDir().mkpath(bin));
     const QString log = scratch.dir.path() + QStringLiteral("/args.txt");
@@ -67,7 +69,7 @@ TEST(FileManager, WithoutAFileManagerOnTheBusXdgOpenGetsTheFolderAsOneArgument)
                  ".part\"\nmv \"" + log.toUtf8() + ".part\" \"" + log.toUtf8() + "\"\n");
     script.close();
     script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    qputenv("PATH", bin.toUtf8() + ':' + qgetenv("PATH"));
+    const ScopedEnvironment path("PATH", bin.toUtf8() + ':' + qgetenv("PATH"));
 
     ASSERT_TRUE(ShowInFileManager(scratch.file));
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(log); }, 10000));
@@ -90,7 +92,7 @@ TEST(FileManager, AFileManagerOnTheBusIsAskedToShowTheFile)
     ASSERT_TRUE(daemon.waitForReadyRead(10000));
     const QByteArray address = daemon.readLine().trimmed();
     ASSERT_FALSE(address.isEmpty());
-    qputenv("DBUS_SESSION_BUS_ADDRESS", address);
+    const ScopedEnvironment bus("DBUS_SESSION_BUS_ADDRESS", address);
     {
         QDBusConnection service =
             QDBusConnection::connectToBus(QString::fromUtf8(address), QStringLiteral("fake-file-manager"));
@@ -100,7 +102,7 @@ TEST(FileManager, AFileManagerOnTheBusIsAskedToShowTheFile)
                                            QDBusConnection::ExportAllSlots));
         ASSERT_TRUE(service.registerService(QStringLiteral("org.freedesktop.FileManager1")));
         QStringList started;
-        const ProgramStarter previous = SetProgramStarter([&](const QString &program, const QStringList &) {
+        const ScopedProgramStarter starter([&](const QString &program, const QStringList &) {
             started << program;
             return true;
         });
@@ -123,7 +125,6 @@ TEST(FileManager, AFileManagerOnTheBusIsAskedToShowTheFile)
             10000));
         ASSERT_TRUE(ShowInFileManager(scratch.file));
         EXPECT_EQ(started, QStringList{QStringLiteral("xdg-open")});
-        SetProgramStarter(previous);
     }
     QDBusConnection::disconnectFromBus(QStringLiteral("fake-file-manager"));
     daemon.terminate();

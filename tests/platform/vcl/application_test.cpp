@@ -27,18 +27,26 @@ TEST(Exception, CarriesItsMessageAsUtf8)
     EXPECT_STREQ(e.what(), "Cannot create Grid-Printer-Object! \xc3\xa4\xc3\xb6\xc3\xbc");
 }
 
-TEST(ExceptionSink, ReplacesTheBoxAndRestoresThePreviousOne)
+TEST(ExceptionSink, AGuardReplacesTheBoxAndPutsThePreviousSinkBack)
 {
-    QStringList first, second;
-    const ExceptionSink original = SetExceptionSink([&](const QString &m) { first << m; });
-    ShowExceptionMessage(QStringLiteral("one"));
-    const ExceptionSink previous = SetExceptionSink([&](const QString &m) { second << m; });
-    ShowException(Exception(QStringLiteral("two")));
-    SetExceptionSink(previous);
-    ShowExceptionMessage(QStringLiteral("three"));
-    SetExceptionSink(original);
+    QStringList first, second, third;
+    {
+        const ScopedExceptionSink outer([&](const QString &m) { first << m; });
+        ShowExceptionMessage(QStringLiteral("one"));
+        {
+            const ScopedExceptionSink inner([&](const QString &m) { second << m; });
+            ShowException(Exception(QStringLiteral("two")));
+        }
+        ShowExceptionMessage(QStringLiteral("three"));
+    }
+    // Without a guard the box would open; a third sink shows none is left over.
+    const ExceptionSink before = SetExceptionSink([&](const QString &m) { third << m; });
+    EXPECT_FALSE(before);
+    ShowExceptionMessage(QStringLiteral("four"));
+    SetExceptionSink(before);
     EXPECT_EQ(first, QStringList({QStringLiteral("one"), QStringLiteral("three")}));
     EXPECT_EQ(second, QStringList({QStringLiteral("two")}));
+    EXPECT_EQ(third, QStringList({QStringLiteral("four")}));
 }
 
 TEST(Application, CatchesExceptionsOfEveryEventAndGoesOn)
@@ -68,7 +76,7 @@ TEST(ErrorBox, IsACriticalBoxTitledWithTheApplicationTitle)
 {
     const QString oldName = QGuiApplication::applicationDisplayName();
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Kolvex Font-Viewer"));
-    const ExceptionSink previous = SetExceptionSink({});
+    const ScopedExceptionSink noSink({});
     QString title, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QTimer::singleShot(0, [&] {
@@ -80,7 +88,6 @@ TEST(ErrorBox, IsACriticalBoxTitledWithTheApplicationTitle)
         box->accept();
     });
     ShowException(Exception(QStringLiteral("Cannot create Grid-Printer-Object!")));
-    SetExceptionSink(previous);
     QGuiApplication::setApplicationDisplayName(oldName);
     EXPECT_EQ(title, QStringLiteral("Kolvex Font-Viewer"));
     EXPECT_EQ(text, QStringLiteral("Cannot create Grid-Printer-Object!"));

@@ -287,7 +287,7 @@ TEST_F(DrawGrid, AnExceptionInTheHandlerIsShownAndTheOtherCellsStillDraw)
 {
     useHiddenPlainGrid();
     QStringList shown;
-    const ExceptionSink previous = SetExceptionSink([&](const QString &m) { shown << m; });
+    const ScopedExceptionSink sink([&](const QString &m) { shown << m; });
     auto record = grid.OnDrawCell;
     grid.OnDrawCell = [&](QObject *sender, qint32 col, qint32 row, const QRect &rect, TGridDrawState state) {
         record(sender, col, row, rect, state);
@@ -298,7 +298,6 @@ TEST_F(DrawGrid, AnExceptionInTheHandlerIsShownAndTheOtherCellsStillDraw)
     EXPECT_EQ(calls.size(), 9u);
     EXPECT_TRUE(shown.isEmpty()); // never in the middle of a paint
     EXPECT_TRUE(QTest::qWaitFor([&] { return !shown.isEmpty(); }));
-    SetExceptionSink(previous);
     EXPECT_EQ(shown, QStringList({QStringLiteral("broken cell")}));
 }
 

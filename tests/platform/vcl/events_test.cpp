@@ -24,12 +24,10 @@ namespace {
 class SinkGuard
 {
 public:
-    SinkGuard() : m_previous(SetExceptionSink([this](const QString &m) { messages << m; })) {}
-    ~SinkGuard() { SetExceptionSink(m_previous); }
     QStringList messages;
 
 private:
-    ExceptionSink m_previous;
+    const ScopedExceptionSink m_sink{[this](const QString &m) { messages << m; }};
 };
 
 TEST(VirtualKey, MapsQtKeysToWindowsCodes)

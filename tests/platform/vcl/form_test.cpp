@@ -79,12 +79,11 @@ TEST_F(FormEvents, DestroyRunsOnce)
 TEST_F(FormEvents, AnExceptionInAHandlerIsShownAndTheFormGoesOn)
 {
     QStringList shown;
-    const ExceptionSink previous = SetExceptionSink([&](const QString &m) { shown << m; });
+    const ScopedExceptionSink sink([&](const QString &m) { shown << m; });
     TForm form;
     form.OnShow = [](QObject *) { throw Exception(QStringLiteral("Kann nicht nach x schreiben")); };
     form.show();
     EXPECT_TRUE(form.isVisible());
-    SetExceptionSink(previous);
     EXPECT_EQ(shown, QStringList({QStringLiteral("Kann nicht nach x schreiben")}));
 }
 

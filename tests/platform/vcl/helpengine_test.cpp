@@ -22,6 +22,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 using namespace kv;
 
@@ -80,13 +81,12 @@ protected:
         m_displayName = QGuiApplication::applicationDisplayName();
         QGuiApplication::setApplicationDisplayName(QStringLiteral("Kolvex Font-Viewer"));
         m_owner = std::make_unique<QWidget>();
-        SetHelpMessageSink([this](const QString &message) { m_messages << message; });
+        m_sink.emplace([this](const QString &message) { m_messages << message; });
     }
 
     void TearDown() override
     {
-        SetHelpMessageSink({});
-        SetHelpSearchPath({});
+        m_sink.reset();
         // The help window belongs to its owner and goes with it.
         m_owner.reset();
         QGuiApplication::setApplicationDisplayName(m_displayName);
@@ -97,13 +97,14 @@ protected:
 
     std::unique_ptr<QWidget> m_owner;
     QStringList m_messages;
+    std::optional<ScopedHelpMessageSink> m_sink;
 };
 
 TEST_F(HelpEngineTest, MissingDocumentIsReportedByNameAndOpensNoWindow)
 {
     QTemporaryDir empty;
     ASSERT_TRUE(empty.isValid());
-    SetHelpSearchPath({empty.path()});
+    const ScopedHelpSearchPath searchPath({empty.path()});
 
     EXPECT_FALSE(WinHelp(m_owner.get(), kHelpFile, HELP_CONTENTS, 0));
 
@@ -119,10 +120,10 @@ TEST_F(HelpEngineTest, MissingDocumentIsReportedByNameAndOpensNoWindow)
 
 TEST_F(HelpEngineTest, MissingDocumentWithoutSinkShowsAMessageBox)
 {
-    SetHelpMessageSink({});
+    m_sink.reset();
     QTemporaryDir empty;
     ASSERT_TRUE(empty.isValid());
-    SetHelpSearchPath({empty.path()});
+    const ScopedHelpSearchPath searchPath({empty.path()});
 
     QString shown;
     QTimer closer;
@@ -144,7 +145,7 @@ TEST_F(HelpEngineTest, MissingDocumentWithoutSinkShowsAMessageBox)
 
 TEST_F(HelpEngineTest, ContentsShowOneReusedWindowAtTheTop)
 {
-    SetHelpSearchPath(HelpSearchPathFor(buildTreeExecutable()));
+    const ScopedHelpSearchPath searchPath(HelpSearchPathFor(buildTreeExecutable()));
 
     ASSERT_TRUE(WinHelp(m_owner.get(), kHelpFile, HELP_CONTENTS, 0));
     EXPECT_TRUE(m_messages.isEmpty());
@@ -180,7 +181,7 @@ TEST_F(HelpEngineTest, ContentsShowOneReusedWindowAtTheTop)
 // application was given.
 TEST_F(HelpEngineTest, WindowTitleFollowsTheApplicationTitle)
 {
-    SetHelpSearchPath(HelpSearchPathFor(buildTreeExecutable()));
+    const ScopedHelpSearchPath searchPath(HelpSearchPathFor(buildTreeExecutable()));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Probe"));
 
     ASSERT_TRUE(WinHelp(m_owner.get(), kHelpFile, HELP_CONTENTS, 0));
@@ -190,7 +191,7 @@ TEST_F(HelpEngineTest, WindowTitleFollowsTheApplicationTitle)
 
 TEST_F(HelpEngineTest, OtherCommandsShowTheContentsAndQuitCloses)
 {
-    SetHelpSearchPath(HelpSearchPathFor(buildTreeExecutable()));
+    const ScopedHelpSearchPath searchPath(HelpSearchPathFor(buildTreeExecutable()));
 
     EXPECT_TRUE(WinHelp(m_owner.get(), kHelpFile, 1, 42));
     THelpWindow *window = HelpWindowInstance();
@@ -209,7 +210,7 @@ TEST_F(HelpEngineTest, InstalledLayoutIsShown)
     ASSERT_TRUE(writeFile(prefix.filePath(QStringLiteral("bin/kvfont16")), "#!"));
     const QString document = prefix.filePath(QStringLiteral("share/kvfont16/help/kolvfont.html"));
     ASSERT_TRUE(writeFile(document, readAll(sourceDocument())));
-    SetHelpSearchPath(HelpSearchPathFor(prefix.filePath(QStringLiteral("bin/kvfont16"))));
+    const ScopedHelpSearchPath searchPath(HelpSearchPathFor(prefix.filePath(QStringLiteral("bin/kvfont16"))));
 
     ASSERT_TRUE(WinHelp(m_owner.get(), kHelpFile, HELP_CONTENTS, 0));
     ASSERT_NE(HelpWindowInstance(), nullptr);
@@ -224,7 +225,7 @@ TEST_F(HelpEngineTest, LinksWorkInsideAndOutside)
     ASSERT_TRUE(writeFile(dir.filePath(QStringLiteral("kolvfont.html")), linkDocument()));
     ASSERT_TRUE(writeFile(dir.filePath(QStringLiteral("zwei.html")),
                           "<html><body><p>Die zweite Seite</p></body></html>"));
-    SetHelpSearchPath({dir.path()});
+    const ScopedHelpSearchPath searchPath({dir.path()});
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
     const auto unset = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); });

@@ -188,8 +188,8 @@ TEST_F(PrinterTest, ASystemPrinterGetsTheWholeJobAtTheEndOnly)
     };
     std::vector<Sent> sent;
     QString spooled;
-    const TPrinter::Spooler previous =
-        TPrinter::SetSpooler([&](const QString &pdf, const QString &name, const QString &title, QString *) {
+    const TPrinter::ScopedSpooler spooler(
+        [&](const QString &pdf, const QString &name, const QString &title, QString *) {
             spooled = pdf;
             sent.push_back({name, title, pdfPages(pdf), QFile::exists(pdf)});
             return true;
@@ -223,10 +223,11 @@ TEST_F(PrinterTest, ASystemPrinterGetsTheWholeJobAtTheEndOnly)
     EXPECT_FALSE(QFile::exists(spooled));
 
     // A printer that refuses the job: the message names it.
-    TPrinter::SetSpooler([](const QString &, const QString &, const QString &, QString *error) {
-        *error = QStringLiteral("offline");
-        return false;
-    });
+    const TPrinter::ScopedSpooler refusing(
+        [](const QString &, const QString &, const QString &, QString *error) {
+            *error = QStringLiteral("offline");
+            return false;
+        });
     printer.BeginDoc();
     try {
         printer.EndDoc();
@@ -235,7 +236,6 @@ TEST_F(PrinterTest, ASystemPrinterGetsTheWholeJobAtTheEndOnly)
         EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QLatin1String("Buero")));
     }
     EXPECT_FALSE(printer.Printing());
-    TPrinter::SetSpooler(previous);
 }
 
 // A job of three pages, each with an image that does not compress, so that
@@ -312,8 +312,8 @@ TEST_F(PrinterTest, AnIncompleteJobIsNeverSentToAPrinter)
 {
     int sent = 0;
     qint64 whole = 0;
-    const TPrinter::Spooler previous =
-        TPrinter::SetSpooler([&](const QString &pdf, const QString &, const QString &, QString *) {
+    const TPrinter::ScopedSpooler spooler(
+        [&](const QString &pdf, const QString &, const QString &, QString *) {
             whole = QFileInfo(pdf).size();
             return ++sent > 0;
         });
@@ -337,7 +337,6 @@ TEST_F(PrinterTest, AnIncompleteJobIsNeverSentToAPrinter)
         EXPECT_FALSE(printer.Printing());
     }
     EXPECT_EQ(sent, 1);
-    TPrinter::SetSpooler(previous);
 }
 
 TEST_F(PrinterTest, OneLogicalUnitIsOneScreenPixelsInch)
@@ -366,17 +365,15 @@ TEST(PrintDialogTest, TheHookReplacesTheDialog)
     dialog.Options = TPrintDialogOption::poSelection | TPrintDialogOption::poWarning;
     dialog.PrintRange = TPrintRange::prSelection;
     TPrintRange seen = TPrintRange::prAllPages;
-    const TPrintDialog::ExecuteHook previous =
-        TPrintDialog::SetExecuteHook([&](TPrintDialog &d, TPrinter &p) {
-            seen = d.PrintRange;
-            EXPECT_EQ(&p, &printer);
-            d.Copies = 2;
-            return true;
-        });
+    const TPrintDialog::ScopedExecuteHook hook([&](TPrintDialog &d, TPrinter &p) {
+        seen = d.PrintRange;
+        EXPECT_EQ(&p, &printer);
+        d.Copies = 2;
+        return true;
+    });
     EXPECT_TRUE(dialog.Execute(printer));
     EXPECT_EQ(seen, TPrintRange::prSelection);
     EXPECT_EQ(dialog.Copies, 2);
-    TPrintDialog::SetExecuteHook(previous);
 }
 
 // The real dialog, closed by a timer the way a user closes it.

@@ -8,18 +8,19 @@ using namespace kv;
 
 namespace {
 
-TEST(Shell, AnOpenerTakesTheAddressesAndHandsBackThePreviousOne)
+TEST(Shell, AnOpenerTakesTheAddressesAndItsGuardPutsThePreviousOneBack)
 {
     std::vector<QUrl> first;
     std::vector<QUrl> second;
-    const UrlOpener saved = SetUrlOpener([&](const QUrl &url) { first.push_back(url); });
-    ShellOpen(QUrl(QStringLiteral("http://www.kolvex.example/")));
-
-    const UrlOpener previous = SetUrlOpener([&](const QUrl &url) { second.push_back(url); });
-    ShellOpen(QUrl(QStringLiteral("mailto:support@kolvex.example")));
-    ASSERT_TRUE(previous);
-    previous(QUrl(QStringLiteral("http://back.example/")));
-    SetUrlOpener(saved);
+    {
+        const ScopedUrlOpener outer([&](const QUrl &url) { first.push_back(url); });
+        ShellOpen(QUrl(QStringLiteral("http://www.kolvex.example/")));
+        {
+            const ScopedUrlOpener inner([&](const QUrl &url) { second.push_back(url); });
+            ShellOpen(QUrl(QStringLiteral("mailto:support@kolvex.example")));
+        }
+        ShellOpen(QUrl(QStringLiteral("http://back.example/")));
+    }
 
     ASSERT_EQ(first.size(), 2u);
     EXPECT_EQ(first[0], QUrl(QStringLiteral("http://www.kolvex.example/")));
