@@ -2,6 +2,7 @@
 // Kolvex Font-Viewer: start-up.
 #include "app/language.h"
 #include "app/mainform.h"
+#include "app/programinfo.h"
 #include "app/startupprobe.h"
 #include "info/infoadds.h"
 #include "platform/gdi/fontconfiguration.h"
@@ -21,8 +22,7 @@ int main(int argc, char **argv)
     // of their own (see fontconfiguration.h); the list shows the full one.
     // KV_ONE_FONTCONFIG=1 keeps one configuration, for comparisons.
     if (qEnvironmentVariableIntValue("KV_ONE_FONTCONFIG") != 1)
-        SplitFontConfigurationForInterface(
-            {QStringLiteral("Times New Roman"), QStringLiteral("Arial"), QStringLiteral("MS Sans Serif")});
+        SplitFontConfigurationForInterface(InterfaceFamilies());
     TApplication application(argc, argv);
     // The desktop entry starts the program in its own folder of the user's
     // configuration directory, where the settings file then lies; from a
@@ -30,8 +30,8 @@ int main(int argc, char **argv)
     if (QCoreApplication::arguments().contains(QStringLiteral("--config-folder")) &&
         !EnterUserSettingsFolder(QStringLiteral("kvfont16")))
         std::fprintf(stderr, "kvfont16: Der Einstellungsordner kann nicht angelegt werden.\n");
-    application.SetTitle(QStringLiteral("Kolvex Font-Viewer"));
-    application.SetHelpFile(QStringLiteral("kolvfont.hlp"));
+    application.SetTitle(ProgramTitle());
+    application.SetHelpFile(ProgramHelpFile());
     Q_INIT_RESOURCE(kvfont16);
     application.setWindowIcon(QIcon(QStringLiteral(":/icons/kvfont16.svg")));
     application.setDesktopFileName(QStringLiteral("kvfont16"));

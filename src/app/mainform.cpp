@@ -3,9 +3,11 @@
 
 #include "app/familydetailsdialog.h"
 #include "app/mainsettings.h"
+#include "app/programinfo.h"
 #include "app/samplesettings.h"
 #include "catalogue/fontgrid.h"
 #include "catalogue/samplefontsettings.h"
+#include "catalogue/sampletext.h"
 #include "info/aboutbox.h"
 #include "platform/gdi/coverage.h"
 #include "platform/gdi/facecatalogue.h"
@@ -86,7 +88,7 @@ private:
 
 QFont designFont()
 {
-    QFont font(QStringLiteral("Times New Roman"));
+    QFont font(kv::InterfaceFamilies().first());
     font.setPixelSize(13);
     return font;
 }
@@ -100,7 +102,7 @@ QString TMainForm::DefaultSampleText()
 
 QStringList TMainForm::InterfaceFamilies()
 {
-    return {designFont().family(), QStringLiteral("Arial"), QStringLiteral("MS Sans Serif")};
+    return kv::InterfaceFamilies();
 }
 
 QString TMainForm::BoldEditHint()
@@ -132,7 +134,7 @@ QString TMainForm::BoldEditHint()
 TMainForm::TMainForm(QWidget *parent) : TForm(parent)
 {
     initButtonResource();
-    SetCaption(QStringLiteral("Kolvex Font-Viewer"));
+    SetCaption(ProgramTitle());
     setFont(designFont());
     KeyPreview = true;
     createControls();
@@ -631,7 +633,7 @@ std::unique_ptr<TFontHandle> TMainForm::CreateSampleFont(const QString &faceName
 
 QString TMainForm::SampleText() const
 {
-    return SampleMemo->Text().left(255);
+    return SampleTextCut(SampleMemo->Text());
 }
 
 void TMainForm::UpdateRowHeights()
@@ -699,8 +701,7 @@ void TMainForm::HelpBtnClick(QObject *)
     if (QWidget *popup = QApplication::activePopupWidget())
         popup->close();
     // The help engine reports a missing document itself.
-    WinHelp(this, Application() ? Application()->HelpFile() : QStringLiteral("kolvfont.hlp"), HELP_CONTENTS,
-            0);
+    WinHelp(this, Application() ? Application()->HelpFile() : ProgramHelpFile(), HELP_CONTENTS, 0);
 }
 
 void TMainForm::ExitBtnClick(QObject *)

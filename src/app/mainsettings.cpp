@@ -221,7 +221,7 @@ void SaveOwnSettings(TIniFile &ini, const SettingBinder &bind, std::span<const M
         switch (s.type) {
         case T::SampleText: {
             const QString text = textOf(bind(s).get());
-            SaveSampleText(ini, text.split(QStringLiteral("\r\n")), text.left(kSampleTextLength));
+            SaveSampleText(ini, text.split(QStringLiteral("\r\n")), SampleTextCut(text));
             break;
         }
         case T::Choice: {

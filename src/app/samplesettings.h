@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "catalogue/sampletext.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -10,8 +12,6 @@ class TIniFile;
 
 // The main window's own keys: the sample text in "SampleMemo_Lines" and the
 // list choices in "ExtFontProp". The window's storage handlers call these.
-
-inline constexpr int kSampleTextLength = 255;
 
 // The two sections and the text of a file without the sample.
 inline constexpr char kSampleSection[] = "SampleMemo_Lines";

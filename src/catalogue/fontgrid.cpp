@@ -3,6 +3,7 @@
 
 #include "catalogue/fontlist.h"
 #include "catalogue/rotatedtext.h"
+#include "catalogue/sampletext.h"
 #include "platform/gdi/drawtext.h"
 #include "platform/gdi/facecatalogue.h"
 #include "platform/gdi/fonthandle.h"
@@ -59,12 +60,9 @@ void TFontGrid::UpdateRowHeights(TDrawGrid &grid, const GridSample &sample, Rows
 {
     QElapsedTimer clock;
     clock.start();
-    // As MeasureRotatedText measures: the upright block of the sample (cut
-    // at 255 characters and at a zero character), then turned.
-    QString text = sample.text.left(255);
-    const qsizetype end = text.indexOf(QChar(0));
-    if (end >= 0)
-        text.truncate(end);
+    // As MeasureRotatedText measures: the upright block of the sample, then
+    // turned.
+    const QString text = MeasuredSampleText(sample.text);
     SampleFontSettings upright = sample.font;
     upright.escapement = 0;
     upright.orientation = 0;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "catalogue/rotatedtext.h"
 
+#include "catalogue/sampletext.h"
 #include "platform/gdi/drawtext.h"
 #include "platform/system/rounding.h"
 
@@ -47,10 +48,7 @@ qint16 to16(int value)
 void MeasureRotatedText(TCanvas &canvas, const QString &text, qint16 angle, qint16 &dx, qint16 &dy, qint16 &w,
                         qint16 &h)
 {
-    QString sample = text.left(255);
-    const qsizetype end = sample.indexOf(QChar(0));
-    if (end >= 0)
-        sample.truncate(end);
+    const QString sample = MeasuredSampleText(text);
     if (sample.isEmpty()) {
         dx = dy = w = h = 0;
         return;
