@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/gdi/fontfacts.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -26,6 +28,7 @@ struct TFaceDetails
     bool colour = false;
     bool variable = false;
     QStringList languages; // fontconfig's language tags, sorted
+    TFontFacts facts;      // what the file says of the face
 };
 
 // The faces of the family of exactly this name in the text engine's
@@ -34,10 +37,6 @@ struct TFaceDetails
 // and width.
 std::vector<TFaceDetails> FamilyDetails(const QString &family);
 std::vector<TFaceDetails> FamilyDetails(const TFaceCatalogue &catalogue, const QString &family);
-
-// The version and licence strings of a font file's name table (sfnt fonts
-// only; both empty for other formats or unreadable data).
-void ReadNameTable(const QByteArray &data, int index, QString &version, QString &licence);
 
 // How fontconfig's format names read to a user; files in the sfnt container
 // with CFF outlines are "OpenType CFF".

@@ -84,33 +84,11 @@ TEST(FamilyDetails, FacesFormatsAndNamesOfFixtureFamilies)
     }
 }
 
-TEST(FamilyDetails, FormatNamesAndDamagedNameTables)
+TEST(FamilyDetails, FormatNames)
 {
     EXPECT_EQ(FormatName(QStringLiteral("CFF"), true), QStringLiteral("OpenType CFF"));
     EXPECT_EQ(FormatName(QStringLiteral("CFF"), false), QStringLiteral("CFF"));
     EXPECT_EQ(FormatName(QStringLiteral("Type 1"), false), QStringLiteral("Type 1"));
     EXPECT_EQ(FormatName(QStringLiteral("PCF"), false), QStringLiteral("PCF"));
     EXPECT_EQ(FormatName(QString(), false), QStringLiteral("unbekannt"));
-
-    // A real file cut short, or with its table directory overwritten, gives
-    // no names and no crash.
-    QFile file(FontFixture::testFontPath(QStringLiteral("DejaVuSans.ttf")));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray whole = file.readAll();
-    QString version, licence;
-    ReadNameTable(whole, 0, version, licence);
-    EXPECT_EQ(version, QStringLiteral("Version 2.37"));
-    // The table directory: 16 bytes for each table after a 12-byte header.
-    const int tables = (uchar(whole[4]) << 8) | uchar(whole[5]);
-    int n = 0;
-    for (const QByteArray &damaged :
-         {whole.left(12), whole.left(200),
-          QByteArray(whole).replace(12, 16 * tables, QByteArray(16 * tables, '\xff')), QByteArray()}) {
-        SCOPED_TRACE(n++);
-        ReadNameTable(damaged, 0, version, licence);
-        EXPECT_TRUE(version.isEmpty());
-        EXPECT_TRUE(licence.isEmpty());
-    }
-    ReadNameTable(whole, 7, version, licence); // no such face in the file
-    EXPECT_TRUE(version.isEmpty());
 }
