@@ -1013,6 +1013,10 @@
         <source>Unbekannter Fehler.</source>
         <translation>Unknown error.</translation>
     </message>
+    <message>
+        <source>Der Einstellungsordner kann nicht angelegt werden.</source>
+        <translation>The settings folder cannot be created.</translation>
+    </message>
 </context>
 <context>
     <name>kv::TFamilyDetailsDialog</name>
@@ -1172,6 +1176,10 @@
         <source>Der Ordner kann nicht geöffnet werden: </source>
         <translation>The folder cannot be opened: </translation>
     </message>
+    <message>
+        <source>keine</source>
+        <translation>none</translation>
+    </message>
 </context>
 <context>
     <name>kv::TFontGrid</name>
@@ -1182,6 +1190,13 @@
     <message>
         <source>Beispiel</source>
         <translation>Sample</translation>
+    </message>
+</context>
+<context>
+    <name>kv::TFontList</name>
+    <message>
+        <source>Listenindex außerhalb des zulässigen Bereichs</source>
+        <translation>List index out of bounds</translation>
     </message>
 </context>
 <context>
@@ -1536,6 +1551,12 @@
     <message>
         <source>Es ist kein Drucker installiert.</source>
         <translation>No printer is installed.</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 existiert nicht.
+Bitte wählen Sie einen anderen Dateinamen.</source>
+        <translation>The folder %1 does not exist.
+Please choose a different file name.</translation>
     </message>
 </context>
 <context>

@@ -194,7 +194,7 @@ void TFamilyDetailsDialog::showFace(int row)
                                                                      "einfarbig, nicht variabel")
                                        : kind.join(QStringLiteral(", ")));
     setValue(LanguagesLabel, face.languages.isEmpty()
-                                 ? QStringLiteral("keine")
+                                 ? QCoreApplication::translate("kv::TFamilyDetailsDialog", "keine")
                                  : QString::number(face.languages.size()) + QStringLiteral(": ") +
                                        face.languages.join(QStringLiteral(", ")));
 }

@@ -27,9 +27,8 @@ int main(int argc, char **argv)
     // The desktop entry starts the program in its own folder of the user's
     // configuration directory, where the settings file then lies; from a
     // terminal it stays in the current directory.
-    if (QCoreApplication::arguments().contains(QStringLiteral("--config-folder")) &&
-        !EnterUserSettingsFolder(QStringLiteral("kvfont16")))
-        std::fprintf(stderr, "kvfont16: Der Einstellungsordner kann nicht angelegt werden.\n");
+    const bool noSettingsFolder = QCoreApplication::arguments().contains(QStringLiteral("--config-folder")) &&
+                                  !EnterUserSettingsFolder(QStringLiteral("kvfont16"));
     application.SetTitle(ProgramTitle());
     application.SetHelpFile(ProgramHelpFile());
     Q_INIT_RESOURCE(kvfont16);
@@ -38,6 +37,10 @@ int main(int argc, char **argv)
     // The program speaks German, and so do Qt's own dialogs, unless the
     // user's interface language is English.
     InstallTranslations(application, ChooseInterfaceLanguage(QLocale::system().uiLanguages()));
+    if (noSettingsFolder)
+        std::fprintf(stderr, "kvfont16: %s\n",
+                     qPrintable(QCoreApplication::translate(
+                         "kv::TApplication", "Der Einstellungsordner kann nicht angelegt werden.")));
     // The notes of the information dialog live for the rest of the run; they
     // are made in the program's language.
     TInfoAddsHolder notes;

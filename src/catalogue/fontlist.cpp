@@ -3,6 +3,7 @@
 
 #include "platform/system/lstrcmpi.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <iterator>
 #include <utility>
@@ -13,7 +14,7 @@ EListError::EListError() : std::out_of_range(Message().toStdString()) {}
 
 QString EListError::Message()
 {
-    return QStringLiteral("Listenindex außerhalb des zulässigen Bereichs");
+    return QCoreApplication::translate("kv::TFontList", "Listenindex außerhalb des zulässigen Bereichs");
 }
 
 int TFontList::AddObject(const QString &name, int trueType)

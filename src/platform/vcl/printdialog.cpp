@@ -92,8 +92,9 @@ void checkFolderFirst(QPrintDialog &dialog)
             const QFileInfo folder(file.absolutePath());
             if (!folder.isDir()) {
                 QMessageBox::warning(&dialog, dialog.windowTitle(),
-                                     QStringLiteral("Der Ordner %1 existiert nicht.\n"
-                                                    "Bitte wählen Sie einen anderen Dateinamen.")
+                                     QCoreApplication::translate("kv::TPrintDialog",
+                                                                 "Der Ordner %1 existiert nicht.\n"
+                                                                 "Bitte wählen Sie einen anderen Dateinamen.")
                                          .arg(QDir::toNativeSeparators(folder.filePath())));
                 return;
             }
