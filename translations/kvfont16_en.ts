@@ -989,6 +989,53 @@
     </message>
 </context>
 <context>
+    <name>kv::MainKeys</name>
+    <message>
+        <source>Ziffernblock</source>
+        <translation>Num</translation>
+    </message>
+    <message>
+        <source>Eingabe</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Einfg</source>
+        <translation>Ins</translation>
+    </message>
+    <message>
+        <source>Entf</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Leertaste</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Menütaste</source>
+        <translation>Menu key</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <translation>Minus</translation>
+    </message>
+    <message>
+        <source>Rücktaste</source>
+        <translation>Backspace</translation>
+    </message>
+    <message>
+        <source>Strg</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Umschalt</source>
+        <translation>Shift</translation>
+    </message>
+</context>
+<context>
     <name>kv::TAboutBox</name>
     <message>
         <source>Infos</source>
@@ -1419,10 +1466,6 @@
         <translation>Height :</translation>
     </message>
     <message>
-        <source>Schrifthöhe</source>
-        <translation>Font height</translation>
-    </message>
-    <message>
         <source>Winkel :</source>
         <translation>Angle :</translation>
     </message>
@@ -1453,10 +1496,6 @@
     <message>
         <source>Rote Zeilennummer : Kein TrueType !</source>
         <translation>Red row number : not TrueType !</translation>
-    </message>
-    <message>
-        <source>Strg-Einfg : Kopie des Fontnamen in die Zwischenablage</source>
-        <translation>Ctrl-Ins : copy the font name to the clipboard</translation>
     </message>
     <message>
         <source>Beispieltext</source>
@@ -1533,6 +1572,62 @@
     <message>
         <source> (nicht gefunden)</source>
         <translation> (not found)</translation>
+    </message>
+    <message>
+        <source>True-Type-Schriften (Strg+T)</source>
+        <translation>TrueType fonts (Ctrl+T)</translation>
+    </message>
+    <message>
+        <source>Nicht-True-Type-Schriften (Strg+N)</source>
+        <translation>Non-TrueType fonts (Ctrl+N)</translation>
+    </message>
+    <message>
+        <source>Kursiv (Strg+Umschalt+K)</source>
+        <translation>Italic (Ctrl+Shift+K)</translation>
+    </message>
+    <message>
+        <source>Unterstrichen (Strg+Umschalt+U)</source>
+        <translation>Underline (Ctrl+Shift+U)</translation>
+    </message>
+    <message>
+        <source>Durchgestrichen (Strg+Umschalt+D)</source>
+        <translation>Strike-out (Ctrl+Shift+D)</translation>
+    </message>
+    <message>
+        <source>Drucken (Strg+P)</source>
+        <translation>Print (Ctrl+P)</translation>
+    </message>
+    <message>
+        <source>Hilfe... (F1)</source>
+        <translation>Help... (F1)</translation>
+    </message>
+    <message>
+        <source>Info... (Strg+I)</source>
+        <translation>About... (Ctrl+I)</translation>
+    </message>
+    <message>
+        <source>Programm beenden (Strg+Q)</source>
+        <translation>Exit program (Ctrl+Q)</translation>
+    </message>
+    <message>
+        <source>Schrifthöhe (Strg+Plus, Strg+Minus, Strg+0)</source>
+        <translation>Font height (Ctrl+Plus, Ctrl+Minus, Ctrl+0)</translation>
+    </message>
+    <message>
+        <source>Zusätzliche Einstellungen zum Font (Strg+Umschalt+E)</source>
+        <translation>Further font settings (Ctrl+Shift+E)</translation>
+    </message>
+    <message>
+        <source>Default-Einstellungen wiederherstellen (Strg+D)</source>
+        <translation>Restore default settings (Ctrl+D)</translation>
+    </message>
+    <message>
+        <source>Strg-Einfg : Kopie des Fontnamen in die Zwischenablage (auch Strg+C)</source>
+        <translation>Ctrl-Ins : copy the font name to the clipboard (also Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>Umschalt+F10, Menütaste : Menü der aktuellen Zeile</source>
+        <translation>Shift+F10, Menu key : menu of the current row</translation>
     </message>
 </context>
 <context>

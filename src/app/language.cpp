@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/language.h"
 
+#include "app/mainkeys.h"
 #include "platform/system/helpdocument.h"
 
 #include <QCoreApplication>
@@ -29,6 +30,7 @@ void InstallTranslations(QCoreApplication &application, const QString &language)
             QCoreApplication::installTranslator(qtTexts);
         else
             delete qtTexts;
+        InstallKeyNames(application);
         return;
     }
     auto *own = new QTranslator(&application);
@@ -36,6 +38,7 @@ void InstallTranslations(QCoreApplication &application, const QString &language)
         QCoreApplication::installTranslator(own);
     else
         delete own;
+    InstallKeyNames(application);
 }
 
 } // namespace kv

@@ -2,6 +2,7 @@
 #include "app/mainform.h"
 
 #include "app/familydetailsdialog.h"
+#include "app/mainkeys.h"
 #include "app/mainsettings.h"
 #include "app/programinfo.h"
 #include "app/samplesettings.h"
@@ -85,6 +86,19 @@ protected:
 private:
     std::function<void(QContextMenuEvent *)> m_handler;
 };
+
+// A menu item with its key beside it (Qt names the keys as the hints do, see
+// InstallKeyNames). The shortcut works while the menu is open; elsewhere
+// the window's key handler runs the command.
+QAction *addMenuCommand(QMenu *menu, const QString &text, TMainCommand command)
+{
+    QAction *action = menu->addAction(text);
+    if (const TMainKey *key = CommandKey(command)) {
+        action->setShortcut(QKeySequence(QtKeyOf(*key)));
+        action->setShortcutContext(Qt::WidgetShortcut);
+    }
+    return action;
+}
 
 QFont designFont()
 {
@@ -196,34 +210,47 @@ void TMainForm::createControls()
     SampleMemo->SetText(DefaultSampleText());
     SampleMemo->SetHint(tr("Beispieltext; mit Strg - Eingabe übernehmen"));
 
-    TrueTypeBtn = toggle(TopPanel, 165, 10, 31, 32, tr("True-Type-Schriften"), 10);
+    // Each button's hint names its key; a screen reader names the button by
+    // the hint without the key, which it reads from the button's action.
+    TrueTypeBtn = toggle(TopPanel, 165, 10, 31, 32, tr("True-Type-Schriften (Strg+T)"), 10);
     TrueTypeBtn->SetGlyph(QStringLiteral("font-x-generic"), QStringLiteral(":/buttons/truetype.svg"));
-    OtherBtn = toggle(TopPanel, 195, 10, 32, 32, tr("Nicht-True-Type-Schriften"), 11);
+    TrueTypeBtn->SetAccessibleCommand(tr("True-Type-Schriften"),
+                                      CommandKeyText(TMainCommand::TrueTypeFilter));
+    OtherBtn = toggle(TopPanel, 195, 10, 32, 32, tr("Nicht-True-Type-Schriften (Strg+N)"), 11);
     OtherBtn->SetGlyph(QStringLiteral("font-bitmap"), QStringLiteral(":/buttons/other.svg"));
-    CursivBtn = toggle(TopPanel, 234, 10, 32, 32, tr("Kursiv"), 2);
+    OtherBtn->SetAccessibleCommand(tr("Nicht-True-Type-Schriften"),
+                                   CommandKeyText(TMainCommand::OtherFilter));
+    CursivBtn = toggle(TopPanel, 234, 10, 32, 32, tr("Kursiv (Strg+Umschalt+K)"), 2);
     CursivBtn->SetGlyph(QStringLiteral("format-text-italic"), QStringLiteral(":/buttons/italic.svg"));
-    UnderlineBtn = toggle(TopPanel, 265, 10, 31, 32, tr("Unterstrichen"), 3);
+    CursivBtn->SetAccessibleCommand(tr("Kursiv"), CommandKeyText(TMainCommand::Italic));
+    UnderlineBtn = toggle(TopPanel, 265, 10, 31, 32, tr("Unterstrichen (Strg+Umschalt+U)"), 3);
     UnderlineBtn->SetGlyph(QStringLiteral("format-text-underline"),
                            QStringLiteral(":/buttons/underline.svg"));
-    StrikeOutBtn = toggle(TopPanel, 295, 10, 31, 32, tr("Durchgestrichen"), 4);
+    UnderlineBtn->SetAccessibleCommand(tr("Unterstrichen"), CommandKeyText(TMainCommand::Underline));
+    StrikeOutBtn = toggle(TopPanel, 295, 10, 31, 32, tr("Durchgestrichen (Strg+Umschalt+D)"), 4);
     StrikeOutBtn->SetGlyph(QStringLiteral("format-text-strikethrough"),
                            QStringLiteral(":/buttons/strikeout.svg"));
+    StrikeOutBtn->SetAccessibleCommand(tr("Durchgestrichen"), CommandKeyText(TMainCommand::StrikeOut));
 
     Label3 = label(TopPanel, 336, 16, tr("Fett :"));
     BoldEdit = spinEdit(TopPanel, 369, 13, 64, 24);
 
-    PrintBtn = speedButton(TopPanel, 458, 8, 28, 28, tr("Drucken"));
+    PrintBtn = speedButton(TopPanel, 458, 8, 28, 28, tr("Drucken (Strg+P)"));
     PrintBtn->SetGlyph(QStringLiteral("document-print"), QStringLiteral(":/buttons/print.svg"));
-    HelpBtn = speedButton(TopPanel, 491, 8, 28, 28, tr("Hilfe..."));
+    PrintBtn->SetAccessibleCommand(tr("Drucken"), CommandKeyText(TMainCommand::Print));
+    HelpBtn = speedButton(TopPanel, 491, 8, 28, 28, tr("Hilfe... (F1)"));
     HelpBtn->SetGlyph(QStringLiteral("help-contents"), QStringLiteral(":/buttons/help.svg"));
-    InfoBtn = speedButton(TopPanel, 521, 8, 28, 28, tr("Info..."));
+    HelpBtn->SetAccessibleCommand(tr("Hilfe..."), CommandKeyText(TMainCommand::Help));
+    InfoBtn = speedButton(TopPanel, 521, 8, 28, 28, tr("Info... (Strg+I)"));
     InfoBtn->SetGlyph(QStringLiteral("help-about"), QStringLiteral(":/buttons/info.svg"));
-    ExitBtn = speedButton(TopPanel, 551, 8, 28, 28, tr("Programm beenden"));
+    InfoBtn->SetAccessibleCommand(tr("Info..."), CommandKeyText(TMainCommand::Info));
+    ExitBtn = speedButton(TopPanel, 551, 8, 28, 28, tr("Programm beenden (Strg+Q)"));
     ExitBtn->SetGlyph(QStringLiteral("application-exit"), QStringLiteral(":/buttons/exit.svg"));
+    ExitBtn->SetAccessibleCommand(tr("Programm beenden"), CommandKeyText(TMainCommand::Exit));
 
     Label1 = label(TopPanel, 168, 56, tr("Höhe :"));
     SizeEdit = spinEdit(TopPanel, 209, 50, 56, 24);
-    SizeEdit->SetHint(tr("Schrifthöhe"));
+    SizeEdit->SetHint(tr("Schrifthöhe (Strg+Plus, Strg+Minus, Strg+0)"));
     Label2 = label(TopPanel, 280, 56, tr("Winkel :"));
     AngleEdit = spinEdit(TopPanel, 329, 50, 64, 24);
     AngleEdit->SetHint(tr("Schriftwinkel in Zehntelgrad"));
@@ -232,10 +259,16 @@ void TMainForm::createControls()
     OrientEdit = spinEdit(TopPanel, 449, 49, 64, 24);
     OrientEdit->SetHint(tr("Baseline-Orientierung"));
 
-    MoreBtn = toggle(TopPanel, 520, 49, 25, 25, tr("Zusätzliche Einstellungen zum Font"), 100);
+    MoreBtn =
+        toggle(TopPanel, 520, 49, 25, 25, tr("Zusätzliche Einstellungen zum Font (Strg+Umschalt+E)"), 100);
     MoreBtn->SetCaption(QStringLiteral("..."));
-    DefaultBtn = speedButton(TopPanel, 552, 49, 25, 25, tr("Default-Einstellungen wiederherstellen"));
+    MoreBtn->SetAccessibleCommand(tr("Zusätzliche Einstellungen zum Font"),
+                                  CommandKeyText(TMainCommand::MorePanel));
+    DefaultBtn =
+        speedButton(TopPanel, 552, 49, 25, 25, tr("Default-Einstellungen wiederherstellen (Strg+D)"));
     DefaultBtn->SetGlyph(QStringLiteral("edit-undo"), QStringLiteral(":/buttons/default.svg"));
+    DefaultBtn->SetAccessibleCommand(tr("Default-Einstellungen wiederherstellen"),
+                                     CommandKeyText(TMainCommand::Defaults));
 
     CntLabel = label(TopPanel, 1, 64, QStringLiteral("CntLabel"));
     QFont arial(QStringLiteral("Arial"));
@@ -260,20 +293,21 @@ void TMainForm::createControls()
                                       TGridOption::goVertLine, TGridOption::goHorzLine,
                                       TGridOption::goRangeSelect, TGridOption::goRowSizing,
                                       TGridOption::goColSizing, TGridOption::goThumbTracking});
+    // Below the layout's two lines, the keys that Orca users and keyboard
+    // users have besides.
     MainGrid->SetHint(tr("Rote Zeilennummer : Kein TrueType !") + QChar(13) + QChar(10) +
-                      tr("Strg-Einfg : Kopie des Fontnamen in die Zwischenablage"));
+                      tr("Strg-Einfg : Kopie des Fontnamen in die Zwischenablage (auch Strg+C)") + QChar(13) +
+                      QChar(10) + tr("Umschalt+F10, Menütaste : Menü der aktuellen Zeile"));
     MainGrid->SetFont(designFont());
     MainGrid->OnDrawCell = [this](QObject *sender, qint32 col, qint32 row, const QRect &rect,
                                   TGridDrawState state) { MainGridDrawCell(sender, col, row, rect, state); };
 
     GridMenu = new QMenu(MainGrid);
-    CopyNameAction = GridMenu->addAction(tr("Namen kopieren"));
-    CopyNameAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Insert));
-    // The grid's own key handler copies; the menu only shows the key.
-    CopyNameAction->setShortcutContext(Qt::WidgetShortcut);
-    SampleFilterAction = GridMenu->addAction(tr("Nur Schriften, die den Beispieltext darstellen"));
+    CopyNameAction = addMenuCommand(GridMenu, tr("Namen kopieren"), TMainCommand::CopyName);
+    SampleFilterAction = addMenuCommand(GridMenu, tr("Nur Schriften, die den Beispieltext darstellen"),
+                                        TMainCommand::SampleFilter);
     SampleFilterAction->setCheckable(true);
-    DetailsAction = GridMenu->addAction(tr("Schriftdetails…"));
+    DetailsAction = addMenuCommand(GridMenu, tr("Schriftdetails…"), TMainCommand::Details);
     MainGrid->viewport()->installEventFilter(
         new ContextMenuFilter(MainGrid, [this](QContextMenuEvent *event) {
             MainGridContextMenu(event->pos(), event->reason() == QContextMenuEvent::Mouse);
@@ -725,25 +759,117 @@ void TMainForm::InfoBtnClick(QObject *)
 void TMainForm::FormKeyDown(QObject *, quint16 &key, TShiftState shift)
 {
     m_swallowChar = false;
-    // Any modifier; the key still reaches the focused control.
-    if (key == VK_F1)
+    // F1 with any modifier; the key still reaches the focused control.
+    if (key == VK_F1) {
         HelpBtnClick(nullptr);
-    // The zoom keys act on the height wherever the focus is; the focused
-    // control sees neither the key nor its character.
-    if (!shift.testFlag(TShiftFlag::ssCtrl) || shift.testFlag(TShiftFlag::ssAlt))
         return;
-    int size = 0;
-    if (key == VK_OEM_PLUS || key == VK_ADD)
-        size = ZoomedSize(SizeEdit->Value(), 1);
-    else if (key == VK_OEM_MINUS || key == VK_SUBTRACT)
-        size = ZoomedSize(SizeEdit->Value(), -1);
-    else if (key == quint16('0') || key == VK_NUMPAD0)
-        size = DefaultSize();
-    else
+    }
+    // An open menu has the other keys to itself (the grid's menu its own).
+    if (qobject_cast<QMenu *>(QApplication::activePopupWidget()))
         return;
+    QWidget *focus = QApplication::focusWidget();
+    // Escape in the "..." panel closes it, as the button does.
+    if (key == VK_ESCAPE && shift == TShiftState() && MorePanel->isVisible() && focus &&
+        MorePanel->isAncestorOf(focus) && !QApplication::activePopupWidget()) {
+        key = 0;
+        RunCommand(TMainCommand::MorePanel);
+        return;
+    }
+    // Shift+F10 opens the focused control's own menu, as the menu key does;
+    // the grid's key handler opens the grid's.
+    if (key == VK_F10 && (shift & (TShiftFlag::ssShift | TShiftFlag::ssCtrl | TShiftFlag::ssAlt)) ==
+                             TShiftState(TShiftFlag::ssShift)) {
+        if (focus && focus != MainGrid) {
+            key = 0;
+            openContextMenuOf(focus);
+        }
+        return;
+    }
+    const TMainKey *entry = FindMainKey(key, shift, TKeyPlace::Window);
+    if (!entry)
+        return;
+    // The command's key is the window's alone, its character too.
     key = 0;
     m_swallowChar = true;
-    SizeEdit->SetValue(size);
+    RunCommand(entry->command);
+}
+
+void TMainForm::RunCommand(TMainCommand command)
+{
+    // The buttons' commands run as a click on the button does.
+    const std::pair<TMainCommand, TSpeedButton *> buttons[] = {
+        {TMainCommand::Print, PrintBtn},         {TMainCommand::Info, InfoBtn},
+        {TMainCommand::Exit, ExitBtn},           {TMainCommand::Defaults, DefaultBtn},
+        {TMainCommand::Italic, CursivBtn},       {TMainCommand::Underline, UnderlineBtn},
+        {TMainCommand::StrikeOut, StrikeOutBtn}, {TMainCommand::TrueTypeFilter, TrueTypeBtn},
+        {TMainCommand::OtherFilter, OtherBtn}};
+    for (const auto &[buttonCommand, button] : buttons) {
+        if (buttonCommand == command) {
+            button->click();
+            return;
+        }
+    }
+    switch (command) {
+    case TMainCommand::Help:
+        HelpBtnClick(nullptr);
+        break;
+    case TMainCommand::MorePanel: {
+        // From the keyboard the focus goes into the panel and comes back
+        // where it was when the panel closes.
+        QWidget *focus = QApplication::focusWidget();
+        const bool inPanel = focus && MorePanel->isAncestorOf(focus);
+        MoreBtn->click();
+        if (MorePanel->isVisible()) {
+            m_focusBeforePanel = focus;
+            CharsetBox->setFocus(Qt::ShortcutFocusReason);
+        } else if (inPanel) {
+            QWidget *back = m_focusBeforePanel ? m_focusBeforePanel.data() : MainGrid;
+            back->setFocus(Qt::ShortcutFocusReason);
+        }
+        break;
+    }
+    case TMainCommand::SampleFilter:
+        SampleFilterAction->trigger();
+        break;
+    case TMainCommand::Details:
+        if (FontList.Count() > 0)
+            DetailsAction->trigger();
+        break;
+    case TMainCommand::GridMenu:
+        MainGridContextMenu(QPoint(), false);
+        break;
+    case TMainCommand::CopyName:
+        CopyFontName();
+        break;
+    case TMainCommand::ZoomIn:
+        SizeEdit->SetValue(ZoomedSize(SizeEdit->Value(), 1));
+        break;
+    case TMainCommand::ZoomOut:
+        SizeEdit->SetValue(ZoomedSize(SizeEdit->Value(), -1));
+        break;
+    case TMainCommand::ZoomReset:
+        SizeEdit->SetValue(DefaultSize());
+        break;
+    case TMainCommand::ApplySample:
+        // With the sample filter on, the refill rebuilds.
+        if (SampleFilter())
+            refillForSample();
+        else
+            UpdateRowHeights();
+        break;
+    default: // the buttons' commands, above
+        break;
+    }
+}
+
+void TMainForm::openContextMenuOf(QWidget *widget)
+{
+    // Where a text field's caret is, else the middle of the control.
+    QPoint at = widget->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    if (!widget->rect().contains(at))
+        at = widget->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, at, widget->mapToGlobal(at));
+    QCoreApplication::sendEvent(widget, &event);
 }
 
 void TMainForm::FormKeyPress(QObject *, QChar &key)
@@ -787,9 +913,13 @@ void TMainForm::MainGridKeyDown(QObject *, quint16 &key, TShiftState shift)
         }
         return;
     }
-    // Ctrl+Ins with any other flags; Ctrl+C as in every other program.
-    if ((key == VK_INSERT && ctrl) || (key == quint16('C') && ctrl && !shift.testFlag(TShiftFlag::ssAlt)))
-        CopyFontName();
+    const TMainKey *entry = FindMainKey(key, shift, TKeyPlace::Grid);
+    if (!entry)
+        return;
+    // The grid does nothing with Ctrl+Ins or Ctrl+C; the menu keys are taken.
+    if (entry->command == TMainCommand::GridMenu)
+        key = 0;
+    RunCommand(entry->command);
 }
 
 void TMainForm::MainGridKeyPress(QObject *, QChar &key)
@@ -868,12 +998,9 @@ void TMainForm::refillForSample()
 
 void TMainForm::SampleMemoKeyDown(QObject *, quint16 &key, TShiftState shift)
 {
-    if (key == VK_RETURN && shift.testFlag(TShiftFlag::ssCtrl)) {
-        // With the sample filter on, the refill rebuilds.
-        if (SampleFilter())
-            refillForSample();
-        else
-            UpdateRowHeights();
+    const TMainKey *entry = FindMainKey(key, shift, TKeyPlace::Sample);
+    if (entry && entry->command == TMainCommand::ApplySample) {
+        RunCommand(TMainCommand::ApplySample);
         key = 0;
         SampleMemo->Tag = -1;
     } else {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "app/mainkeys.h"
 #include "catalogue/fontgrid.h"
 #include "catalogue/fontlist.h"
 #include "catalogue/typeahead.h"
@@ -8,6 +9,7 @@
 #include "platform/vcl/form.h"
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QRect>
 #include <array>
 #include <memory>
@@ -104,6 +106,8 @@ public:
     void SampleMemoKeyPress(QObject *sender, QChar &key);
     void FormKeyPress(QObject *sender, QChar &key);
     void MainGridKeyPress(QObject *sender, QChar &key);
+    // A command of the key table (mainkeys.h), as its key runs it.
+    void RunCommand(TMainCommand command);
 
     // Finding a font: the grid's menu (right click), the copy of the
     // current row's name, the filter on the sample text's characters and
@@ -175,6 +179,8 @@ private:
     SettingAccess bind(const MainSetting &setting);
 
     void showTypeAhead(int match);
+    // The keyboard's way to a control's own menu (Shift+F10).
+    static void openContextMenuOf(QWidget *widget);
     void refillForSample();
 
     std::unique_ptr<WidgetPlacementSource> m_placement;
@@ -185,6 +191,8 @@ private:
     bool m_commandKey = false;
     // The form took the key-down of a zoom key; its character goes too.
     bool m_swallowChar = false;
+    // Where the focus was when a key opened the "..." panel.
+    QPointer<QWidget> m_focusBeforePanel;
     // The sample of the fill under way while the sample filter is on.
     std::optional<GridSample> m_filterSample;
     TFontList FontList;

@@ -111,7 +111,7 @@ TEST_F(Accessibility, EveryControlOfTheMainWindowHasANameAndItsHintAsDescription
         TSpinEdit *edit;
         const char *name;
         const char *description;
-    } fields[] = {{form->SizeEdit, "Höhe", "Schrifthöhe"},
+    } fields[] = {{form->SizeEdit, "Höhe", "Schrifthöhe (Strg+Plus, Strg+Minus, Strg+0)"},
                   {form->AngleEdit, "Winkel", "Schriftwinkel in Zehntelgrad"},
                   {form->OrientEdit, "Orient.", "Baseline-Orientierung"}};
     for (const auto &f : fields) {

@@ -263,10 +263,12 @@ TEST_F(MainForm, ClientAreaAndPlaces)
     EXPECT_EQ(form->ExitBtn->geometry(), QRect(551, 8, 28, 28));
     EXPECT_EQ(form->MorePanel->geometry(), QRect(400, 80, 166, 201));
     EXPECT_EQ(form->FamilyBox->geometry(), QRect(8, 168, 153, 23));
-    EXPECT_EQ(form->SizeEdit->toolTip(), QStringLiteral("Schrifthöhe"));
+    EXPECT_EQ(form->SizeEdit->toolTip(), QStringLiteral("Schrifthöhe (Strg+Plus, Strg+Minus, Strg+0)"));
+    // The layout's two lines first, then the keys added to them.
     EXPECT_EQ(form->MainGrid->toolTip(),
               QStringLiteral("Rote Zeilennummer : Kein TrueType !\n"
-                             "Strg-Einfg : Kopie des Fontnamen in die Zwischenablage"));
+                             "Strg-Einfg : Kopie des Fontnamen in die Zwischenablage (auch Strg+C)\n"
+                             "Umschalt+F10, Menütaste : Menü der aktuellen Zeile"));
 }
 
 TEST_F(MainForm, AFamilyMixingFormatsIsOneTrueTypeRow)

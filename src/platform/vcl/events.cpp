@@ -79,6 +79,8 @@ quint16 VirtualKeyFromQt(int qtKey)
         return VK_DELETE;
     case Qt::Key_Help:
         return VK_HELP;
+    case Qt::Key_Menu:
+        return VK_APPS;
     case Qt::Key_NumLock:
         return VK_NUMLOCK;
     case Qt::Key_ScrollLock:

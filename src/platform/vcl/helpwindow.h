@@ -27,6 +27,10 @@ public:
     QTextBrowser *Browser() const { return m_browser; }
     QUrl Source() const;
 
+protected:
+    // Escape closes the window, as it closes a dialog.
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     QTextBrowser *m_browser = nullptr;
     QToolButton *m_contentsButton = nullptr;

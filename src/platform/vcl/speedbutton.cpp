@@ -58,7 +58,12 @@ public:
             action == QAccessibleActionInterface::pressAction())
             button()->click();
     }
-    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+    QStringList keyBindingsForAction(const QString &) const override
+    {
+        if (button()->KeyText().isEmpty())
+            return {};
+        return {button()->KeyText()};
+    }
 };
 
 QAccessibleInterface *speedButtonFactory(const QString &, QObject *object)
@@ -109,6 +114,12 @@ void TSpeedButton::SetCaption(const QString &caption)
 {
     setText(caption);
     updateLook();
+}
+
+void TSpeedButton::SetAccessibleCommand(const QString &name, const QString &keyText)
+{
+    setAccessibleName(name);
+    m_keyText = keyText;
 }
 
 QString TSpeedButton::Caption() const

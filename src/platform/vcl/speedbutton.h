@@ -29,6 +29,10 @@ public:
     // The picture: the icon theme's icon of that name, else our own resource
     // (a file or ":/" path). Returns false when neither gave a picture.
     bool SetGlyph(const QString &themeIconName, const QString &fallbackResource);
+    // What a screen reader calls the button and the key that runs its
+    // command ("Strg+P"), where the hint shows both.
+    void SetAccessibleCommand(const QString &name, const QString &keyText);
+    QString KeyText() const { return m_keyText; }
 
     TNotifyEvent OnClick;
 
@@ -38,6 +42,7 @@ protected:
 
 private:
     void updateLook();
+    QString m_keyText;
     void raiseGroupPartners();
 };
 
