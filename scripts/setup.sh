@@ -10,7 +10,7 @@ set -euo pipefail
 build_packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev qt6-tools-dev qt6-l10n-tools
-    libfontconfig-dev libfreetype-dev libharfbuzz-dev libfribidi-dev
+    libfontconfig-dev libfreetype-dev libharfbuzz-dev libfribidi-dev libicu-dev
 )
 [[ "${KV_SETUP_LIST_BUILD:-0}" == 1 ]] && { printf '%s\n' "${build_packages[@]}"; exit 0; }
 

@@ -2,6 +2,505 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>kv::FeatureNames</name>
+    <message>
+        <source>Zugriff auf alle Alternativen</source>
+        <translation>Access All Alternates</translation>
+    </message>
+    <message>
+        <source>Formen oberhalb der Basis</source>
+        <translation>Above-base Forms</translation>
+    </message>
+    <message>
+        <source>Positionierung oberhalb der Basis</source>
+        <translation>Above-base Mark Positioning</translation>
+    </message>
+    <message>
+        <source>Ersetzungen oberhalb der Basis</source>
+        <translation>Above-base Substitutions</translation>
+    </message>
+    <message>
+        <source>Alternative Brüche</source>
+        <translation>Alternative Fractions</translation>
+    </message>
+    <message>
+        <source>Akhand</source>
+        <translation>Akhand</translation>
+    </message>
+    <message>
+        <source>Formen unterhalb der Basis</source>
+        <translation>Below-base Forms</translation>
+    </message>
+    <message>
+        <source>Positionierung unterhalb der Basis</source>
+        <translation>Below-base Mark Positioning</translation>
+    </message>
+    <message>
+        <source>Ersetzungen unterhalb der Basis</source>
+        <translation>Below-base Substitutions</translation>
+    </message>
+    <message>
+        <source>Versalien zu kleinen Kapitälchen</source>
+        <translation>Petite Capitals From Capitals</translation>
+    </message>
+    <message>
+        <source>Versalien zu Kapitälchen</source>
+        <translation>Small Capitals From Capitals</translation>
+    </message>
+    <message>
+        <source>Kontextbedingte Alternativen</source>
+        <translation>Contextual Alternates</translation>
+    </message>
+    <message>
+        <source>Formen für Versalsatz</source>
+        <translation>Case-Sensitive Forms</translation>
+    </message>
+    <message>
+        <source>Glyphen zusammensetzen und zerlegen</source>
+        <translation>Glyph Composition / Decomposition</translation>
+    </message>
+    <message>
+        <source>Konjunktformen nach Ro</source>
+        <translation>Conjunct Form After Ro</translation>
+    </message>
+    <message>
+        <source>Kontextbedingte Halbbreitenabstände</source>
+        <translation>Contextual Half-width Spacing</translation>
+    </message>
+    <message>
+        <source>Konjunktformen</source>
+        <translation>Conjunct Forms</translation>
+    </message>
+    <message>
+        <source>Kontextbedingte Ligaturen</source>
+        <translation>Contextual Ligatures</translation>
+    </message>
+    <message>
+        <source>Zentrierte CJK-Interpunktion</source>
+        <translation>Centered CJK Punctuation</translation>
+    </message>
+    <message>
+        <source>Sperrung für Versalien</source>
+        <translation>Capital Spacing</translation>
+    </message>
+    <message>
+        <source>Kontextbedingte Schwungbuchstaben</source>
+        <translation>Contextual Swash</translation>
+    </message>
+    <message>
+        <source>Kursive Verbindung</source>
+        <translation>Cursive Positioning</translation>
+    </message>
+    <message>
+        <source>Abstände</source>
+        <translation>Distances</translation>
+    </message>
+    <message>
+        <source>Bedingte Ligaturen</source>
+        <translation>Discretionary Ligatures</translation>
+    </message>
+    <message>
+        <source>Nenner</source>
+        <translation>Denominators</translation>
+    </message>
+    <message>
+        <source>Formen ohne Punkt</source>
+        <translation>Dotless Forms</translation>
+    </message>
+    <message>
+        <source>Expertenformen</source>
+        <translation>Expert Forms</translation>
+    </message>
+    <message>
+        <source>Alternative Endformen</source>
+        <translation>Final Glyph on Line Alternates</translation>
+    </message>
+    <message>
+        <source>Endformen 2</source>
+        <translation>Terminal Forms #2</translation>
+    </message>
+    <message>
+        <source>Endformen 3</source>
+        <translation>Terminal Forms #3</translation>
+    </message>
+    <message>
+        <source>Endformen</source>
+        <translation>Terminal Forms</translation>
+    </message>
+    <message>
+        <source>Flache Akzente</source>
+        <translation>Flattened Accent Forms</translation>
+    </message>
+    <message>
+        <source>Brüche</source>
+        <translation>Fractions</translation>
+    </message>
+    <message>
+        <source>Volle Breite</source>
+        <translation>Full Widths</translation>
+    </message>
+    <message>
+        <source>Halbformen</source>
+        <translation>Half Forms</translation>
+    </message>
+    <message>
+        <source>Halant-Formen</source>
+        <translation>Halant Forms</translation>
+    </message>
+    <message>
+        <source>Alternative halbe Breiten</source>
+        <translation>Alternate Half Widths</translation>
+    </message>
+    <message>
+        <source>Historische Formen</source>
+        <translation>Historical Forms</translation>
+    </message>
+    <message>
+        <source>Horizontale Kana-Alternativen</source>
+        <translation>Horizontal Kana Alternates</translation>
+    </message>
+    <message>
+        <source>Historische Ligaturen</source>
+        <translation>Historical Ligatures</translation>
+    </message>
+    <message>
+        <source>Hangeul</source>
+        <translation>Hangul</translation>
+    </message>
+    <message>
+        <source>Hojo-Kanji-Formen</source>
+        <translation>Hojo Kanji Forms</translation>
+    </message>
+    <message>
+        <source>Halbe Breite</source>
+        <translation>Half Widths</translation>
+    </message>
+    <message>
+        <source>Anfangsformen</source>
+        <translation>Initial Forms</translation>
+    </message>
+    <message>
+        <source>Isolierte Formen</source>
+        <translation>Isolated Forms</translation>
+    </message>
+    <message>
+        <source>Kursive Formen</source>
+        <translation>Italics</translation>
+    </message>
+    <message>
+        <source>Alternativen für den Blocksatz</source>
+        <translation>Justification Alternates</translation>
+    </message>
+    <message>
+        <source>JIS2004-Formen</source>
+        <translation>JIS2004 Forms</translation>
+    </message>
+    <message>
+        <source>JIS78-Formen</source>
+        <translation>JIS78 Forms</translation>
+    </message>
+    <message>
+        <source>JIS83-Formen</source>
+        <translation>JIS83 Forms</translation>
+    </message>
+    <message>
+        <source>JIS90-Formen</source>
+        <translation>JIS90 Forms</translation>
+    </message>
+    <message>
+        <source>Unterschneidung</source>
+        <translation>Kerning</translation>
+    </message>
+    <message>
+        <source>Linke Begrenzungen</source>
+        <translation>Left Bounds</translation>
+    </message>
+    <message>
+        <source>Standardligaturen</source>
+        <translation>Standard Ligatures</translation>
+    </message>
+    <message>
+        <source>Anlautende Jamo-Formen</source>
+        <translation>Leading Jamo Forms</translation>
+    </message>
+    <message>
+        <source>Versalziffern</source>
+        <translation>Lining Figures</translation>
+    </message>
+    <message>
+        <source>Lokalisierte Formen</source>
+        <translation>Localized Forms</translation>
+    </message>
+    <message>
+        <source>Formen für links nach rechts</source>
+        <translation>Left-to-right Alternates</translation>
+    </message>
+    <message>
+        <source>Spiegelungen für links nach rechts</source>
+        <translation>Left-to-right Mirrored Forms</translation>
+    </message>
+    <message>
+        <source>Positionierung diakritischer Zeichen</source>
+        <translation>Mark Positioning</translation>
+    </message>
+    <message>
+        <source>Mittelformen 2</source>
+        <translation>Medial Forms #2</translation>
+    </message>
+    <message>
+        <source>Mittelformen</source>
+        <translation>Medial Forms</translation>
+    </message>
+    <message>
+        <source>Mathematisches Griechisch</source>
+        <translation>Mathematical Greek</translation>
+    </message>
+    <message>
+        <source>Diakritische Zeichen übereinander</source>
+        <translation>Mark to Mark Positioning</translation>
+    </message>
+    <message>
+        <source>Positionierung durch Ersetzung</source>
+        <translation>Mark Positioning via Substitution</translation>
+    </message>
+    <message>
+        <source>Alternative Notationsformen</source>
+        <translation>Alternate Annotation Forms</translation>
+    </message>
+    <message>
+        <source>NLC-Kanji-Formen</source>
+        <translation>NLC Kanji Forms</translation>
+    </message>
+    <message>
+        <source>Nukta-Formen</source>
+        <translation>Nukta Forms</translation>
+    </message>
+    <message>
+        <source>Zähler</source>
+        <translation>Numerators</translation>
+    </message>
+    <message>
+        <source>Mediävalziffern</source>
+        <translation>Oldstyle Figures</translation>
+    </message>
+    <message>
+        <source>Optische Begrenzungen</source>
+        <translation>Optical Bounds</translation>
+    </message>
+    <message>
+        <source>Ordinalzeichen</source>
+        <translation>Ordinals</translation>
+    </message>
+    <message>
+        <source>Ornamente</source>
+        <translation>Ornaments</translation>
+    </message>
+    <message>
+        <source>Proportionale alternative Breiten</source>
+        <translation>Proportional Alternate Widths</translation>
+    </message>
+    <message>
+        <source>Kleine Kapitälchen (Petite Caps)</source>
+        <translation>Petite Capitals</translation>
+    </message>
+    <message>
+        <source>Proportionale Kana</source>
+        <translation>Proportional Kana</translation>
+    </message>
+    <message>
+        <source>Proportionalziffern</source>
+        <translation>Proportional Figures</translation>
+    </message>
+    <message>
+        <source>Formen vor der Basis</source>
+        <translation>Pre-base Forms</translation>
+    </message>
+    <message>
+        <source>Ersetzungen vor der Basis</source>
+        <translation>Pre-base Substitutions</translation>
+    </message>
+    <message>
+        <source>Formen nach der Basis</source>
+        <translation>Post-base Forms</translation>
+    </message>
+    <message>
+        <source>Ersetzungen nach der Basis</source>
+        <translation>Post-base Substitutions</translation>
+    </message>
+    <message>
+        <source>Proportionale Breiten</source>
+        <translation>Proportional Widths</translation>
+    </message>
+    <message>
+        <source>Viertelbreiten</source>
+        <translation>Quarter Widths</translation>
+    </message>
+    <message>
+        <source>Zufällige Alternativen</source>
+        <translation>Randomize</translation>
+    </message>
+    <message>
+        <source>Erforderliche kontextbedingte Alternativen</source>
+        <translation>Required Contextual Alternates</translation>
+    </message>
+    <message>
+        <source>Rakar-Formen</source>
+        <translation>Rakar Forms</translation>
+    </message>
+    <message>
+        <source>Erforderliche Ligaturen</source>
+        <translation>Required Ligatures</translation>
+    </message>
+    <message>
+        <source>Reph-Formen</source>
+        <translation>Reph Form</translation>
+    </message>
+    <message>
+        <source>Rechte Begrenzungen</source>
+        <translation>Right Bounds</translation>
+    </message>
+    <message>
+        <source>Formen für rechts nach links</source>
+        <translation>Right-to-left Alternates</translation>
+    </message>
+    <message>
+        <source>Spiegelungen für rechts nach links</source>
+        <translation>Right-to-left Mirrored Forms</translation>
+    </message>
+    <message>
+        <source>Ruby-Formen</source>
+        <translation>Ruby Notation Forms</translation>
+    </message>
+    <message>
+        <source>Erforderliche Variationsalternativen</source>
+        <translation>Required Variation Alternates</translation>
+    </message>
+    <message>
+        <source>Stilistische Alternativen</source>
+        <translation>Stylistic Alternates</translation>
+    </message>
+    <message>
+        <source>Wissenschaftliche Tiefstellung</source>
+        <translation>Scientific Inferiors</translation>
+    </message>
+    <message>
+        <source>Optische Größe</source>
+        <translation>Optical size</translation>
+    </message>
+    <message>
+        <source>Kapitälchen</source>
+        <translation>Small Capitals</translation>
+    </message>
+    <message>
+        <source>Vereinfachte Formen</source>
+        <translation>Simplified Forms</translation>
+    </message>
+    <message>
+        <source>Mathematische Skriptstile</source>
+        <translation>Math Script-style Alternates</translation>
+    </message>
+    <message>
+        <source>Gestreckte Glyphen</source>
+        <translation>Stretching Glyph Decomposition</translation>
+    </message>
+    <message>
+        <source>Tiefgestellt</source>
+        <translation>Subscript</translation>
+    </message>
+    <message>
+        <source>Hochgestellt</source>
+        <translation>Superscript</translation>
+    </message>
+    <message>
+        <source>Schwungbuchstaben</source>
+        <translation>Swash</translation>
+    </message>
+    <message>
+        <source>Titelformen</source>
+        <translation>Titling</translation>
+    </message>
+    <message>
+        <source>Auslautende Jamo-Formen</source>
+        <translation>Trailing Jamo Forms</translation>
+    </message>
+    <message>
+        <source>Traditionelle Namensformen</source>
+        <translation>Traditional Name Forms</translation>
+    </message>
+    <message>
+        <source>Tabellenziffern</source>
+        <translation>Tabular Figures</translation>
+    </message>
+    <message>
+        <source>Traditionelle Formen</source>
+        <translation>Traditional Forms</translation>
+    </message>
+    <message>
+        <source>Drittelbreiten</source>
+        <translation>Third Widths</translation>
+    </message>
+    <message>
+        <source>Einheitliche Groß- und Kleinschreibung</source>
+        <translation>Unicase</translation>
+    </message>
+    <message>
+        <source>Alternative vertikale Maße</source>
+        <translation>Alternate Vertical Metrics</translation>
+    </message>
+    <message>
+        <source>Vattu-Varianten</source>
+        <translation>Vattu Variants</translation>
+    </message>
+    <message>
+        <source>Vertikale kontextbedingte Halbbreitenabstände</source>
+        <translation>Vertical Contextual Half-width Spacing</translation>
+    </message>
+    <message>
+        <source>Vertikale Formen</source>
+        <translation>Vertical Alternates</translation>
+    </message>
+    <message>
+        <source>Alternative vertikale halbe Maße</source>
+        <translation>Alternate Vertical Half Metrics</translation>
+    </message>
+    <message>
+        <source>Vokal-Jamo-Formen</source>
+        <translation>Vowel Jamo Forms</translation>
+    </message>
+    <message>
+        <source>Vertikale Kana-Alternativen</source>
+        <translation>Vertical Kana Alternates</translation>
+    </message>
+    <message>
+        <source>Vertikale Unterschneidung</source>
+        <translation>Vertical Kerning</translation>
+    </message>
+    <message>
+        <source>Proportionale alternative vertikale Maße</source>
+        <translation>Proportional Alternate Vertical Metrics</translation>
+    </message>
+    <message>
+        <source>Vertikale Alternativen und Drehung</source>
+        <translation>Vertical Alternates and Rotation</translation>
+    </message>
+    <message>
+        <source>Vertikale Alternativen für Drehung</source>
+        <translation>Vertical Alternates for Rotation</translation>
+    </message>
+    <message>
+        <source>Null mit Schrägstrich</source>
+        <translation>Slashed Zero</translation>
+    </message>
+    <message>
+        <source>Stilsatz %1</source>
+        <translation>Stylistic set %1</translation>
+    </message>
+    <message>
+        <source>Zeichenvariante %1</source>
+        <translation>Character variant %1</translation>
+    </message>
+</context>
+<context>
     <name>kv::LanguageNames</name>
     <message>
         <source>Afar</source>
@@ -1710,6 +2209,1329 @@ Please choose a different file name.</translation>
     <message>
         <source>Verringern</source>
         <translation>Decrease</translation>
+    </message>
+</context>
+<context>
+    <name>kv::UnicodeBlocks</name>
+    <message>
+        <source>Ohne Block</source>
+        <translation>No block</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 von %3</source>
+        <translation>%1 %2 of %3</translation>
+    </message>
+    <message>
+        <source>Lateinisch, Basis</source>
+        <translation>Basic Latin</translation>
+    </message>
+    <message>
+        <source>Lateinisch-1, Ergänzung</source>
+        <translation>Latin-1 Supplement</translation>
+    </message>
+    <message>
+        <source>Lateinisch, erweitert-A</source>
+        <translation>Latin Extended-A</translation>
+    </message>
+    <message>
+        <source>Lateinisch, erweitert-B</source>
+        <translation>Latin Extended-B</translation>
+    </message>
+    <message>
+        <source>IPA-Erweiterungen</source>
+        <translation>IPA Extensions</translation>
+    </message>
+    <message>
+        <source>Modifizierende Zeichen mit Vorschub</source>
+        <translation>Spacing Modifier Letters</translation>
+    </message>
+    <message>
+        <source>Kombinierende diakritische Zeichen</source>
+        <translation>Combining Diacritical Marks</translation>
+    </message>
+    <message>
+        <source>Griechisch</source>
+        <translation>Greek and Coptic</translation>
+    </message>
+    <message>
+        <source>Kyrillisch</source>
+        <translation>Cyrillic</translation>
+    </message>
+    <message>
+        <source>Kyrillisch, Ergänzung</source>
+        <translation>Cyrillic Supplement</translation>
+    </message>
+    <message>
+        <source>Armenisch</source>
+        <translation>Armenian</translation>
+    </message>
+    <message>
+        <source>Hebräisch</source>
+        <translation>Hebrew</translation>
+    </message>
+    <message>
+        <source>Arabisch</source>
+        <translation>Arabic</translation>
+    </message>
+    <message>
+        <source>Syrisch</source>
+        <translation>Syriac</translation>
+    </message>
+    <message>
+        <source>Arabisch, Ergänzung</source>
+        <translation>Arabic Supplement</translation>
+    </message>
+    <message>
+        <source>Thaana</source>
+        <translation>Thaana</translation>
+    </message>
+    <message>
+        <source>N’Ko</source>
+        <translation>NKo</translation>
+    </message>
+    <message>
+        <source>Samaritanisch</source>
+        <translation>Samaritan</translation>
+    </message>
+    <message>
+        <source>Mandäisch</source>
+        <translation>Mandaic</translation>
+    </message>
+    <message>
+        <source>Syrisch, Ergänzung</source>
+        <translation>Syriac Supplement</translation>
+    </message>
+    <message>
+        <source>Arabisch, erweitert-B</source>
+        <translation>Arabic Extended-B</translation>
+    </message>
+    <message>
+        <source>Arabisch, erweitert-A</source>
+        <translation>Arabic Extended-A</translation>
+    </message>
+    <message>
+        <source>Devanagari</source>
+        <translation>Devanagari</translation>
+    </message>
+    <message>
+        <source>Bengalisch</source>
+        <translation>Bengali</translation>
+    </message>
+    <message>
+        <source>Gurmukhi</source>
+        <translation>Gurmukhi</translation>
+    </message>
+    <message>
+        <source>Gujarati</source>
+        <translation>Gujarati</translation>
+    </message>
+    <message>
+        <source>Oriya</source>
+        <translation>Oriya</translation>
+    </message>
+    <message>
+        <source>Tamilisch</source>
+        <translation>Tamil</translation>
+    </message>
+    <message>
+        <source>Telugu</source>
+        <translation>Telugu</translation>
+    </message>
+    <message>
+        <source>Kannada</source>
+        <translation>Kannada</translation>
+    </message>
+    <message>
+        <source>Malayalam</source>
+        <translation>Malayalam</translation>
+    </message>
+    <message>
+        <source>Singhalesisch</source>
+        <translation>Sinhala</translation>
+    </message>
+    <message>
+        <source>Thailändisch</source>
+        <translation>Thai</translation>
+    </message>
+    <message>
+        <source>Laotisch</source>
+        <translation>Lao</translation>
+    </message>
+    <message>
+        <source>Tibetisch</source>
+        <translation>Tibetan</translation>
+    </message>
+    <message>
+        <source>Birmanisch</source>
+        <translation>Myanmar</translation>
+    </message>
+    <message>
+        <source>Georgisch</source>
+        <translation>Georgian</translation>
+    </message>
+    <message>
+        <source>Hangeul-Jamo</source>
+        <translation>Hangul Jamo</translation>
+    </message>
+    <message>
+        <source>Äthiopisch</source>
+        <translation>Ethiopic</translation>
+    </message>
+    <message>
+        <source>Äthiopisch, Ergänzung</source>
+        <translation>Ethiopic Supplement</translation>
+    </message>
+    <message>
+        <source>Cherokee</source>
+        <translation>Cherokee</translation>
+    </message>
+    <message>
+        <source>Silbenschrift kanadischer Ureinwohner</source>
+        <translation>Unified Canadian Aboriginal Syllabics</translation>
+    </message>
+    <message>
+        <source>Ogam</source>
+        <translation>Ogham</translation>
+    </message>
+    <message>
+        <source>Runen</source>
+        <translation>Runic</translation>
+    </message>
+    <message>
+        <source>Tagalog</source>
+        <translation>Tagalog</translation>
+    </message>
+    <message>
+        <source>Hanunó’o</source>
+        <translation>Hanunoo</translation>
+    </message>
+    <message>
+        <source>Buhid</source>
+        <translation>Buhid</translation>
+    </message>
+    <message>
+        <source>Tagbanuwa</source>
+        <translation>Tagbanwa</translation>
+    </message>
+    <message>
+        <source>Khmer</source>
+        <translation>Khmer</translation>
+    </message>
+    <message>
+        <source>Mongolisch</source>
+        <translation>Mongolian</translation>
+    </message>
+    <message>
+        <source>Silbenschrift kanadischer Ureinwohner, erweitert</source>
+        <translation>Unified Canadian Aboriginal Syllabics Extended</translation>
+    </message>
+    <message>
+        <source>Limbu</source>
+        <translation>Limbu</translation>
+    </message>
+    <message>
+        <source>Tai Le</source>
+        <translation>Tai Le</translation>
+    </message>
+    <message>
+        <source>Neu-Tai-Lue</source>
+        <translation>New Tai Lue</translation>
+    </message>
+    <message>
+        <source>Khmer-Symbole</source>
+        <translation>Khmer Symbols</translation>
+    </message>
+    <message>
+        <source>Buginesisch</source>
+        <translation>Buginese</translation>
+    </message>
+    <message>
+        <source>Lanna</source>
+        <translation>Tai Tham</translation>
+    </message>
+    <message>
+        <source>Kombinierende diakritische Zeichen, erweitert</source>
+        <translation>Combining Diacritical Marks Extended</translation>
+    </message>
+    <message>
+        <source>Balinesisch</source>
+        <translation>Balinese</translation>
+    </message>
+    <message>
+        <source>Sundanesisch</source>
+        <translation>Sundanese</translation>
+    </message>
+    <message>
+        <source>Batak</source>
+        <translation>Batak</translation>
+    </message>
+    <message>
+        <source>Lepcha</source>
+        <translation>Lepcha</translation>
+    </message>
+    <message>
+        <source>Ol Chiki</source>
+        <translation>Ol Chiki</translation>
+    </message>
+    <message>
+        <source>Kyrillisch, erweitert-C</source>
+        <translation>Cyrillic Extended-C</translation>
+    </message>
+    <message>
+        <source>Georgisch, erweitert</source>
+        <translation>Georgian Extended</translation>
+    </message>
+    <message>
+        <source>Sundanesisch, Ergänzung</source>
+        <translation>Sundanese Supplement</translation>
+    </message>
+    <message>
+        <source>Vedische Erweiterungen</source>
+        <translation>Vedic Extensions</translation>
+    </message>
+    <message>
+        <source>Phonetische Erweiterungen</source>
+        <translation>Phonetic Extensions</translation>
+    </message>
+    <message>
+        <source>Phonetische Erweiterungen, Ergänzung</source>
+        <translation>Phonetic Extensions Supplement</translation>
+    </message>
+    <message>
+        <source>Kombinierende diakritische Zeichen, Ergänzung</source>
+        <translation>Combining Diacritical Marks Supplement</translation>
+    </message>
+    <message>
+        <source>Lateinisch, weiterer Zusatz</source>
+        <translation>Latin Extended Additional</translation>
+    </message>
+    <message>
+        <source>Griechisch, Zusatz</source>
+        <translation>Greek Extended</translation>
+    </message>
+    <message>
+        <source>Allgemeine Interpunktion</source>
+        <translation>General Punctuation</translation>
+    </message>
+    <message>
+        <source>Hoch- und tiefgestellte Zeichen</source>
+        <translation>Superscripts and Subscripts</translation>
+    </message>
+    <message>
+        <source>Währungszeichen</source>
+        <translation>Currency Symbols</translation>
+    </message>
+    <message>
+        <source>Kombinierende diakritische Zeichen für Symbole</source>
+        <translation>Combining Diacritical Marks for Symbols</translation>
+    </message>
+    <message>
+        <source>Buchstabenähnliche Symbole</source>
+        <translation>Letterlike Symbols</translation>
+    </message>
+    <message>
+        <source>Zahlzeichen</source>
+        <translation>Number Forms</translation>
+    </message>
+    <message>
+        <source>Pfeile</source>
+        <translation>Arrows</translation>
+    </message>
+    <message>
+        <source>Mathematische Operatoren</source>
+        <translation>Mathematical Operators</translation>
+    </message>
+    <message>
+        <source>Verschiedene technische Zeichen</source>
+        <translation>Miscellaneous Technical</translation>
+    </message>
+    <message>
+        <source>Symbole für Steuerzeichen</source>
+        <translation>Control Pictures</translation>
+    </message>
+    <message>
+        <source>Optische Zeichenerkennung</source>
+        <translation>Optical Character Recognition</translation>
+    </message>
+    <message>
+        <source>Umschlossene alphanumerische Zeichen</source>
+        <translation>Enclosed Alphanumerics</translation>
+    </message>
+    <message>
+        <source>Rahmenzeichnung</source>
+        <translation>Box Drawing</translation>
+    </message>
+    <message>
+        <source>Blockelemente</source>
+        <translation>Block Elements</translation>
+    </message>
+    <message>
+        <source>Geometrische Formen</source>
+        <translation>Geometric Shapes</translation>
+    </message>
+    <message>
+        <source>Verschiedene Symbole</source>
+        <translation>Miscellaneous Symbols</translation>
+    </message>
+    <message>
+        <source>Dingbats</source>
+        <translation>Dingbats</translation>
+    </message>
+    <message>
+        <source>Verschiedene mathematische Symbole-A</source>
+        <translation>Miscellaneous Mathematical Symbols-A</translation>
+    </message>
+    <message>
+        <source>Zusätzliche Pfeile-A</source>
+        <translation>Supplemental Arrows-A</translation>
+    </message>
+    <message>
+        <source>Braille-Zeichen</source>
+        <translation>Braille Patterns</translation>
+    </message>
+    <message>
+        <source>Zusätzliche Pfeile-B</source>
+        <translation>Supplemental Arrows-B</translation>
+    </message>
+    <message>
+        <source>Verschiedene mathematische Symbole-B</source>
+        <translation>Miscellaneous Mathematical Symbols-B</translation>
+    </message>
+    <message>
+        <source>Zusätzliche mathematische Operatoren</source>
+        <translation>Supplemental Mathematical Operators</translation>
+    </message>
+    <message>
+        <source>Verschiedene Symbole und Pfeile</source>
+        <translation>Miscellaneous Symbols and Arrows</translation>
+    </message>
+    <message>
+        <source>Glagolitisch</source>
+        <translation>Glagolitic</translation>
+    </message>
+    <message>
+        <source>Lateinisch, erweitert-C</source>
+        <translation>Latin Extended-C</translation>
+    </message>
+    <message>
+        <source>Koptisch</source>
+        <translation>Coptic</translation>
+    </message>
+    <message>
+        <source>Georgisch, Ergänzung</source>
+        <translation>Georgian Supplement</translation>
+    </message>
+    <message>
+        <source>Tifinagh</source>
+        <translation>Tifinagh</translation>
+    </message>
+    <message>
+        <source>Äthiopisch, erweitert</source>
+        <translation>Ethiopic Extended</translation>
+    </message>
+    <message>
+        <source>Kyrillisch, erweitert-A</source>
+        <translation>Cyrillic Extended-A</translation>
+    </message>
+    <message>
+        <source>Zusätzliche Interpunktion</source>
+        <translation>Supplemental Punctuation</translation>
+    </message>
+    <message>
+        <source>CJK-Radikale, Ergänzung</source>
+        <translation>CJK Radicals Supplement</translation>
+    </message>
+    <message>
+        <source>Kangxi-Radikale</source>
+        <translation>Kangxi Radicals</translation>
+    </message>
+    <message>
+        <source>Ideographische Beschreibungszeichen</source>
+        <translation>Ideographic Description Characters</translation>
+    </message>
+    <message>
+        <source>CJK-Symbole und -Interpunktion</source>
+        <translation>CJK Symbols and Punctuation</translation>
+    </message>
+    <message>
+        <source>Hiragana</source>
+        <translation>Hiragana</translation>
+    </message>
+    <message>
+        <source>Katakana</source>
+        <translation>Katakana</translation>
+    </message>
+    <message>
+        <source>Bopomofo</source>
+        <translation>Bopomofo</translation>
+    </message>
+    <message>
+        <source>Hangeul-Jamo, Kompatibilität</source>
+        <translation>Hangul Compatibility Jamo</translation>
+    </message>
+    <message>
+        <source>Kanbun</source>
+        <translation>Kanbun</translation>
+    </message>
+    <message>
+        <source>Bopomofo, erweitert</source>
+        <translation>Bopomofo Extended</translation>
+    </message>
+    <message>
+        <source>CJK-Striche</source>
+        <translation>CJK Strokes</translation>
+    </message>
+    <message>
+        <source>Katakana, phonetische Erweiterungen</source>
+        <translation>Katakana Phonetic Extensions</translation>
+    </message>
+    <message>
+        <source>Umschlossene CJK-Zeichen und -Monate</source>
+        <translation>Enclosed CJK Letters and Months</translation>
+    </message>
+    <message>
+        <source>CJK-Kompatibilität</source>
+        <translation>CJK Compatibility</translation>
+    </message>
+    <message>
+        <source>Vereinheitlichte CJK-Ideogramme, Erweiterung A</source>
+        <translation>CJK Unified Ideographs Extension A</translation>
+    </message>
+    <message>
+        <source>I-Ging-Hexagramme</source>
+        <translation>Yijing Hexagram Symbols</translation>
+    </message>
+    <message>
+        <source>Vereinheitlichte CJK-Ideogramme</source>
+        <translation>CJK Unified Ideographs</translation>
+    </message>
+    <message>
+        <source>Yi-Silbenzeichen</source>
+        <translation>Yi Syllables</translation>
+    </message>
+    <message>
+        <source>Yi-Radikale</source>
+        <translation>Yi Radicals</translation>
+    </message>
+    <message>
+        <source>Lisu</source>
+        <translation>Lisu</translation>
+    </message>
+    <message>
+        <source>Vai</source>
+        <translation>Vai</translation>
+    </message>
+    <message>
+        <source>Kyrillisch, erweitert-B</source>
+        <translation>Cyrillic Extended-B</translation>
+    </message>
+    <message>
+        <source>Bamum</source>
+        <translation>Bamum</translation>
+    </message>
+    <message>
+        <source>Modifizierende Tonzeichen</source>
+        <translation>Modifier Tone Letters</translation>
+    </message>
+    <message>
+        <source>Lateinisch, erweitert-D</source>
+        <translation>Latin Extended-D</translation>
+    </message>
+    <message>
+        <source>Syloti Nagri</source>
+        <translation>Syloti Nagri</translation>
+    </message>
+    <message>
+        <source>Allgemeine indische Zahlzeichen</source>
+        <translation>Common Indic Number Forms</translation>
+    </message>
+    <message>
+        <source>Phagspa</source>
+        <translation>Phags-pa</translation>
+    </message>
+    <message>
+        <source>Saurashtra</source>
+        <translation>Saurashtra</translation>
+    </message>
+    <message>
+        <source>Devanagari, erweitert</source>
+        <translation>Devanagari Extended</translation>
+    </message>
+    <message>
+        <source>Kayah Li</source>
+        <translation>Kayah Li</translation>
+    </message>
+    <message>
+        <source>Rejang</source>
+        <translation>Rejang</translation>
+    </message>
+    <message>
+        <source>Hangeul-Jamo, erweitert-A</source>
+        <translation>Hangul Jamo Extended-A</translation>
+    </message>
+    <message>
+        <source>Javanisch</source>
+        <translation>Javanese</translation>
+    </message>
+    <message>
+        <source>Birmanisch, erweitert-B</source>
+        <translation>Myanmar Extended-B</translation>
+    </message>
+    <message>
+        <source>Cham</source>
+        <translation>Cham</translation>
+    </message>
+    <message>
+        <source>Birmanisch, erweitert-A</source>
+        <translation>Myanmar Extended-A</translation>
+    </message>
+    <message>
+        <source>Tai Viet</source>
+        <translation>Tai Viet</translation>
+    </message>
+    <message>
+        <source>Meitei-Mayek, Erweiterungen</source>
+        <translation>Meetei Mayek Extensions</translation>
+    </message>
+    <message>
+        <source>Äthiopisch, erweitert-A</source>
+        <translation>Ethiopic Extended-A</translation>
+    </message>
+    <message>
+        <source>Lateinisch, erweitert-E</source>
+        <translation>Latin Extended-E</translation>
+    </message>
+    <message>
+        <source>Cherokee, Ergänzung</source>
+        <translation>Cherokee Supplement</translation>
+    </message>
+    <message>
+        <source>Meitei-Mayek</source>
+        <translation>Meetei Mayek</translation>
+    </message>
+    <message>
+        <source>Hangeul-Silbenzeichen</source>
+        <translation>Hangul Syllables</translation>
+    </message>
+    <message>
+        <source>Hangeul-Jamo, erweitert-B</source>
+        <translation>Hangul Jamo Extended-B</translation>
+    </message>
+    <message>
+        <source>Hohe Surrogate</source>
+        <translation>High Surrogates</translation>
+    </message>
+    <message>
+        <source>Hohe Surrogate für private Nutzung</source>
+        <translation>High Private Use Surrogates</translation>
+    </message>
+    <message>
+        <source>Niedrige Surrogate</source>
+        <translation>Low Surrogates</translation>
+    </message>
+    <message>
+        <source>Private Nutzung</source>
+        <translation>Private Use Area</translation>
+    </message>
+    <message>
+        <source>CJK-Kompatibilitätsideogramme</source>
+        <translation>CJK Compatibility Ideographs</translation>
+    </message>
+    <message>
+        <source>Alphabetische Präsentationsformen</source>
+        <translation>Alphabetic Presentation Forms</translation>
+    </message>
+    <message>
+        <source>Arabische Präsentationsformen-A</source>
+        <translation>Arabic Presentation Forms-A</translation>
+    </message>
+    <message>
+        <source>Variantenselektoren</source>
+        <translation>Variation Selectors</translation>
+    </message>
+    <message>
+        <source>Vertikale Formen</source>
+        <translation>Vertical Alternates</translation>
+    </message>
+    <message>
+        <source>Kombinierende halbe diakritische Zeichen</source>
+        <translation>Combining Half Marks</translation>
+    </message>
+    <message>
+        <source>CJK-Kompatibilitätsformen</source>
+        <translation>CJK Compatibility Forms</translation>
+    </message>
+    <message>
+        <source>Kleine Formvarianten</source>
+        <translation>Small Form Variants</translation>
+    </message>
+    <message>
+        <source>Arabische Präsentationsformen-B</source>
+        <translation>Arabic Presentation Forms-B</translation>
+    </message>
+    <message>
+        <source>Halbbreite und vollbreite Formen</source>
+        <translation>Halfwidth and Fullwidth Forms</translation>
+    </message>
+    <message>
+        <source>Spezielles</source>
+        <translation>Specials</translation>
+    </message>
+    <message>
+        <source>Linear-B-Silbenzeichen</source>
+        <translation>Linear B Syllabary</translation>
+    </message>
+    <message>
+        <source>Linear-B-Ideogramme</source>
+        <translation>Linear B Ideograms</translation>
+    </message>
+    <message>
+        <source>Ägäische Zahlzeichen</source>
+        <translation>Aegean Numbers</translation>
+    </message>
+    <message>
+        <source>Altgriechische Zahlzeichen</source>
+        <translation>Ancient Greek Numbers</translation>
+    </message>
+    <message>
+        <source>Antike Symbole</source>
+        <translation>Ancient Symbols</translation>
+    </message>
+    <message>
+        <source>Diskos von Phaistos</source>
+        <translation>Phaistos Disc</translation>
+    </message>
+    <message>
+        <source>Lykisch</source>
+        <translation>Lycian</translation>
+    </message>
+    <message>
+        <source>Karisch</source>
+        <translation>Carian</translation>
+    </message>
+    <message>
+        <source>Koptische Epakten-Zahlzeichen</source>
+        <translation>Coptic Epact Numbers</translation>
+    </message>
+    <message>
+        <source>Altitalisch</source>
+        <translation>Old Italic</translation>
+    </message>
+    <message>
+        <source>Gotisch</source>
+        <translation>Gothic</translation>
+    </message>
+    <message>
+        <source>Altpermisch</source>
+        <translation>Old Permic</translation>
+    </message>
+    <message>
+        <source>Ugaritisch</source>
+        <translation>Ugaritic</translation>
+    </message>
+    <message>
+        <source>Altpersisch</source>
+        <translation>Old Persian</translation>
+    </message>
+    <message>
+        <source>Deseret</source>
+        <translation>Deseret</translation>
+    </message>
+    <message>
+        <source>Shaw-Alphabet</source>
+        <translation>Shavian</translation>
+    </message>
+    <message>
+        <source>Osmaniya</source>
+        <translation>Osmanya</translation>
+    </message>
+    <message>
+        <source>Osage</source>
+        <translation>Osage</translation>
+    </message>
+    <message>
+        <source>Elbasan</source>
+        <translation>Elbasan</translation>
+    </message>
+    <message>
+        <source>Kaukasisch-Albanisch</source>
+        <translation>Caucasian Albanian</translation>
+    </message>
+    <message>
+        <source>Vithkuqi</source>
+        <translation>Vithkuqi</translation>
+    </message>
+    <message>
+        <source>Linear A</source>
+        <translation>Linear A</translation>
+    </message>
+    <message>
+        <source>Lateinisch, erweitert-F</source>
+        <translation>Latin Extended-F</translation>
+    </message>
+    <message>
+        <source>Kyprische Silbenschrift</source>
+        <translation>Cypriot Syllabary</translation>
+    </message>
+    <message>
+        <source>Reichsaramäisch</source>
+        <translation>Imperial Aramaic</translation>
+    </message>
+    <message>
+        <source>Palmyrenisch</source>
+        <translation>Palmyrene</translation>
+    </message>
+    <message>
+        <source>Nabatäisch</source>
+        <translation>Nabataean</translation>
+    </message>
+    <message>
+        <source>Hatranisch</source>
+        <translation>Hatran</translation>
+    </message>
+    <message>
+        <source>Phönizisch</source>
+        <translation>Phoenician</translation>
+    </message>
+    <message>
+        <source>Lydisch</source>
+        <translation>Lydian</translation>
+    </message>
+    <message>
+        <source>Meroitische Hieroglyphen</source>
+        <translation>Meroitic Hieroglyphs</translation>
+    </message>
+    <message>
+        <source>Meroitisch-kursiv</source>
+        <translation>Meroitic Cursive</translation>
+    </message>
+    <message>
+        <source>Kharoshthi</source>
+        <translation>Kharoshthi</translation>
+    </message>
+    <message>
+        <source>Altsüdarabisch</source>
+        <translation>Old South Arabian</translation>
+    </message>
+    <message>
+        <source>Altnordarabisch</source>
+        <translation>Old North Arabian</translation>
+    </message>
+    <message>
+        <source>Manichäisch</source>
+        <translation>Manichaean</translation>
+    </message>
+    <message>
+        <source>Avestisch</source>
+        <translation>Avestan</translation>
+    </message>
+    <message>
+        <source>Parthisch</source>
+        <translation>Inscriptional Parthian</translation>
+    </message>
+    <message>
+        <source>Inschriften-Pahlavi</source>
+        <translation>Inscriptional Pahlavi</translation>
+    </message>
+    <message>
+        <source>Psalter-Pahlavi</source>
+        <translation>Psalter Pahlavi</translation>
+    </message>
+    <message>
+        <source>Alttürkisch</source>
+        <translation>Old Turkic</translation>
+    </message>
+    <message>
+        <source>Altungarisch</source>
+        <translation>Old Hungarian</translation>
+    </message>
+    <message>
+        <source>Hanifi Rohingya</source>
+        <translation>Hanifi Rohingya</translation>
+    </message>
+    <message>
+        <source>Rumi-Zahlzeichen</source>
+        <translation>Rumi Numeral Symbols</translation>
+    </message>
+    <message>
+        <source>Jesidisch</source>
+        <translation>Yezidi</translation>
+    </message>
+    <message>
+        <source>Arabisch, erweitert-C</source>
+        <translation>Arabic Extended-C</translation>
+    </message>
+    <message>
+        <source>Altsogdisch</source>
+        <translation>Old Sogdian</translation>
+    </message>
+    <message>
+        <source>Sogdisch</source>
+        <translation>Sogdian</translation>
+    </message>
+    <message>
+        <source>Altuigurisch</source>
+        <translation>Old Uyghur</translation>
+    </message>
+    <message>
+        <source>Choresmisch</source>
+        <translation>Chorasmian</translation>
+    </message>
+    <message>
+        <source>Elymäisch</source>
+        <translation>Elymaic</translation>
+    </message>
+    <message>
+        <source>Brahmi</source>
+        <translation>Brahmi</translation>
+    </message>
+    <message>
+        <source>Kaithi</source>
+        <translation>Kaithi</translation>
+    </message>
+    <message>
+        <source>Sora Sompeng</source>
+        <translation>Sora Sompeng</translation>
+    </message>
+    <message>
+        <source>Chakma</source>
+        <translation>Chakma</translation>
+    </message>
+    <message>
+        <source>Mahajani</source>
+        <translation>Mahajani</translation>
+    </message>
+    <message>
+        <source>Sharada</source>
+        <translation>Sharada</translation>
+    </message>
+    <message>
+        <source>Singhalesische archaische Zahlzeichen</source>
+        <translation>Sinhala Archaic Numbers</translation>
+    </message>
+    <message>
+        <source>Khojki</source>
+        <translation>Khojki</translation>
+    </message>
+    <message>
+        <source>Multani</source>
+        <translation>Multani</translation>
+    </message>
+    <message>
+        <source>Khudawadi</source>
+        <translation>Khudawadi</translation>
+    </message>
+    <message>
+        <source>Grantha</source>
+        <translation>Grantha</translation>
+    </message>
+    <message>
+        <source>Newa</source>
+        <translation>Newa</translation>
+    </message>
+    <message>
+        <source>Tirhuta</source>
+        <translation>Tirhuta</translation>
+    </message>
+    <message>
+        <source>Siddham</source>
+        <translation>Siddham</translation>
+    </message>
+    <message>
+        <source>Modi</source>
+        <translation>Modi</translation>
+    </message>
+    <message>
+        <source>Mongolisch, Ergänzung</source>
+        <translation>Mongolian Supplement</translation>
+    </message>
+    <message>
+        <source>Takri</source>
+        <translation>Takri</translation>
+    </message>
+    <message>
+        <source>Ahom</source>
+        <translation>Ahom</translation>
+    </message>
+    <message>
+        <source>Dogra</source>
+        <translation>Dogra</translation>
+    </message>
+    <message>
+        <source>Warang Citi</source>
+        <translation>Warang Citi</translation>
+    </message>
+    <message>
+        <source>Dives Akuru</source>
+        <translation>Dives Akuru</translation>
+    </message>
+    <message>
+        <source>Nandinagari</source>
+        <translation>Nandinagari</translation>
+    </message>
+    <message>
+        <source>Dsanabadsar-Quadratschrift</source>
+        <translation>Zanabazar Square</translation>
+    </message>
+    <message>
+        <source>Sojombo</source>
+        <translation>Soyombo</translation>
+    </message>
+    <message>
+        <source>Silbenschrift kanadischer Ureinwohner, erweitert-A</source>
+        <translation>Unified Canadian Aboriginal Syllabics Extended-A</translation>
+    </message>
+    <message>
+        <source>Pau Cin Hau</source>
+        <translation>Pau Cin Hau</translation>
+    </message>
+    <message>
+        <source>Devanagari, erweitert-A</source>
+        <translation>Devanagari Extended-A</translation>
+    </message>
+    <message>
+        <source>Bhaiksuki</source>
+        <translation>Bhaiksuki</translation>
+    </message>
+    <message>
+        <source>Marchen</source>
+        <translation>Marchen</translation>
+    </message>
+    <message>
+        <source>Masaram Gondi</source>
+        <translation>Masaram Gondi</translation>
+    </message>
+    <message>
+        <source>Gunjala Gondi</source>
+        <translation>Gunjala Gondi</translation>
+    </message>
+    <message>
+        <source>Makassarisch</source>
+        <translation>Makasar</translation>
+    </message>
+    <message>
+        <source>Kawi</source>
+        <translation>Kawi</translation>
+    </message>
+    <message>
+        <source>Lisu, Ergänzung</source>
+        <translation>Lisu Supplement</translation>
+    </message>
+    <message>
+        <source>Tamilisch, Ergänzung</source>
+        <translation>Tamil Supplement</translation>
+    </message>
+    <message>
+        <source>Keilschrift</source>
+        <translation>Cuneiform</translation>
+    </message>
+    <message>
+        <source>Keilschrift-Zahlzeichen und -Interpunktion</source>
+        <translation>Cuneiform Numbers and Punctuation</translation>
+    </message>
+    <message>
+        <source>Frühdynastische Keilschrift</source>
+        <translation>Early Dynastic Cuneiform</translation>
+    </message>
+    <message>
+        <source>Kypro-minoisch</source>
+        <translation>Cypro-Minoan</translation>
+    </message>
+    <message>
+        <source>Ägyptische Hieroglyphen</source>
+        <translation>Egyptian Hieroglyphs</translation>
+    </message>
+    <message>
+        <source>Ägyptische Hieroglyphen, Formatsteuerzeichen</source>
+        <translation>Egyptian Hieroglyph Format Controls</translation>
+    </message>
+    <message>
+        <source>Anatolische Hieroglyphen</source>
+        <translation>Anatolian Hieroglyphs</translation>
+    </message>
+    <message>
+        <source>Bamum, Ergänzung</source>
+        <translation>Bamum Supplement</translation>
+    </message>
+    <message>
+        <source>Mro</source>
+        <translation>Mro</translation>
+    </message>
+    <message>
+        <source>Tangsa</source>
+        <translation>Tangsa</translation>
+    </message>
+    <message>
+        <source>Bassa Vah</source>
+        <translation>Bassa Vah</translation>
+    </message>
+    <message>
+        <source>Pahawh Hmong</source>
+        <translation>Pahawh Hmong</translation>
+    </message>
+    <message>
+        <source>Medefaidrin</source>
+        <translation>Medefaidrin</translation>
+    </message>
+    <message>
+        <source>Pollard-Schrift</source>
+        <translation>Miao</translation>
+    </message>
+    <message>
+        <source>Ideographische Symbole und Interpunktion</source>
+        <translation>Ideographic Symbols and Punctuation</translation>
+    </message>
+    <message>
+        <source>Tangutisch</source>
+        <translation>Tangut</translation>
+    </message>
+    <message>
+        <source>Tangutisch, Komponenten</source>
+        <translation>Tangut Components</translation>
+    </message>
+    <message>
+        <source>Kitan-Kleinschrift</source>
+        <translation>Khitan Small Script</translation>
+    </message>
+    <message>
+        <source>Tangutisch, Ergänzung</source>
+        <translation>Tangut Supplement</translation>
+    </message>
+    <message>
+        <source>Kana, erweitert-B</source>
+        <translation>Kana Extended-B</translation>
+    </message>
+    <message>
+        <source>Kana, Ergänzung</source>
+        <translation>Kana Supplement</translation>
+    </message>
+    <message>
+        <source>Kana, erweitert-A</source>
+        <translation>Kana Extended-A</translation>
+    </message>
+    <message>
+        <source>Kleine Kana, Erweiterung</source>
+        <translation>Small Kana Extension</translation>
+    </message>
+    <message>
+        <source>Nüshu</source>
+        <translation>Nushu</translation>
+    </message>
+    <message>
+        <source>Duployé-Kurzschrift</source>
+        <translation>Duployan</translation>
+    </message>
+    <message>
+        <source>Kurzschrift-Formatsteuerzeichen</source>
+        <translation>Shorthand Format Controls</translation>
+    </message>
+    <message>
+        <source>Znamenny-Notenschrift</source>
+        <translation>Znamenny Musical Notation</translation>
+    </message>
+    <message>
+        <source>Byzantinische Notenschrift</source>
+        <translation>Byzantine Musical Symbols</translation>
+    </message>
+    <message>
+        <source>Notenschriftzeichen</source>
+        <translation>Musical Symbols</translation>
+    </message>
+    <message>
+        <source>Altgriechische Notenschrift</source>
+        <translation>Ancient Greek Musical Notation</translation>
+    </message>
+    <message>
+        <source>Kaktovik-Zahlzeichen</source>
+        <translation>Kaktovik Numerals</translation>
+    </message>
+    <message>
+        <source>Maya-Zahlzeichen</source>
+        <translation>Mayan Numerals</translation>
+    </message>
+    <message>
+        <source>Tai-Xuan-Jing-Symbole</source>
+        <translation>Tai Xuan Jing Symbols</translation>
+    </message>
+    <message>
+        <source>Zählstabziffern</source>
+        <translation>Counting Rod Numerals</translation>
+    </message>
+    <message>
+        <source>Mathematische alphanumerische Symbole</source>
+        <translation>Mathematical Alphanumeric Symbols</translation>
+    </message>
+    <message>
+        <source>Sutton-SignWriting</source>
+        <translation>Sutton SignWriting</translation>
+    </message>
+    <message>
+        <source>Lateinisch, erweitert-G</source>
+        <translation>Latin Extended-G</translation>
+    </message>
+    <message>
+        <source>Glagolitisch, Ergänzung</source>
+        <translation>Glagolitic Supplement</translation>
+    </message>
+    <message>
+        <source>Kyrillisch, erweitert-D</source>
+        <translation>Cyrillic Extended-D</translation>
+    </message>
+    <message>
+        <source>Nyiakeng Puachue Hmong</source>
+        <translation>Nyiakeng Puachue Hmong</translation>
+    </message>
+    <message>
+        <source>Toto</source>
+        <translation>Toto</translation>
+    </message>
+    <message>
+        <source>Wancho</source>
+        <translation>Wancho</translation>
+    </message>
+    <message>
+        <source>Nag Mundari</source>
+        <translation>Nag Mundari</translation>
+    </message>
+    <message>
+        <source>Äthiopisch, erweitert-B</source>
+        <translation>Ethiopic Extended-B</translation>
+    </message>
+    <message>
+        <source>Mende Kikakui</source>
+        <translation>Mende Kikakui</translation>
+    </message>
+    <message>
+        <source>Adlam</source>
+        <translation>Adlam</translation>
+    </message>
+    <message>
+        <source>Indische Siyaq-Zahlzeichen</source>
+        <translation>Indic Siyaq Numbers</translation>
+    </message>
+    <message>
+        <source>Osmanische Siyaq-Zahlzeichen</source>
+        <translation>Ottoman Siyaq Numbers</translation>
+    </message>
+    <message>
+        <source>Arabische mathematische alphabetische Symbole</source>
+        <translation>Arabic Mathematical Alphabetic Symbols</translation>
+    </message>
+    <message>
+        <source>Mahjongsteine</source>
+        <translation>Mahjong Tiles</translation>
+    </message>
+    <message>
+        <source>Dominosteine</source>
+        <translation>Domino Tiles</translation>
+    </message>
+    <message>
+        <source>Spielkarten</source>
+        <translation>Playing Cards</translation>
+    </message>
+    <message>
+        <source>Umschlossene alphanumerische Zeichen, Ergänzung</source>
+        <translation>Enclosed Alphanumeric Supplement</translation>
+    </message>
+    <message>
+        <source>Umschlossene ideographische Zeichen, Ergänzung</source>
+        <translation>Enclosed Ideographic Supplement</translation>
+    </message>
+    <message>
+        <source>Verschiedene Symbole und Piktogramme</source>
+        <translation>Miscellaneous Symbols and Pictographs</translation>
+    </message>
+    <message>
+        <source>Smileys</source>
+        <translation>Emoticons</translation>
+    </message>
+    <message>
+        <source>Ziersymbole</source>
+        <translation>Ornamental Dingbats</translation>
+    </message>
+    <message>
+        <source>Verkehrs- und Kartensymbole</source>
+        <translation>Transport and Map Symbols</translation>
+    </message>
+    <message>
+        <source>Alchemistische Symbole</source>
+        <translation>Alchemical Symbols</translation>
+    </message>
+    <message>
+        <source>Geometrische Formen, erweitert</source>
+        <translation>Geometric Shapes Extended</translation>
+    </message>
+    <message>
+        <source>Zusätzliche Pfeile-C</source>
+        <translation>Supplemental Arrows-C</translation>
+    </message>
+    <message>
+        <source>Zusätzliche Symbole und Piktogramme</source>
+        <translation>Supplemental Symbols and Pictographs</translation>
+    </message>
+    <message>
+        <source>Schachsymbole</source>
+        <translation>Chess Symbols</translation>
+    </message>
+    <message>
+        <source>Symbole und Piktogramme, erweitert-A</source>
+        <translation>Symbols and Pictographs Extended-A</translation>
+    </message>
+    <message>
+        <source>Symbole älterer Rechner</source>
+        <translation>Symbols for Legacy Computing</translation>
+    </message>
+    <message>
+        <source>Vereinheitlichte CJK-Ideogramme, Erweiterung B</source>
+        <translation>CJK Unified Ideographs Extension B</translation>
+    </message>
+    <message>
+        <source>Vereinheitlichte CJK-Ideogramme, Erweiterung C</source>
+        <translation>CJK Unified Ideographs Extension C</translation>
+    </message>
+    <message>
+        <source>Vereinheitlichte CJK-Ideogramme, Erweiterung D</source>
+        <translation>CJK Unified Ideographs Extension D</translation>
+    </message>
+    <message>
+        <source>Vereinheitlichte CJK-Ideogramme, Erweiterung E</source>
+        <translation>CJK Unified Ideographs Extension E</translation>
+    </message>
+    <message>
+        <source>Vereinheitlichte CJK-Ideogramme, Erweiterung F</source>
+        <translation>CJK Unified Ideographs Extension F</translation>
+    </message>
+    <message>
+        <source>CJK-Kompatibilitätsideogramme, Ergänzung</source>
+        <translation>CJK Compatibility Ideographs Supplement</translation>
+    </message>
+    <message>
+        <source>Vereinheitlichte CJK-Ideogramme, Erweiterung G</source>
+        <translation>CJK Unified Ideographs Extension G</translation>
+    </message>
+    <message>
+        <source>Vereinheitlichte CJK-Ideogramme, Erweiterung H</source>
+        <translation>CJK Unified Ideographs Extension H</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Tags</translation>
+    </message>
+    <message>
+        <source>Variantenselektoren, Ergänzung</source>
+        <translation>Variation Selectors Supplement</translation>
+    </message>
+    <message>
+        <source>Zusätzliche private Nutzung-A</source>
+        <translation>Supplementary Private Use Area-A</translation>
+    </message>
+    <message>
+        <source>Zusätzliche private Nutzung-B</source>
+        <translation>Supplementary Private Use Area-B</translation>
     </message>
 </context>
 </TS>

@@ -41,8 +41,10 @@ using namespace kv;
 
 namespace {
 
-// The finished translations of the tree's English .ts file, by source text.
-QMap<QString, QString> englishTexts()
+// The finished translations of the tree's English .ts file, by source text;
+// of one context only where one is given (a word such as "Griechisch" is a
+// language in one context and a block of characters in another).
+QMap<QString, QString> englishTexts(const QString &context = QString())
 {
     QMap<QString, QString> texts;
     QFile file(QString::fromLocal8Bit(qgetenv("KV_SOURCE_DIR")) +
@@ -50,10 +52,13 @@ QMap<QString, QString> englishTexts()
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
     QXmlStreamReader xml(&file);
     QString source;
+    QString currentContext;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
-        if (xml.name() == QLatin1String("source")) {
+        if (xml.name() == QLatin1String("name")) {
+            currentContext = xml.readElementText(QXmlStreamReader::SkipChildElements);
+        } else if (xml.name() == QLatin1String("source")) {
             // A carriage return is a <byte> element of its own; no text of
             // the main window has one.
             source = xml.readElementText(QXmlStreamReader::SkipChildElements);
@@ -61,7 +66,7 @@ QMap<QString, QString> englishTexts()
             const bool unfinished =
                 xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
             const QString translation = xml.readElementText(QXmlStreamReader::SkipChildElements);
-            if (!unfinished && !translation.isEmpty())
+            if (!unfinished && !translation.isEmpty() && (context.isEmpty() || context == currentContext))
                 texts.insert(source, translation);
         }
     }
@@ -577,7 +582,7 @@ TEST_F(Translation, TheAuthorsNotesAreMadeInTheProgramsLanguage)
 
 TEST_F(Translation, EveryLanguageNameHasItsEnglishTranslation)
 {
-    const QMap<QString, QString> english = englishTexts();
+    const QMap<QString, QString> english = englishTexts(QStringLiteral("kv::LanguageNames"));
     const QStringList tags = NamedLanguageTags();
     QStringList german;
     for (const QString &tag : tags)
