@@ -40,18 +40,38 @@ void breakParagraph(const QString &text, const QFontMetrics &metrics, int width,
                 break;
             }
         qsizetype end = blank;
+        bool hyphen = false;
         if (blank < 0) {
-            // One word wider than the line: it breaks after its last character that fits.
+            // One word wider than the line: it breaks after its last character
+            // that fits, and where it breaks between two letters, with a
+            // hyphen that fits too.
             end = std::max(fit, pos + 1);
             if (end < n && text[end].isLowSurrogate() && end - 1 > pos)
                 --end;
             if (end < n && text[end].isLowSurrogate())
                 ++end;
+            const auto inWord = [&](qsizetype at) {
+                return at > pos && at < n && text[at - 1].isLetter() && text[at].isLetter();
+            };
+            const auto fitsWithHyphen = [&](qsizetype at) {
+                return metrics.horizontalAdvance(text.mid(pos, at - pos) + u'-') <= width;
+            };
+            if (inWord(end)) {
+                qsizetype at = end;
+                while (at > pos + 1 && inWord(at) && !fitsWithHyphen(at))
+                    --at;
+                if (!inWord(at)) {
+                    end = at; // a break beside a digit or a sign needs no hyphen
+                } else if (fitsWithHyphen(at)) {
+                    end = at;
+                    hyphen = true;
+                }
+            }
         }
         qsizetype lineEnd = end;
         while (lineEnd > pos && isBlank(text[lineEnd - 1]))
             --lineEnd;
-        lines.append(text.mid(pos, lineEnd - pos));
+        lines.append(text.mid(pos, lineEnd - pos) + (hyphen ? QStringLiteral("-") : QString()));
         pos = end;
         while (pos < n && isBlank(text[pos]))
             ++pos;

@@ -72,13 +72,23 @@ TEST(Label, WordBreakLinesBreakAtBlanksAtLineEndsAndInsideTooLongWords)
         {QStringLiteral("Ein kurzer Satz"), 40, {QStringLiteral("Ein kurzer Satz")}},
         {QStringLiteral("eins zwei drei"), 9, {QStringLiteral("eins zwei"), QStringLiteral("drei")}},
         {QStringLiteral("eins   zwei"), 5, {QStringLiteral("eins"), QStringLiteral("zwei")}},
+        // A word wider than the line breaks with a hyphen that fits too...
         {QStringLiteral("Beschneidungsgenauigkeit"),
          10,
-         {QStringLiteral("Beschneidu"), QStringLiteral("ngsgenauig"), QStringLiteral("keit")}},
+         {QStringLiteral("Beschneid-"), QStringLiteral("ungsgenau-"), QStringLiteral("igkeit")}},
         {QStringLiteral("ab Beschneidungsgenauigkeit cd"),
          10,
-         {QStringLiteral("ab"), QStringLiteral("Beschneidu"), QStringLiteral("ngsgenauig"),
-          QStringLiteral("keit cd")}},
+         {QStringLiteral("ab"), QStringLiteral("Beschneid-"), QStringLiteral("ungsgenau-"),
+          QStringLiteral("igkeit cd")}},
+        // ...between two letters only: a number or an address breaks bare.
+        {QStringLiteral("1234567890123"), 10, {QStringLiteral("1234567890"), QStringLiteral("123")}},
+        {QStringLiteral("www.beispiel.de"), 8, {QStringLiteral("www.bei-"), QStringLiteral("spiel.de")}},
+        {QStringLiteral("abcdefg.hijk"), 7, {QStringLiteral("abcdefg"), QStringLiteral(".hijk")}},
+        {QStringLiteral("ab.cdefgh"),
+         4,
+         {QStringLiteral("ab."), QStringLiteral("cde-"), QStringLiteral("fgh")}},
+        // Where not even one letter and the hyphen fit, one letter a line.
+        {QStringLiteral("abc"), 1, {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}},
         {QStringLiteral("Zeile eins\rZeile zwei"),
          40,
          {QStringLiteral("Zeile eins"), QStringLiteral("Zeile zwei")}},
@@ -145,9 +155,16 @@ TEST(Label, AWrappedCaptionStartsANewLineAtACarriageReturnAndShowsAWordTooLongFo
         const auto bands = inkBands(image, &rightmost);
         EXPECT_EQ(int(bands.size()), row.lines) << row.caption.toStdString();
         EXPECT_LT(rightmost, 137);
-        // Every character is drawn: the lines hold the whole caption.
-        EXPECT_EQ(WordBreakLines(row.caption, QFontMetrics(font), 137).join(QString()),
-                  QString(row.caption).remove(u'\r'));
+        // Every character is drawn: the lines hold the whole caption, and
+        // a word broken in two shows a hyphen at the break.
+        QStringList lines = WordBreakLines(row.caption, QFontMetrics(font), 137);
+        for (qsizetype i = 0; i + 1 < lines.size(); ++i)
+            if (lines[i].endsWith(u'-') && !row.caption.contains(lines[i]))
+                lines[i].chop(1);
+        EXPECT_EQ(lines.join(QString()), QString(row.caption).remove(u'\r'));
+        if (row.caption == QLatin1String("Beschneidungsgenauigkeit")) {
+            EXPECT_TRUE(WordBreakLines(row.caption, QFontMetrics(font), 137).first().endsWith(u'-'));
+        }
     }
 }
 
