@@ -16,6 +16,39 @@ bool isBlank(QChar c)
     return c == u' ' || c == u'\t';
 }
 
+bool isVowel(QChar c)
+{
+    // The letter without its accents: "ä" counts as "a".
+    const QString base = QString(c).normalized(QString::NormalizationForm_D);
+    return !base.isEmpty() && QStringLiteral("aeiouyAEIOUY").contains(base.at(0));
+}
+
+// Whether a syllable starts at `at` in a word, by the simple rule of German
+// and English: a single consonant (or one of ch, ck, sch, ph, th, qu) before a
+// vowel begins the next syllable ("ge-nau-ig-keit", "in-for-ma-tion"), with
+// at least two letters of the word on either side.
+bool startsSyllable(const QString &text, qsizetype at)
+{
+    const qsizetype n = text.size();
+    const auto letter = [&](qsizetype i) { return i >= 0 && i < n && text[i].isLetter(); };
+    if (!letter(at - 2) || !letter(at - 1) || !letter(at) || !letter(at + 1))
+        return false;
+    const QString here = text.mid(at, 3).toLower();
+    const QString across = text.mid(at - 1, 3).toLower();
+    // Inside one of the groups no break goes.
+    for (const char *group : {"ch", "ck", "ph", "th", "qu"})
+        if (across.startsWith(QLatin1String(group)))
+            return false;
+    if (across == QLatin1String("sch") || text.mid(at - 2, 3).toLower() == QLatin1String("sch"))
+        return false;
+    for (const char *group : {"sch", "ch", "ck", "ph", "th", "qu"}) {
+        const QLatin1String g(group);
+        if (here.startsWith(g))
+            return at + g.size() < n && isVowel(text[at + g.size()]);
+    }
+    return !isVowel(text[at]) && isVowel(text[at + 1]);
+}
+
 // One paragraph (no line breaks in it) into lines.
 void breakParagraph(const QString &text, const QFontMetrics &metrics, int width, QStringList &lines)
 {
@@ -63,7 +96,11 @@ void breakParagraph(const QString &text, const QFontMetrics &metrics, int width,
                 if (!inWord(at)) {
                     end = at; // a break beside a digit or a sign needs no hyphen
                 } else if (fitsWithHyphen(at)) {
-                    end = at;
+                    // Rather where a syllable starts, if one does on the line.
+                    qsizetype syllable = at;
+                    while (syllable > pos + 1 && inWord(syllable) && !startsSyllable(text, syllable))
+                        --syllable;
+                    end = inWord(syllable) && startsSyllable(text, syllable) ? syllable : at;
                     hyphen = true;
                 }
             }

@@ -16,8 +16,10 @@ namespace kv {
 // return (alone, or with a line feed) or a line feed starts a new line; a
 // line breaks after the last word that fits, and the blanks at the break
 // vanish; a word wider than the whole width breaks after its last character
-// that fits (at least one character a line), so every character is shown,
-// and where it breaks between two letters the line ends in a hyphen.
+// that fits (at least one character a line), so every character is shown;
+// where it breaks between two letters, it breaks at the last start of a
+// syllable that fits with a hyphen (else after the last letter that does),
+// and the line ends in a hyphen.
 QStringList WordBreakLines(const QString &text, const QFontMetrics &metrics, int width);
 
 // A text label. With AutoSize (on at start) a new caption resizes the label to

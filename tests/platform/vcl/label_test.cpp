@@ -72,14 +72,24 @@ TEST(Label, WordBreakLinesBreakAtBlanksAtLineEndsAndInsideTooLongWords)
         {QStringLiteral("Ein kurzer Satz"), 40, {QStringLiteral("Ein kurzer Satz")}},
         {QStringLiteral("eins zwei drei"), 9, {QStringLiteral("eins zwei"), QStringLiteral("drei")}},
         {QStringLiteral("eins   zwei"), 5, {QStringLiteral("eins"), QStringLiteral("zwei")}},
-        // A word wider than the line breaks with a hyphen that fits too...
+        // A word wider than the line breaks where a syllable starts, with a
+        // hyphen that fits too...
         {QStringLiteral("Beschneidungsgenauigkeit"),
          10,
-         {QStringLiteral("Beschneid-"), QStringLiteral("ungsgenau-"), QStringLiteral("igkeit")}},
+         {QStringLiteral("Beschnei-"), QStringLiteral("dungsge-"), QStringLiteral("nauigkeit")}},
         {QStringLiteral("ab Beschneidungsgenauigkeit cd"),
          10,
-         {QStringLiteral("ab"), QStringLiteral("Beschneid-"), QStringLiteral("ungsgenau-"),
-          QStringLiteral("igkeit cd")}},
+         {QStringLiteral("ab"), QStringLiteral("Beschnei-"), QStringLiteral("dungsge-"),
+          QStringLiteral("nauigkeit"), QStringLiteral("cd")}},
+        {QStringLiteral("Informationen"),
+         7,
+         {QStringLiteral("Infor-"), QStringLiteral("matio-"), QStringLiteral("nen")}},
+        // ...never inside ch, ck, sch, ph, th or qu, which begin a syllable whole...
+        {QStringLiteral("Drucksache"), 6, {QStringLiteral("Druck-"), QStringLiteral("sache")}},
+        {QStringLiteral("Zucker"), 4, {QStringLiteral("Zu-"), QStringLiteral("cker")}},
+        {QStringLiteral("Waschmaschine"), 10, {QStringLiteral("Waschma-"), QStringLiteral("schine")}},
+        // ...and where no syllable starts on the line, after the last letter that fits.
+        {QStringLiteral("Strmpfxyz"), 5, {QStringLiteral("Strm-"), QStringLiteral("pfxyz")}},
         // ...between two letters only: a number or an address breaks bare.
         {QStringLiteral("1234567890123"), 10, {QStringLiteral("1234567890"), QStringLiteral("123")}},
         {QStringLiteral("www.beispiel.de"), 8, {QStringLiteral("www.bei-"), QStringLiteral("spiel.de")}},
