@@ -2,6 +2,7 @@
 #include "printing/printcommand.h"
 
 #include "platform/vcl/drawgrid.h"
+#include "platform/vcl/onscreen.h"
 #include "platform/vcl/printdialog.h"
 #include "platform/vcl/printer.h"
 #include "printing/gridprinter.h"
@@ -9,6 +10,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProgressDialog>
+#include <algorithm>
 #include <memory>
 
 namespace kv {
@@ -62,6 +64,13 @@ void PrintGrid(TDrawGrid &grid, TPrintDialog &dialog, TPrinter &printer, const Q
     const QString fileName = printer.OutputFileName();
     const FileNameGuard guard{printer, fileName};
     std::unique_ptr<QProgressDialog> progress;
+    const auto pageText = [copies](int page, int pages, int copy) {
+        return QCoreApplication::translate("kv::TPrintCommand", "Seite %1 von %2, Kopie %3 von %4")
+            .arg(page)
+            .arg(pages)
+            .arg(copy)
+            .arg(copies);
+    };
 
     for (int copy = 1; copy <= copies; ++copy) {
         if (!fileName.isEmpty())
@@ -84,15 +93,17 @@ void PrintGrid(TDrawGrid &grid, TPrintDialog &dialog, TPrinter &printer, const Q
                     progress->setMinimumDuration(0);
                     progress->setAutoReset(false);
                     progress->setAutoClose(false);
+                    // Wide enough for its title in the title bar and for the
+                    // longest text it will show, so it neither cuts the one
+                    // nor grows while the pages go by.
+                    progress->setLabelText(pageText(pages, pages, copies));
+                    const int width = std::max(progress->sizeHint().width(), TitleBarWidth(progress.get()));
+                    progress->setMinimumWidth(width);
+                    progress->resize(width, progress->sizeHint().height());
                 }
                 progress->setMaximum(pages);
                 gridPrinter.OnPagePrinted = [&, copy](int page) {
-                    progress->setLabelText(
-                        QCoreApplication::translate("kv::TPrintCommand", "Seite %1 von %2, Kopie %3 von %4")
-                            .arg(page)
-                            .arg(pages)
-                            .arg(copy)
-                            .arg(copies));
+                    progress->setLabelText(pageText(page, pages, copy));
                     progress->show();
                     progress->setValue(page);
                     QCoreApplication::processEvents();

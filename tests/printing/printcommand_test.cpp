@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
@@ -14,6 +16,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -267,6 +270,42 @@ TEST_F(PrintCommandTest, ALongPrintShowsItsProgressAndCanBeCancelled)
     EXPECT_TRUE(printer.Aborted());
     EXPECT_TRUE(files().isEmpty());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// The progress showed "Kolvex … Viewer" in its title bar: it is as wide as
+// its title needs beside an icon and three buttons, and as its longest text
+// needs, from its first page to its last.
+TEST_F(PrintCommandTest, TheProgressIsAsWideAsItsTitleAndItsLongestText)
+{
+    TDrawGrid grid;
+    setUpTestGrid(grid, 300, nullptr); // 10 pages a copy
+    script.copies = 2;
+    QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+    titleFont.setBold(true);
+    const QFontMetrics title(titleFont);
+    // Openbox's own theme takes about 80 pixels for the icon, the three
+    // buttons and the gaps between them.
+    const int titleNeeds = title.horizontalAdvance(Title) + 100;
+    std::vector<int> widths;
+    int textNeeds = 0;
+    std::function<void()> watch = [&] {
+        auto *progress = qobject_cast<QProgressDialog *>(QApplication::activeModalWidget());
+        if (progress && progress->isVisible()) {
+            widths.push_back(progress->width());
+            if (auto *label = progress->findChild<QLabel *>())
+                textNeeds = std::max(textNeeds, label->fontMetrics().horizontalAdvance(
+                                                    QStringLiteral("Seite 10 von 10, Kopie 2 von 2")));
+        }
+        if (printer.Printing() || widths.empty())
+            QTimer::singleShot(0, watch);
+    };
+    QTimer::singleShot(0, watch);
+    PrintGrid(grid, dialog, printer, Title);
+    ASSERT_FALSE(widths.empty());
+    EXPECT_GE(widths.front(), titleNeeds);
+    EXPECT_GT(widths.front(), textNeeds);
+    EXPECT_EQ(*std::min_element(widths.begin(), widths.end()),
+              *std::max_element(widths.begin(), widths.end()));
 }
 
 TEST_F(PrintCommandTest, AShortPrintShowsNoProgress)

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "platform/vcl/onscreen.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMargins>
@@ -171,6 +174,17 @@ QRect AvailableScreenArea(const QWidget *window)
 void PlaceOnScreen(QWidget *window)
 {
     place(window, Placing::SizeAndPosition);
+}
+
+int TitleBarWidth(const QWidget *window)
+{
+    if (!window)
+        return 0;
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const int square = metrics.height() + 8;
+    return metrics.horizontalAdvance(window->windowTitle()) + 4 * square + 2 * metrics.height();
 }
 
 void KeepOnScreen(QWidget *window)

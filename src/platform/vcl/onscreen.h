@@ -47,4 +47,11 @@ void KeepOnScreen(QWidget *window);
 // KeepOnScreen for every dialog of the application, from its first showing.
 void KeepDialogsOnScreen();
 
+// The width a window needs for its title to show whole in the window
+// manager's title bar, with the window's icon and three buttons beside it.
+// The window manager's own font is not known here: the title is measured in
+// Qt's title bar font, bold, and each of the four takes a square of its
+// line's height and a little room.
+int TitleBarWidth(const QWidget *window);
+
 } // namespace kv
