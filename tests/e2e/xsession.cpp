@@ -194,6 +194,15 @@ bool XSession::waitForActiveWindow(const QString &window, int timeoutMs)
     return false;
 }
 
+QStringList XSession::visibleWindows(const QString &name)
+{
+    int code = 1;
+    const QString ids = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                 QStringLiteral("--name"), QLatin1Char('^') + name + QLatin1Char('$')},
+                                &code);
+    return code == 0 ? ids.split(QLatin1Char('\n'), Qt::SkipEmptyParts) : QStringList();
+}
+
 bool XSession::waitForProgramEnd(int timeoutMs, int *exitCode)
 {
     if (!m_program.waitForFinished(timeoutMs))

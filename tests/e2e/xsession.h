@@ -30,6 +30,8 @@ public:
     // Waits up to timeoutMs until window is the active one (the window
     // manager's _NET_ACTIVE_WINDOW).
     bool waitForActiveWindow(const QString &window, int timeoutMs);
+    // The ids of every visible window whose name matches, now.
+    QStringList visibleWindows(const QString &name);
     // Runs xdotool with the session's display; returns its output.
     QString xdotool(const QStringList &arguments, int *exitCode = nullptr);
     bool waitForProgramEnd(int timeoutMs, int *exitCode);

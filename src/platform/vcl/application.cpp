@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/vcl/application.h"
 
+#include "platform/vcl/dialogrefusal.h"
 #include "platform/vcl/onscreen.h"
 #include "platform/vcl/terminationrequests.h"
 
@@ -8,6 +9,8 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QThread>
+#include <QTimer>
 #include <cstdio>
 #include <exception>
 #include <utility>
@@ -70,16 +73,24 @@ void TApplication::CloseForTermination()
     if (m_terminating)
         return; // SIGTERM and SIGHUP of one logout close once
     m_terminating = true;
-    // A modal dialog's own loop would keep the program alive after the main
-    // form closed: close the dialogs first (a closed print dialog prints nothing).
-    for (int i = 0; i < 16; ++i) {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || modal == m_mainForm)
-            break;
-        if (auto *dialog = qobject_cast<QDialog *>(modal))
-            dialog->reject();
-        else
-            modal->close();
+    m_terminationSteps = 0;
+    terminationStep();
+}
+
+void TApplication::terminationStep()
+{
+    // Nobody answers the open dialogs: each gets a "no". A closed print
+    // dialog prints nothing, and a refused question overwrites nothing.
+    RefuseOpenDialogs();
+    // A dialog's own event loop returns only when control is back in it, and
+    // the code after it may open another dialog; the main form closes once
+    // every dialog is gone and the outermost loop runs again. Should some
+    // loop never return, the main form closes anyway after a while.
+    const bool nested = QThread::currentThread()->loopLevel() > 1 || QApplication::activeModalWidget() ||
+                        QApplication::activePopupWidget();
+    if (nested && ++m_terminationSteps < kTerminationSteps) {
+        QTimer::singleShot(kTerminationStepMs, this, [this] { terminationStep(); });
+        return;
     }
     if (m_mainForm) {
         if (!m_mainForm->close())

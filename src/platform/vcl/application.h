@@ -34,17 +34,24 @@ public:
     bool notify(QObject *receiver, QEvent *event) override;
 
     // The close request of the exit button, for an end that comes from
-    // outside: SIGTERM, SIGHUP or the session manager. Open dialogs are
-    // closed first, then the main form; its close request saves the
-    // settings. Without a main form the event loop ends.
+    // outside: SIGTERM, SIGHUP, SIGINT or the session manager. Every open
+    // dialog is answered "no" first (RefuseOpenDialogs), then, once their
+    // loops have returned, the main form closes; its close request saves
+    // the settings. Without a main form the event loop ends.
     void CloseForTermination();
 
 private:
     QString m_title;
     QString m_helpFile;
     QPointer<QWidget> m_mainForm;
+    void terminationStep();
+
+    static constexpr int kTerminationStepMs = 10;
+    static constexpr int kTerminationSteps = 500;
+
     TerminationRequests *m_terminationRequests = nullptr;
     bool m_terminating = false;
+    int m_terminationSteps = 0;
 };
 
 // Null when the running QApplication is not a TApplication (tests).

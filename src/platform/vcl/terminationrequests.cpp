@@ -6,18 +6,21 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <iterator>
 #include <unistd.h>
 
 namespace kv {
 
 namespace {
 
-constexpr int kSignals[] = {SIGTERM, SIGHUP};
+// Ctrl+C in the terminal that started the program asks to end it as a
+// logout does.
+constexpr int kSignals[] = {SIGTERM, SIGHUP, SIGINT};
 
 // The pipe's two ends; -1 while no watcher lives. One watcher per process.
 volatile sig_atomic_t g_writeEnd = -1;
 int g_readEnd = -1;
-struct sigaction g_previous[2] = {};
+struct sigaction g_previous[std::size(kSignals)] = {};
 
 extern "C" void OnTerminationSignal(int signal)
 {

@@ -9,14 +9,15 @@
 namespace kv {
 
 // Turns the ways a desktop ends a program into one request on the event
-// loop: SIGTERM (shutdown, logout, `kill`), SIGHUP (the terminal closed) and
-// the session manager's request to save before the session ends.
+// loop: SIGTERM (shutdown, logout, `kill`), SIGHUP (the terminal closed),
+// SIGINT (Ctrl+C in that terminal) and the session manager's request to
+// save before the session ends.
 //
 // The signal handler only writes the signal's number into a pipe of its own
 // (a self-pipe); the event loop reads it through a socket notifier and emits
 // Requested there, outside the handler. Each handler runs once: a second
-// SIGTERM while the first is still being handled ends the program the
-// system's way.
+// signal of a kind while the first is still being handled (a second Ctrl+C)
+// ends the program the system's way.
 class TerminationRequests final : public QObject
 {
     Q_OBJECT
@@ -31,7 +32,7 @@ public:
     bool IsWatching() const { return m_notifier != nullptr; }
 
 Q_SIGNALS:
-    // `signal` is SIGTERM or SIGHUP, or 0 for the session manager.
+    // `signal` is SIGTERM, SIGHUP or SIGINT, or 0 for the session manager.
     void Requested(int signal);
 
 private:

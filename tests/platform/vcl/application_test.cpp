@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "platform/vcl/application.h"
+#include "platform/vcl/dialogrefusal.h"
 #include "platform/vcl/screen.h"
 #include "qtprint.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <csignal>
 #include <cstring>
 #include <gtest/gtest.h>
 
@@ -70,6 +73,63 @@ TEST(Application, CatchesExceptionsOfEveryEventAndGoesOn)
     EXPECT_TRUE(lines[4].startsWith(QStringLiteral("shown: ")));
     EXPECT_EQ(lines[5], QStringLiteral("went on"));
     EXPECT_EQ(lines[6], QStringLiteral("exit 0"));
+}
+
+// SIGTERM, SIGHUP and Ctrl+C while a question is open inside a dialog: the
+// question is answered "no" (its default was "yes"), so nothing is
+// overwritten; what the dialog opens after the refusal is closed too; the
+// main form closes only once the dialogs' loops have returned, and the
+// program ends instead of running on without a window.
+TEST(Application, ATerminationAnswersEveryDialogNoThenClosesTheMainForm)
+{
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        SCOPED_TRACE(signal);
+        QProcess probe;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        probe.setProcessEnvironment(env);
+        probe.start(QString::fromLocal8Bit(qgetenv("KV_BINARY_DIR")) +
+                        QStringLiteral("/tests/platform/vcl/kv_vcl_termination_probe"),
+                    {QString::number(signal)});
+        ASSERT_TRUE(probe.waitForFinished(30000)) << "the program did not end";
+        EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(probe.exitCode(), 0);
+        const QStringList lines =
+            QString::fromUtf8(probe.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        EXPECT_EQ(lines, QStringList({QStringLiteral("question: no"), QStringLiteral("notice closed"),
+                                      QStringLiteral("dialog: rejected"), QStringLiteral("main form closed"),
+                                      QStringLiteral("exit 0")}))
+            << probe.readAllStandardError().constData();
+    }
+}
+
+TEST(RefusingButton, IsTheNoElseTheCancelElseTheEscapeElseTheOnlyButton)
+{
+    const struct
+    {
+        QMessageBox::StandardButtons buttons;
+        QMessageBox::StandardButton refusing;
+    } cases[] = {
+        {QMessageBox::Yes | QMessageBox::No, QMessageBox::No},
+        {QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::No},
+        {QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Cancel},
+        {QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel},
+        {QMessageBox::Ok, QMessageBox::Ok},
+        {QMessageBox::Yes | QMessageBox::YesToAll | QMessageBox::NoToAll, QMessageBox::NoToAll},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.buttons));
+        QMessageBox box(QMessageBox::Question, QStringLiteral("t"), QStringLiteral("?"), c.buttons);
+        QAbstractButton *button = RefusingButton(box);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(box.standardButton(button), c.refusing);
+    }
+    QMessageBox none;
+    none.setStandardButtons(QMessageBox::NoButton);
+    QPushButton *first = none.addButton(QStringLiteral("Eins"), QMessageBox::ActionRole);
+    EXPECT_EQ(RefusingButton(none), first);
+    none.addButton(QStringLiteral("Zwei"), QMessageBox::ActionRole);
+    EXPECT_EQ(RefusingButton(none), nullptr);
 }
 
 TEST(ErrorBox, IsACriticalBoxTitledWithTheApplicationTitle)

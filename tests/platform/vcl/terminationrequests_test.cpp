@@ -21,7 +21,7 @@ void (*HandlerOf(int signal))(int)
 // once, and the previous one is back when the watcher goes.
 TEST(TerminationRequests, EachSignalBecomesOneRequestOnTheEventLoop)
 {
-    for (const int signal : {SIGTERM, SIGHUP}) {
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
         SCOPED_TRACE(signal);
         const auto before = HandlerOf(signal);
         {
