@@ -18,7 +18,7 @@ packages=(
     "${build_packages[@]}"
     libqt6svg6 qt6-qpa-plugins qt6-translations-l10n
     libgtest-dev libgmock-dev googletest
-    clang libclang-rt-14-dev clang-format
+    clang libclang-rt-14-dev clang-format lld
     fonts-liberation2 fonts-dejavu-core fonts-urw-base35 python3-fonttools
     xvfb xauth xdotool x11-utils poppler-utils dbus-daemon xclip openbox
     debhelper dpkg-dev lintian man-db groff-base appstream desktop-file-utils
