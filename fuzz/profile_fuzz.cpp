@@ -3,6 +3,7 @@
 // writes on its bytes, the whole restore of the main window's settings, and a
 // whole save over it, after which every key written reads back as written and
 // every other section keeps its lines.
+#include "app/mainsettings.h"
 #include "app/samplesettings.h"
 #include "platform/profile/formstorage.h"
 #include "platform/profile/inifile.h"
@@ -66,34 +67,34 @@ const QString &FileName()
 const QString kMain = QStringLiteral("TMainForm");
 const QString kSample = QStringLiteral("SampleMemo_Lines");
 const QString kFontProp = QStringLiteral("ExtFontProp");
-const QStringList kPitches = {QStringLiteral("DEFAULT_PITCH"), QStringLiteral("FIXED_PITCH"),
-                              QStringLiteral("VARIABLE_PITCH")};
-
-// The main window as far as the settings file sees it.
+// The main window as far as the settings file sees it: a value for every
+// row of its settings table, by the row's control.
 struct Controls
 {
-    int values[4] = {};
-    bool downs[4] = {};
-    QString sample;
-    int pitch = 0;
+    QMap<QString, SettingValue> values;
+
+    SettingValue &value(const char *control) { return values[QString::fromLatin1(control)]; }
+    SettingAccess bind(const MainSetting &setting)
+    {
+        const QString name = QString::fromLatin1(setting.control);
+        if (!values.contains(name)) {
+            if (setting.type == SettingType::SampleText)
+                values[name] = QString();
+            else if (setting.type == SettingType::Boolean || setting.type == SettingType::Unsaved)
+                values[name] = false;
+            else
+                values[name] = qint32(setting.defaultValue);
+        }
+        return {[this, name] { return values.value(name); },
+                [this, name](const SettingValue &v) { values[name] = v; }};
+    }
 };
 
-std::vector<StoredProperty> PropsOf(Controls &c)
+const MainSetting &Row(const char *control)
 {
-    std::vector<StoredProperty> props;
-    const char *const integers[] = {"AngleEdit.Value", "BoldEdit.Value", "OrientEdit.Value",
-                                    "SizeEdit.Value"};
-    for (int i = 0; i < 4; ++i)
-        props.push_back(StoredProperty::Integer(
-            QString::fromLatin1(integers[i]), [&c, i] { return c.values[i]; },
-            [&c, i](int v) { c.values[i] = v; }));
-    const char *const booleans[] = {"CursivBtn.Down", "StrikeOutBtn.Down", "TrueTypeBtn.Down",
-                                    "UnderlineBtn.Down"};
-    for (int i = 0; i < 4; ++i)
-        props.push_back(StoredProperty::Boolean(
-            QString::fromLatin1(booleans[i]), [&c, i] { return c.downs[i]; },
-            [&c, i](bool v) { c.downs[i] = v; }));
-    return props;
+    const MainSetting *row = FindMainSetting(control);
+    Check(row != nullptr);
+    return *row;
 }
 
 QStringList SampleLines(const QString &text)
@@ -184,39 +185,49 @@ void RestoreAndSave(const QByteArray &input)
     Window window;
     TFormStorage storage(window);
     Controls controls;
-    storage.SetStoredProps(PropsOf(controls));
+    const SettingBinder bind = [&controls](const MainSetting &setting) { return controls.bind(setting); };
+    storage.SetStoredProps(StoredPropertiesOf(bind));
     storage.SetIniFileName(FileName());
-    storage.SetOnRestorePlacement([&controls](TFormStorage *sender) {
-        const TIniFile &ini = sender->IniFile();
-        controls.sample = RestoreSampleText(ini);
-        Check(controls.sample.size() <= 255);
-        controls.pitch = RestoreListChoice(ini, QStringLiteral("Pitch"), kPitches, kPitches.at(0), 0);
-        Check(controls.pitch >= 0 && controls.pitch < kPitches.size());
+    storage.SetOnRestorePlacement([&controls, &bind](TFormStorage *sender) {
+        RestoreOwnSettings(sender->IniFile(), bind);
+        Check(std::get<QString>(controls.value("SampleMemo")).size() <= 255);
+        for (const MainSetting &row : MainSettings()) {
+            if (row.type == SettingType::Choice) {
+                const qint32 index = std::get<qint32>(controls.value(row.control));
+                Check(index >= 0 && std::size_t(index) < row.items.size());
+            }
+        }
     });
     QMap<QString, QString> written; // "section/key" -> value
-    storage.SetOnSavePlacement([&controls, &written](TFormStorage *sender) {
-        TIniFile &ini = sender->IniFile();
-        const QStringList lines = SampleLines(controls.sample);
-        const QString text255 = ProfileCutText(controls.sample, kSampleTextLength);
-        SaveSampleText(ini, lines, text255);
+    storage.SetOnSavePlacement([&controls, &written, &bind](TFormStorage *sender) {
+        SaveOwnSettings(sender->IniFile(), bind);
+        const QString sample = std::get<QString>(controls.value("SampleMemo"));
+        const QStringList lines = SampleLines(sample);
+        const QString text255 = SampleTextCut(sample);
         const int count = SampleMemoSaveCount(lines, text255);
         written[kSample + QStringLiteral("/Count")] = QString::number(count);
         for (int i = 0; i < count; ++i)
             written[kSample + QStringLiteral("/Item") + QString::number(i)] =
                 i < lines.size() ? ProfileCutText(lines.at(i), kSampleTextLength) : QString();
-        SaveListChoice(ini, QStringLiteral("Pitch"), kPitches.at(controls.pitch));
-        written[kFontProp + QStringLiteral("/Pitch")] = kPitches.at(controls.pitch);
+        for (const MainSetting &row : MainSettings()) {
+            if (row.type == SettingType::Choice)
+                written[kFontProp + QLatin1Char('/') + QLatin1String(row.key)] =
+                    QLatin1String(row.items[std::size_t(std::get<qint32>(controls.value(row.control)))].text);
+        }
     });
     storage.SetActive(true);
     storage.RestoreSettings();
 
     // Text the file has not seen: a no-break space, and on odd sizes a
     // character beyond code page 1252, which turns a 1252 file into UTF-8.
-    controls.sample +=
-        (input.size() % 2) ? QString::fromUtf8("\r\n\xD0\x96 \xC2\xA0x") : QString::fromUtf8("\r\n\xC2\xA0y");
-    controls.values[3] = int(input.size());
-    controls.downs[0] = !controls.downs[0];
-    controls.pitch = (controls.pitch + 1) % int(kPitches.size());
+    controls.value("SampleMemo") = std::get<QString>(controls.value("SampleMemo")) +
+                                   ((input.size() % 2) ? QString::fromUtf8("\r\n\xD0\x96 \xC2\xA0x")
+                                                       : QString::fromUtf8("\r\n\xC2\xA0y"));
+    controls.value("SizeEdit") = qint32(input.size());
+    controls.value("CursivBtn") = !std::get<bool>(controls.value("CursivBtn"));
+    const MainSetting &pitch = Row("PitchBox");
+    controls.value("PitchBox") =
+        qint32((std::get<qint32>(controls.value("PitchBox")) + 1) % qint32(pitch.items.size()));
     storage.SaveSettings(); // throws only when the file cannot be written: a fault here
 
     QFile file(FileName());
@@ -236,7 +247,7 @@ void RestoreAndSave(const QByteArray &input)
     written[kMain + QStringLiteral("/Visible")] = QStringLiteral("0");
     written[kMain + QStringLiteral("/SizeEdit_Value")] = QString::number(input.size());
     written[kMain + QStringLiteral("/CursivBtn_Down")] =
-        controls.downs[0] ? QStringLiteral("True") : QStringLiteral("False");
+        std::get<bool>(controls.value("CursivBtn")) ? QStringLiteral("True") : QStringLiteral("False");
     for (auto it = written.cbegin(); it != written.cend(); ++it) {
         const qsizetype slash = it.key().indexOf(QLatin1Char('/'));
         const QString value = ProfileReadString(after, it.key().left(slash), it.key().mid(slash + 1),
