@@ -87,6 +87,9 @@ void TFontGrid::UpdateRowHeights(TDrawGrid &grid, const GridSample &sample, Rows
         }
     }
     m_upright.sample = GridSample{sample.font, text};
+    m_upright.values = sample.font;
+    m_upright.values.faceName.clear();
+    m_upright.turn = TTurn(sample.font.escapement);
     m_upright.lines = TTextLayout::LineCount(text);
     if (reuse) {
         // The kept blocks turned again; rows still waiting stay so.
@@ -227,15 +230,17 @@ QSize TFontGrid::measureUpright(qint32 index, const std::shared_ptr<const TFaceC
         return QSize(0, 0);
     }
     // What CreateSampleFont and DrawText's DT_CALCRECT give, without a font
-    // or a layout.
-    TLogFont lf = m_upright.sample.font;
-    lf.faceName = m_fonts.Strings(int(index));
+    // or a layout. A choice kept for this row was made for its name, so it
+    // is checked against the font values alone.
+    const TLogFont &values = m_upright.values;
     Chosen &chosen = m_chosen[size_t(index)];
-    if (chosen.choice.catalogue != catalogue || !ChoiceHoldsFor(chosen.choice, chosen.madeFor, lf)) {
+    if (chosen.choice.catalogue != catalogue || !ChoiceHoldsFor(chosen.choice, chosen.madeFor, values)) {
+        TLogFont lf = values;
+        lf.faceName = m_fonts.Strings(int(index));
         chosen.choice = ChooseFont(lf);
-        chosen.madeFor = lf;
+        chosen.madeFor = values;
     }
-    const TMappedFont font = SizeFont(chosen.choice, lf, TFontUse::Measuring);
+    const TMappedFont font = SizeFont(chosen.choice, values, TFontUse::Measuring);
     // Without widths, the block is as high as its lines.
     if (!m_upright.widths)
         return QSize(0, m_upright.lines * (font.ascent + font.descent));
@@ -249,11 +254,9 @@ QSize TFontGrid::measureUpright(qint32 index, const std::shared_ptr<const TFaceC
 
 int TFontGrid::rowHeight(QSize size, int header) const
 {
-    const int h =
-        m_upright.sample.text.isEmpty()
-            ? 0
-            : std::clamp(RotatedExtent(size.width(), size.height(), m_upright.sample.font.escapement).h, 0,
-                         32767);
+    const int h = m_upright.sample.text.isEmpty()
+                      ? 0
+                      : std::clamp(m_upright.turn.extent(size.width(), size.height()).h, 0, 32767);
     return h > header ? h : header;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "catalogue/rotatedtext.h"
 #include "catalogue/samplefontsettings.h"
 #include "platform/gdi/canvas.h"
 #include "platform/gdi/fontmapper.h"
@@ -117,6 +118,10 @@ private:
         // The sample as the last rebuild got it, its text cut as measured;
         // the waiting rows are measured for it.
         GridSample sample;
+        // Its font values without a face name (a row's name is the same
+        // while the list is), and its turn.
+        TLogFont values;
+        TTurn turn{0};
         int lines = 0;
         qint32 pending = 0;
         // Where measuring the waiting rows in order goes on.
@@ -142,7 +147,7 @@ private:
     struct Chosen
     {
         TFontChoice choice;
-        TLogFont madeFor;
+        TLogFont madeFor; // without the face name
         // The sample measured in the chosen face's units.
         const TFace *unitsFace = nullptr;
         QString unitsText;

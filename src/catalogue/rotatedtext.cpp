@@ -14,11 +14,27 @@ namespace kv {
 
 RotatedBox RotatedExtent(int w, int h, int angle)
 {
+    return TTurn(angle).extent(w, h);
+}
+
+TTurn::TTurn(int angle)
+{
     const double a = angle * std::numbers::pi / 1800.0;
-    const int p2x = int(RoundHalfEven(std::cos(a) * w));
-    const int p2y = int(RoundHalfEven(std::sin(-a) * w));
-    const int p4x = int(RoundHalfEven(std::sin(a) * h));
-    const int p4y = int(RoundHalfEven(std::cos(-a) * h));
+    m_cos = std::cos(a);
+    m_sinBack = std::sin(-a);
+    m_sin = std::sin(a);
+    m_cosBack = std::cos(-a);
+}
+
+RotatedBox TTurn::extent(int w, int h) const
+{
+    // Level: every product is exact, and the block is its own box.
+    if (m_cos == 1 && m_sin == 0 && m_sinBack == 0 && w >= 0 && h >= 0)
+        return RotatedBox{0, 0, w, h};
+    const int p2x = int(RoundHalfEven(m_cos * w));
+    const int p2y = int(RoundHalfEven(m_sinBack * w));
+    const int p4x = int(RoundHalfEven(m_sin * h));
+    const int p4y = int(RoundHalfEven(m_cosBack * h));
     const int p3x = p2x + p4x;
     const int p3y = p2y + p4y;
     const int left = std::min({0, p2x, p3x, p4x});

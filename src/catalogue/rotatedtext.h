@@ -27,6 +27,21 @@ struct RotatedBox
 // the sum of the two rounded ones.
 RotatedBox RotatedExtent(int w, int h, int angle);
 
+// RotatedExtent for many blocks at one angle, its sines and cosines worked
+// out once: the same boxes.
+class TTurn final
+{
+public:
+    explicit TTurn(int angle);
+    RotatedBox extent(int w, int h) const;
+
+private:
+    double m_cos = 1;
+    double m_sinBack = 0; // the sine of the angle turned back
+    double m_sin = 0;
+    double m_cosBack = 1;
+};
+
 // Whether the height of the turned box depends on the block's width: not
 // for a block that stays level or is turned upside down (a whole number of
 // half turns), whose box is as high as the block whatever its width.

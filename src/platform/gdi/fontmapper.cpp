@@ -373,6 +373,20 @@ TFontChoice ChooseFont(const TLogFont &logFont)
     choice.face = choice.faceIndex >= 0 ? catalogue.openFace(choice.faceIndex) : nullptr;
     if (choice.face && !choice.face->isValid())
         choice.face = nullptr;
+    if (TFace *face = choice.face) {
+        const TFaceInfo &info = catalogue.faces()[size_t(choice.faceIndex)];
+        TFontChoice::Scale &scale = choice.scale;
+        scale.unitsPerEm = face->unitsPerEm();
+        scale.ascent = face->ascent();
+        scale.descent = face->descent();
+        scale.averageCharWidth = face->averageCharWidth();
+        scale.strikePixels = face->strikePixels();
+        scale.strikeCell = face->strikeCellHeight();
+        scale.bitmap = face->isBitmap();
+        scale.weight = info.weight;
+        scale.upright = info.slant == 0;
+        scale.trueType = info.trueType;
+    }
     return choice;
 }
 
@@ -413,9 +427,9 @@ bool ChoiceHoldsFor(const TFontChoice &choice, const TLogFont &madeFor, const TL
     return clampWeight(madeFor.weight) == clampWeight(other.weight) && madeFor.italic == other.italic;
 }
 
-TMappedFont SizeFont(const TFontChoice &choice, const TLogFont &logFont, TFontUse use)
+TMappedFont SizeFont(const TFontChoice &choice, const TLogFont &lf, TFontUse use)
 {
-    const TLogFont lf = normalised(logFont);
+    // Only the numbers of the logical font count here, not its name.
     TMappedFont mapped;
     mapped.underline = lf.underline != 0;
     mapped.strikeOut = lf.strikeOut != 0;
@@ -432,22 +446,23 @@ TMappedFont SizeFont(const TFontChoice &choice, const TLogFont &logFont, TFontUs
         mapped.pixelEm = em;
         mapped.ascent = int(std::lround(em * 0.96));
         mapped.descent = std::max(0, (wantsCell ? wanted : int(std::lround(em * 1.2))) - mapped.ascent);
-        if (choice.familyIndex >= 0)
+        if (choice.familyIndex >= 0 && use == TFontUse::Drawing)
             mapped.family = choice.catalogue->families()[size_t(choice.familyIndex)].name;
         return mapped;
     }
 
-    const TFaceCatalogue &catalogue = *choice.catalogue;
-    const TFaceInfo &info = catalogue.faces()[size_t(choice.faceIndex)];
+    const TFontChoice::Scale &scale = choice.scale;
     mapped.face = face;
-    mapped.family = catalogue.families()[size_t(choice.familyIndex)].name;
-    mapped.style = info.style;
-    mapped.file = info.file;
-    mapped.trueType = info.trueType;
-    mapped.bitmap = face->isBitmap();
-    mapped.syntheticBold = weight >= 600 && info.weight < 600;
-    mapped.syntheticItalic = lf.italic != 0 && info.slant == 0;
+    mapped.trueType = scale.trueType;
+    mapped.bitmap = scale.bitmap;
+    mapped.syntheticBold = weight >= 600 && scale.weight < 600;
+    mapped.syntheticItalic = lf.italic != 0 && scale.upright;
     if (use == TFontUse::Drawing) {
+        const TFaceCatalogue &catalogue = *choice.catalogue;
+        const TFaceInfo &info = catalogue.faces()[size_t(choice.faceIndex)];
+        mapped.family = catalogue.families()[size_t(choice.familyIndex)].name;
+        mapped.style = info.style;
+        mapped.file = info.file;
         mapped.render = catalogue.renderSettings(choice.faceIndex);
         if (lf.quality == DRAFT_QUALITY) {
             // Monochrome glyphs hinted in full, so that no stroke is lost.
@@ -455,34 +470,34 @@ TMappedFont SizeFont(const TFontChoice &choice, const TLogFont &logFont, TFontUs
             mapped.render.hinting = true;
             mapped.render.hintStyle = 3;
         }
-        mapped.antialiased = mapped.render.antialias && !face->isBitmap();
+        mapped.antialiased = mapped.render.antialias && !scale.bitmap;
     }
 
-    if (face->isBitmap()) {
-        const double reference = wantsCell ? face->strikeCellHeight() : face->strikePixels();
+    if (scale.bitmap) {
+        const double reference = wantsCell ? scale.strikeCell : scale.strikePixels;
         const int k = std::max(1, int(std::lround(wanted / reference)));
-        mapped.pixelEm = double(k) * face->strikePixels();
-        mapped.unitScale = mapped.pixelEm / face->unitsPerEm();
-        mapped.ascent = int(std::lround(face->ascent() * mapped.unitScale));
-        mapped.descent = int(std::lround(face->descent() * mapped.unitScale));
+        mapped.pixelEm = double(k) * scale.strikePixels;
+        mapped.unitScale = mapped.pixelEm / scale.unitsPerEm;
+        mapped.ascent = int(std::lround(scale.ascent * mapped.unitScale));
+        mapped.descent = int(std::lround(scale.descent * mapped.unitScale));
         return mapped;
     }
 
-    const double em = face->unitsPerEm();
-    const double cell = face->ascent() + face->descent();
+    const double em = scale.unitsPerEm;
+    const double cell = scale.ascent + scale.descent;
     if (wantsCell) {
         mapped.pixelEm = wanted * em / cell;
         mapped.unitScale = mapped.pixelEm / em;
-        mapped.ascent = int(std::lround(face->ascent() * mapped.unitScale));
+        mapped.ascent = int(std::lround(scale.ascent * mapped.unitScale));
         mapped.descent = wanted - mapped.ascent;
     } else {
         mapped.pixelEm = wanted;
         mapped.unitScale = mapped.pixelEm / em;
-        mapped.ascent = int(std::lround(face->ascent() * mapped.unitScale));
-        mapped.descent = int(std::lround(face->descent() * mapped.unitScale));
+        mapped.ascent = int(std::lround(scale.ascent * mapped.unitScale));
+        mapped.descent = int(std::lround(scale.descent * mapped.unitScale));
     }
-    if (lf.width != 0 && face->averageCharWidth() > 0)
-        mapped.xScale = std::abs(double(lf.width)) / (face->averageCharWidth() * mapped.unitScale);
+    if (lf.width != 0 && scale.averageCharWidth > 0)
+        mapped.xScale = std::abs(double(lf.width)) / (scale.averageCharWidth * mapped.unitScale);
     return mapped;
 }
 

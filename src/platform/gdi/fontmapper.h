@@ -34,6 +34,22 @@ struct TFontChoice
     TFace *face = nullptr;      // null when there is nothing to draw with
     bool heightMatters = false; // the family has bitmap faces
     bool singleFace = false;    // the family has one face
+    // What sizing reads of the face and its catalogue entry, kept here so
+    // that sizing many choices in turn reads each one's numbers in one
+    // place instead of reaching into every face (a cache miss each).
+    struct Scale
+    {
+        double unitsPerEm = 0;
+        double ascent = 0;
+        double descent = 0;
+        double averageCharWidth = 0;
+        int strikePixels = 0;
+        int strikeCell = 0;
+        int weight = 0; // the face's own
+        bool bitmap = false;
+        bool upright = true; // the face's own slant
+        bool trueType = false;
+    } scale;
 };
 TFontChoice ChooseFont(const TLogFont &logFont);
 // Whether the choice made for one logical font is the one the mapper makes
@@ -47,7 +63,9 @@ bool ChoiceHoldsFor(const TFontChoice &choice, const TLogFont &madeFor, const TL
 // What a mapped font is made for: drawing, or measuring alone, which
 // needs neither the face's rendering settings (TMappedFont::render and
 // antialiased keep their defaults; reading them asks fontconfig once per
-// face) nor anything else that only drawing reads.
+// face) nor the names of its family, style and file (left empty), nor
+// anything else that only drawing reads. Only the numbers of the logical
+// font count, not its face name.
 enum class TFontUse
 {
     Drawing,

@@ -32,6 +32,9 @@ TDrawGrid::TDrawGrid(QWidget *parent)
     m_anchor = m_current = QPoint(m_fixedCols, m_fixedRows);
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setAutoFillBackground(false);
+    // paintGrid fills every pixel of the viewport: nothing beneath it is
+    // painted first.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setMouseTracking(true);
     MarkKeyDispatcher(this);
     InstallDrawGridAccessibility();
