@@ -6,6 +6,7 @@
 #include "app/startupprobe.h"
 #include "info/infoadds.h"
 #include "platform/gdi/fontconfiguration.h"
+#include "platform/system/memoryrelease.h"
 #include "platform/system/userfolder.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/drawgrid.h"
@@ -24,6 +25,9 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIntValue("KV_ONE_FONTCONFIG") != 1)
         SplitFontConfigurationForInterface(InterfaceFamilies());
     TApplication application(argc, argv);
+    // Paging through many families frees what the faces let go of; it goes
+    // back to the system once the user pauses.
+    ReleaseFreedMemoryWhenIdle(application);
     // The desktop entry starts the program in its own folder of the user's
     // configuration directory, where the settings file then lies; from a
     // terminal it stays in the current directory.

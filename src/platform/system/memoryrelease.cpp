@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: MIT
+#include "platform/system/memoryrelease.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTimer>
+#include <malloc.h>
+
+namespace kv {
+
+namespace {
+
+// Restarts the idle clock on the user's input, seen on its way to any
+// object of the application.
+class IdleRelease final : public QObject
+{
+public:
+    IdleRelease(QCoreApplication &application, int idleMs) : QObject(&application)
+    {
+        m_timer.setSingleShot(true);
+        m_timer.setInterval(idleMs);
+        connect(&m_timer, &QTimer::timeout, this, [] { ReleaseFreedMemory(); });
+        application.installEventFilter(this);
+        m_timer.start();
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+        case QEvent::Wheel:
+            m_timer.start();
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QTimer m_timer;
+};
+
+} // namespace
+
+QObject *ReleaseFreedMemoryWhenIdle(QCoreApplication &application, int idleMs)
+{
+    return new IdleRelease(application, idleMs);
+}
+
+void ReleaseFreedMemory()
+{
+    // Also the free pages between blocks in use, not only the heap's top.
+    malloc_trim(0);
+}
+
+} // namespace kv
