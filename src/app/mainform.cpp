@@ -23,6 +23,7 @@
 #include "platform/vcl/clipboard.h"
 #include "platform/vcl/combobox.h"
 #include "platform/vcl/helpengine.h"
+#include "platform/vcl/hintwindow.h"
 #include "platform/vcl/label.h"
 #include "platform/vcl/memo.h"
 #include "platform/vcl/panel.h"
@@ -43,7 +44,6 @@
 #include <QMenu>
 #include <QResizeEvent>
 #include <QTimer>
-#include <QToolTip>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -308,6 +308,7 @@ void TMainForm::createControls()
                                         TMainCommand::SampleFilter);
     SampleFilterAction->setCheckable(true);
     DetailsAction = addMenuCommand(GridMenu, tr("Schriftdetails…"), TMainCommand::Details);
+    SearchTip = new THintWindow(MainGrid);
     MainGrid->viewport()->installEventFilter(
         new ContextMenuFilter(MainGrid, [this](QContextMenuEvent *event) {
             MainGridContextMenu(event->pos(), event->reason() == QContextMenuEvent::Mouse);
@@ -567,6 +568,9 @@ void TMainForm::FormShow(QObject *)
     FormShown = true;
     // The window is ready with every row measured.
     m_fontGrid.UpdateRowHeights(*MainGrid, Sample());
+    // The search's hint window is made while the user looks, not at the
+    // first key.
+    QTimer::singleShot(500, SearchTip, [tip = SearchTip] { tip->Prepare(); });
 }
 
 void TMainForm::FormResize(QObject *)
@@ -908,7 +912,7 @@ void TMainForm::MainGridKeyDown(QObject *, quint16 &key, TShiftState shift)
     }
     if (key == VK_ESCAPE && !m_commandKey) {
         if (m_typeAhead.escape(m_clock.elapsed())) {
-            QToolTip::hideText();
+            SearchTip->ReleaseHint();
             key = 0;
         }
         return;
@@ -949,9 +953,9 @@ void TMainForm::showTypeAhead(int match)
         cell = QRect(0, 0, MainGrid->viewport()->width(), 0);
     const QPoint at = MainGrid->viewport()->mapToGlobal(cell.bottomLeft());
     if (m_typeAhead.active())
-        QToolTip::showText(at, tip, MainGrid, QRect(), int(TTypeAhead::PauseMs));
+        SearchTip->ActivateHint(at, tip, int(TTypeAhead::PauseMs));
     else
-        QToolTip::hideText();
+        SearchTip->ReleaseHint();
 }
 
 void TMainForm::CopyFontName()

@@ -26,6 +26,7 @@ struct SettingAccess;
 class TComboBox;
 class TFontHandle;
 class TFormStorage;
+class THintWindow;
 class WidgetPlacementSource;
 class TLabel;
 class TMemo;
@@ -116,6 +117,8 @@ public:
     QAction *CopyNameAction = nullptr;
     QAction *SampleFilterAction = nullptr;
     QAction *DetailsAction = nullptr;
+    // The search text beside the current row while letters are typed.
+    THintWindow *SearchTip = nullptr;
     void MainGridContextMenu(const QPoint &pos, bool byMouse);
     void CopyFontName();
     void SampleFilterClick();

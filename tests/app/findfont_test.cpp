@@ -4,6 +4,7 @@
 #include "platform/vcl/clipboard.h"
 #include "platform/vcl/combobox.h"
 #include "platform/vcl/drawgrid.h"
+#include "platform/vcl/hintwindow.h"
 #include "platform/vcl/label.h"
 #include "platform/vcl/memo.h"
 #include "platform/vcl/speedbutton.h"
@@ -17,7 +18,6 @@
 #include <QMenu>
 #include <QTest>
 #include <QTextCursor>
-#include <QToolTip>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -92,16 +92,20 @@ TEST_F(FindFont, TypingInTheGridMovesToTheFirstMatchingFamily)
     QTest::keyClicks(grid, QStringLiteral("liberation s"));
     EXPECT_EQ(currentName(), QStringLiteral("Liberation Sans"));
     EXPECT_FALSE(grid->CellRect(1, grid->Row()).isEmpty()); // in view
-    EXPECT_TRUE(QToolTip::isVisible());
-    EXPECT_EQ(QToolTip::text(), QStringLiteral("Suche : liberation s"));
+    THintWindow *tip = form.SearchTip;
+    EXPECT_TRUE(tip->isVisible());
+    EXPECT_EQ(tip->text(), QStringLiteral("Suche : liberation s"));
+    // The same window for every key: made once, never again.
+    const WId window = tip->winId();
     QTest::keyClicks(grid, QStringLiteral("ERI"));
+    EXPECT_EQ(tip->winId(), window);
     EXPECT_EQ(currentName(), QStringLiteral("Liberation Serif"));
 
     // Backspace shortens the text and looks again; the grid keeps its row
     // count and no error is shown.
     QTest::keyClick(grid, Qt::Key_Backspace);
     QTest::keyClick(grid, Qt::Key_Backspace);
-    EXPECT_EQ(QToolTip::text(), QStringLiteral("Suche : liberation sE"));
+    EXPECT_EQ(tip->text(), QStringLiteral("Suche : liberation sE"));
     EXPECT_EQ(currentName(), QStringLiteral("Liberation Serif"));
     QTest::keyClick(grid, Qt::Key_Backspace);
     EXPECT_EQ(currentName(), QStringLiteral("Liberation Sans")); // the first with that start
@@ -110,13 +114,17 @@ TEST_F(FindFont, TypingInTheGridMovesToTheFirstMatchingFamily)
     // No match: the row stays and the tip says so.
     QTest::keyClick(grid, Qt::Key_Q);
     EXPECT_EQ(currentName(), QStringLiteral("Liberation Sans"));
-    EXPECT_EQ(QToolTip::text(), QStringLiteral("Suche : liberation sq (nicht gefunden)"));
+    EXPECT_EQ(tip->text(), QStringLiteral("Suche : liberation sq (nicht gefunden)"));
 
     // Escape ends the search: the next letter starts afresh.
     QTest::keyClick(grid, Qt::Key_Escape);
-    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !tip->isVisible(); }));
     QTest::keyClicks(grid, QStringLiteral("dejavu sans m"));
     EXPECT_EQ(currentName(), QStringLiteral("DejaVu Sans Mono"));
+    EXPECT_TRUE(tip->isVisible());
+    EXPECT_EQ(tip->winId(), window);
+    // After a pause the hint goes by itself.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !tip->isVisible(); }, 5000));
 
     // The keys the grid already had keep their meaning.
     QTest::keyClick(grid, Qt::Key_Down);
@@ -180,7 +188,7 @@ TEST_F(FindFont, CopyKeysAndTheMenuCopyTheCurrentName)
         EXPECT_EQ(grid->Row(), c.row);
     }
     // Ctrl+C is no search text, C alone is.
-    EXPECT_FALSE(QToolTip::isVisible());
+    EXPECT_FALSE(form.SearchTip->isVisible());
     ClipboardSetText(QStringLiteral("vorher"));
     QTest::keyClick(grid, Qt::Key_C, Qt::AltModifier);
     EXPECT_EQ(ClipboardText(), QStringLiteral("vorher"));
