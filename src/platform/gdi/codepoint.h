@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QChar>
+#include <vector>
 
 namespace kv {
 
@@ -17,5 +18,11 @@ template <typename Unit> char32_t CodePointAt(const Unit *utf16, int length, int
     }
     return c;
 }
+
+// The byte of a character in code page 1252, or -1 for a character it lacks.
+// Symbol-encoded faces and font-specific encodings take characters by it.
+int Cp1252Byte(char32_t c);
+// The characters of code page 1252, in the order of their code points.
+const std::vector<char32_t> &Cp1252Characters();
 
 } // namespace kv
