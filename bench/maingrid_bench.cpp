@@ -18,7 +18,7 @@
 #include "app/mainform.h"
 #include "benchsupport.h"
 #include "catalogue/rotatedtext.h"
-#include "platform/gdi/face.h"
+#include "platform/gdi/faceregistry.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/drawgrid.h"
 #include "platform/vcl/memo.h"
@@ -156,7 +156,7 @@ void pageDown(TMainForm &form, int passes)
                 "tables %d\n",
                 first.size(), grid->TopRow(), grid->RowCount() - 1, f,
                 first.empty() ? 0.0 : *std::max_element(first.begin(), first.end()), a, a > 0 ? f / a : 0.0,
-                TFace::loadedFaceCount());
+                TFaceRegistry::instance().loadedFaceCount());
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "catalogue/samplefontsettings.h"
 #include "platform/gdi/canvas.h"
 #include "platform/gdi/drawtext.h"
+#include "platform/gdi/faceregistry.h"
 #include "platform/gdi/fontconfiguration.h"
 #include "platform/gdi/fontenum.h"
 #include "platform/gdi/fonthandle.h"
@@ -216,26 +217,27 @@ int main(int argc, char **argv)
         out.close();
         qputenv("FONTCONFIG_FILE", QFile::encodeName(file));
         ReloadFontConfiguration();
-        ClearGlyphCache();
+        TFaceRegistry::instance().glyphCache().clear();
         enginePaint(opaque, families, 0);
         std::vector<double> warm, cold;
         for (int i = 0; i < passes; ++i) {
             timer.restart();
             enginePaint(opaque, families, 0);
             warm.push_back(double(timer.nsecsElapsed()) / 1e6);
-            ClearGlyphCache();
+            TFaceRegistry::instance().glyphCache().clear();
             timer.restart();
             enginePaint(opaque, families, 0);
             cold.push_back(double(timer.nsecsElapsed()) / 1e6);
         }
-        ClearGlyphCache();
+        TFaceRegistry::instance().glyphCache().clear();
         enginePaint(opaque, families, 0);
         const double w = median(warm);
         const double c = median(cold);
         std::printf(
             "paint of %d upright rows on RGB32, rgba %-4s (%d coloured pixels): engine %.3f ms, from an "
             "empty glyph cache %.3f ms, cache after one paint %lld KiB\n",
-            kRows, order, colouredPixels(opaque), w, c, GlyphCacheBytes() / 1024);
+            kRows, order, colouredPixels(opaque), w, c,
+            TFaceRegistry::instance().glyphCache().bytes() / 1024);
         if (warmGrey == 0) {
             warmGrey = w;
             coldGrey = c;

@@ -9,6 +9,7 @@
 #include "platform/gdi/drawtext.h"
 #include "platform/gdi/face.h"
 #include "platform/gdi/facecatalogue.h"
+#include "platform/gdi/faceregistry.h"
 #include "platform/gdi/fontmapper.h"
 
 #include <QDir>
@@ -70,9 +71,10 @@ void drawThrough(const Request &r, const QString &family, QPainter &painter)
     }
 }
 
-void drawFace(TFace *face)
+void drawFace(const TFaceHandle &handle)
 {
-    if (!face->isValid())
+    TFace *face = handle.get();
+    if (!face || !face->isValid())
         return;
     std::vector<TShapedGlyph> glyphs;
     for (const QString &sample : kSamples) {
@@ -156,9 +158,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         info.file = QFile::encodeName(scalable ? path : bitmapPath);
         info.scalable = scalable;
         info.pixelSize = 13;
-        drawFace(TFace::open(info));
+        drawFace(TFaceRegistry::instance().open(info));
         ::unlink(info.file.constData());
     }
-    TFace::forgetChangedFaces();
+    TFaceRegistry::instance().forget(TForget::ChangedFiles);
     return 0;
 }

@@ -68,23 +68,19 @@ void TFontGrid::UpdateRowHeights(TDrawGrid &grid, const GridSample &sample, Rows
     upright.orientation = 0;
     const qint32 rows = std::max<qint32>(0, grid.RowCount() - 1);
     const bool needWidths = TurnedHeightNeedsWidth(sample.font.escapement);
-    const bool reuse = m_upright.font == upright && m_upright.sample.text == text &&
-                       m_upright.listGeneration == m_fonts.Generation() &&
+    const Stamp now = stamp();
+    const bool reuse = m_upright.font == upright && m_upright.sample.text == text && m_upright.stamp == now &&
                        qint32(m_upright.sizes.size()) == rows && (m_upright.widths || !needWidths) &&
                        // Rows still waiting to be shaped are measured
                        // faster without widths when none are needed.
                        (needWidths || m_upright.pending == 0);
     if (!reuse) {
         m_upright.font = upright;
-        m_upright.listGeneration = m_fonts.Generation();
+        m_upright.stamp = now;
         m_upright.sizes.assign(size_t(rows), std::nullopt);
         m_upright.widths = needWidths;
         m_upright.pending = rows;
         m_upright.next = 0;
-        if (m_chosenGeneration != m_fonts.Generation() || qint32(m_chosen.size()) < rows) {
-            m_chosen.assign(size_t(rows), Chosen{});
-            m_chosenGeneration = m_fonts.Generation();
-        }
     }
     m_upright.sample = GridSample{sample.font, text};
     m_upright.values = sample.font;
@@ -112,17 +108,22 @@ void TFontGrid::UpdateRowHeights(TDrawGrid &grid, const GridSample &sample, Rows
     grid.Invalidate();
 }
 
+TFontGrid::Stamp TFontGrid::stamp() const
+{
+    return Stamp{m_fonts.Generation(), TFaceCatalogue::generation()};
+}
+
 void TFontGrid::forgetMeasures()
 {
     m_upright.sizes.clear();
     m_upright.pending = 0;
-    m_upright.listGeneration = ~quint64(0);
-    m_chosenGeneration = ~quint64(0);
+    m_upright.stamp = Stamp();
+    m_chosenStamp = Stamp();
 }
 
 bool TFontGrid::pendingHoldsFor(const TDrawGrid &grid) const
 {
-    return m_upright.pending > 0 && m_upright.listGeneration == m_fonts.Generation() &&
+    return m_upright.pending > 0 && m_upright.stamp == stamp() &&
            qint32(m_upright.sizes.size()) == std::max<qint32>(0, grid.RowCount() - 1);
 }
 
@@ -193,7 +194,12 @@ qint32 TFontGrid::measureRange(TDrawGrid &grid, qint32 first, qint32 last, const
 {
     if (first > last)
         return first;
-    const auto catalogue = TFaceCatalogue::current();
+    // The faces chosen hold for the stamp they were chosen under.
+    const Stamp now = stamp();
+    if (m_chosenStamp != now || m_chosen.size() < m_upright.sizes.size()) {
+        m_chosen.assign(m_upright.sizes.size(), Chosen{});
+        m_chosenStamp = now;
+    }
     const int header = grid.RowHeights(0);
     std::vector<int> heights;
     heights.reserve(size_t(last - first + 1));
@@ -206,7 +212,7 @@ qint32 TFontGrid::measureRange(TDrawGrid &grid, qint32 first, qint32 last, const
                 break;
             std::optional<QSize> &size = m_upright.sizes[size_t(i)];
             if (!size) {
-                size = measureUpright(i, catalogue);
+                size = measureUpright(i);
                 --m_upright.pending;
             }
             heights.push_back(rowHeight(*size, header));
@@ -222,7 +228,7 @@ qint32 TFontGrid::measureRange(TDrawGrid &grid, qint32 first, qint32 last, const
     return i;
 }
 
-QSize TFontGrid::measureUpright(qint32 index, const std::shared_ptr<const TFaceCatalogue> &catalogue)
+QSize TFontGrid::measureUpright(qint32 index)
 {
     const QString &text = m_upright.sample.text;
     if (text.isEmpty()) {
@@ -234,7 +240,7 @@ QSize TFontGrid::measureUpright(qint32 index, const std::shared_ptr<const TFaceC
     // is checked against the font values alone.
     const TLogFont &values = m_upright.values;
     Chosen &chosen = m_chosen[size_t(index)];
-    if (chosen.choice.catalogue != catalogue || !ChoiceHoldsFor(chosen.choice, chosen.madeFor, values)) {
+    if (!chosen.choice.catalogue || !ChoiceHoldsFor(chosen.choice, chosen.madeFor, values)) {
         TLogFont lf = values;
         lf.faceName = m_fonts.Strings(int(index));
         chosen.choice = ChooseFont(lf);

@@ -101,14 +101,26 @@ public:
 private:
     const TFontList &m_fonts;
     TCanvas m_measure;
+    // What the kept measures were made under: the list as it was (row n
+    // shows its entry n - 1), and the face registry's generation, which
+    // moves whenever the catalogue is listed afresh or faces are forgotten.
+    // The kept heights and chosen faces hold for their stamp only.
+    struct Stamp
+    {
+        quint64 list = ~quint64(0);
+        quint64 faces = 0;
+        friend bool operator==(const Stamp &, const Stamp &) = default;
+    };
+    Stamp stamp() const;
     // The upright extents (before turning) of the last rebuild, by row, and
     // what they were measured for: the sample's values with the angles left
-    // out, its text, and the list as it was. The escapement and the orientation only turn the
-    // measured block, so a change of either needs no new measurement.
+    // out, its text, and the stamp. The escapement and the orientation only
+    // turn the measured block, so a change of either needs no new
+    // measurement.
     struct Upright
     {
         SampleFontSettings font;
-        quint64 listGeneration = 0;
+        Stamp stamp;
         // By row from 1 on; none for a row that waits to be measured.
         std::vector<std::optional<QSize>> sizes;
         // Whether sizes hold the widths: a level or upside-down sample's
@@ -135,7 +147,7 @@ private:
     qint32 measureRange(TDrawGrid &grid, qint32 first, qint32 last, const QElapsedTimer *clock = nullptr,
                         qint64 budgetNs = 0);
     bool measurePending(TDrawGrid &grid, const QElapsedTimer &clock, qint64 budgetNs);
-    QSize measureUpright(qint32 index, const std::shared_ptr<const TFaceCatalogue> &catalogue);
+    QSize measureUpright(qint32 index);
     int rowHeight(QSize size, int header) const;
     void forgetMeasures();
     bool pendingHoldsFor(const TDrawGrid &grid) const;
@@ -143,18 +155,18 @@ private:
     static qint32 pageRows(const TDrawGrid &grid);
     // The face the mapper chose for each row, and the font it was chosen
     // for: a new size (or anything else that does not change the choice)
-    // maps the same face again without choosing.
+    // maps the same face again without choosing. Kept for their stamp.
     struct Chosen
     {
         TFontChoice choice;
         TLogFont madeFor; // without the face name
         // The sample measured in the chosen face's units.
-        const TFace *unitsFace = nullptr;
+        TFaceHandle unitsFace;
         QString unitsText;
         TTextLayout::UnitMeasure units;
     };
     std::vector<Chosen> m_chosen;
-    quint64 m_chosenGeneration = ~quint64(0);
+    Stamp m_chosenStamp;
 };
 
 } // namespace kv

@@ -19,7 +19,7 @@ bool FontDrawsText(const TFontHandle &font, const QString &text)
     }
     if (drawn.isEmpty())
         return true;
-    TFace *face = font.mapped().face;
+    TFace *face = font.mapped().face.get();
     return face && face->drawsEveryCharacter(drawn);
 }
 

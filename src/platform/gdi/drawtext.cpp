@@ -3,11 +3,12 @@
 
 #include "platform/gdi/canvas.h"
 #include "platform/gdi/face.h"
+#include "platform/gdi/faceregistry.h"
 #include "platform/gdi/fonthandle.h"
 #include "platform/gdi/fontmapper.h"
+#include "platform/gdi/glyphcache.h"
 #include "platform/gdi/textlayout.h"
 
-#include <QHash>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
@@ -30,108 +31,6 @@ std::unique_ptr<TFontHandle> fontFromQFont(const QFont &font)
     const int height = -std::max(1, int(std::lround(pixels)));
     return CreateFont(qint16(height), 0, 0, 0, qint16(font.weight()), font.italic() ? 1 : 0,
                       font.underline() ? 1 : 0, font.strikeOut() ? 1 : 0, 1, 0, 0, 0, 0, font.family());
-}
-
-struct GlyphKey
-{
-    const TFace *face;
-    quint32 glyph;
-    qint32 em64;
-    qint32 matrix[4]; // 1/4096
-    quint8 quarterX;
-    quint8 quarterY;
-    quint16 mode; // bold, antialias, hinting, autohint, hint style, sub-pixel order and filter
-    QRgb colour;
-    friend bool operator==(const GlyphKey &, const GlyphKey &) = default;
-};
-
-size_t qHash(const GlyphKey &k, size_t seed = 0)
-{
-    return qHashMulti(seed, quintptr(k.face), k.glyph, k.em64, k.matrix[0], k.matrix[1], k.matrix[2],
-                      k.matrix[3], k.quarterX, k.quarterY, k.mode, k.colour);
-}
-
-struct CachedGlyph
-{
-    // Premultiplied, in the key's colour; null for a glyph without ink. For
-    // a sub-pixel glyph the ink of each stripe (colour times the stripe's
-    // coverage c) with no alpha, drawn with CompositionMode_Plus; null for
-    // black.
-    QImage image;
-    // Sub-pixel glyphs, drawn with CompositionMode_Multiply before the
-    // image: alpha the largest coverage m of the pixel's stripes, each
-    // channel m - c. On an opaque pixel this leaves background times
-    // (1 - c) in each channel, so that with the image each channel is
-    // background times (1 - c) plus colour times c; on a pixel of any alpha
-    // whose stripes are covered alike it is the usual blend over it.
-    QImage mask;
-    QPoint offset;
-};
-
-struct GlyphCache
-{
-    QHash<GlyphKey, CachedGlyph> glyphs;
-    qint64 bytes = 0;
-};
-
-GlyphCache &glyphCache()
-{
-    static GlyphCache cache;
-    return cache;
-}
-
-const CachedGlyph &renderedGlyph(const TMappedFont &m, const GlyphKey &key, const TRasterRequest &request)
-{
-    GlyphCache &cache = glyphCache();
-    auto it = cache.glyphs.constFind(key);
-    if (it != cache.glyphs.constEnd())
-        return it.value();
-    CachedGlyph glyph;
-    TGlyphRaster raster;
-    if (m.face->rasterize(key.glyph, request, raster) && raster.colour) {
-        glyph.image = std::move(raster.image);
-        glyph.offset = raster.offset;
-    } else if (raster.subpixel) {
-        const QSize size = raster.image.size();
-        const int alpha = qAlpha(key.colour);
-        const int red = qRed(key.colour);
-        const int green = qGreen(key.colour);
-        const int blue = qBlue(key.colour);
-        const bool black = red == 0 && green == 0 && blue == 0;
-        glyph.mask = QImage(size, QImage::Format_ARGB32_Premultiplied);
-        if (!black)
-            glyph.image = QImage(size, QImage::Format_ARGB32_Premultiplied);
-        for (int y = 0; y < size.height(); ++y) {
-            const auto *in = reinterpret_cast<const QRgb *>(raster.image.constScanLine(y));
-            auto *mask = reinterpret_cast<QRgb *>(glyph.mask.scanLine(y));
-            auto *ink = black ? nullptr : reinterpret_cast<QRgb *>(glyph.image.scanLine(y));
-            for (int x = 0; x < size.width(); ++x) {
-                // Coverage of each stripe, times the colour's own alpha.
-                const int r = qRed(in[x]) * alpha / 255;
-                const int g = qGreen(in[x]) * alpha / 255;
-                const int b = qBlue(in[x]) * alpha / 255;
-                const int most = std::max({r, g, b});
-                mask[x] = qRgba(most - r, most - g, most - b, most);
-                if (ink)
-                    ink[x] = qRgba(red * r / 255, green * g / 255, blue * b / 255, 0);
-            }
-        }
-        glyph.offset = raster.offset;
-    } else if (!raster.image.isNull()) {
-        QImage coloured(raster.image.size(), QImage::Format_ARGB32_Premultiplied);
-        coloured.fill(QColor::fromRgba(key.colour));
-        coloured.setAlphaChannel(raster.image);
-        glyph.image = std::move(coloured);
-        glyph.offset = raster.offset;
-    }
-    const qint64 bytes =
-        glyph.image.sizeInBytes() + glyph.mask.sizeInBytes() + qint64(sizeof(GlyphKey) + sizeof(CachedGlyph));
-    if (cache.bytes + bytes > kGlyphCacheBytes) {
-        cache.glyphs.clear();
-        cache.bytes = 0;
-    }
-    cache.bytes += bytes;
-    return cache.glyphs.insert(key, std::move(glyph)).value();
 }
 
 // Whether the painter draws into pixels of red, green and blue channels (an
@@ -178,6 +77,7 @@ int DrawText(TCanvas &canvas, const QString &text, QRect &rect, unsigned format)
     const TMappedFont &m = font->mapped();
     if (!painter || layout->lines().empty())
         return layout->height();
+    TFace *face = m.face.get();
 
     painter->save();
     if (!(format & DT_NOCLIP))
@@ -195,11 +95,11 @@ int DrawText(TCanvas &canvas, const QString &text, QRect &rect, unsigned format)
 
     // Rendered glyphs on raster surfaces under a translation at most.
     const QPaintEngine *engine = painter->paintEngine();
-    const bool rendered = m.face && !m.bitmap && engine && engine->type() == QPaintEngine::Raster &&
+    const bool rendered = face && !m.bitmap && engine && engine->type() == QPaintEngine::Raster &&
                           base.type() <= QTransform::TxTranslate;
     // Elsewhere colour glyphs are rendered upright at the device's scale
     // (at most 8 device pixels to one of the layout).
-    const bool colourGlyphs = !rendered && m.face && !m.bitmap && m.face->hasColourGlyphs();
+    const bool colourGlyphs = !rendered && face && !m.bitmap && face->hasColourGlyphs();
     double deviceScale = 1;
     TRasterRequest colourRequest;
     if (colourGlyphs) {
@@ -211,7 +111,7 @@ int DrawText(TCanvas &canvas, const QString &text, QRect &rect, unsigned format)
         colourRequest.hinting = false;
     }
     TRasterRequest request;
-    GlyphKey key{};
+    TGlyphKey key;
     if (rendered) {
         const double angle = (m.escapement + m.orientation) * M_PI / 180.0;
         const double c = std::cos(angle);
@@ -251,12 +151,13 @@ int DrawText(TCanvas &canvas, const QString &text, QRect &rect, unsigned format)
     double underlineThickness = 1;
     double strikeTop = 0;
     double strikeThickness = 1;
-    if (m.face) {
-        underlineThickness = std::max(1.0, std::round(m.face->underlineThickness() * sy));
-        underlineCentre = -m.face->underlinePosition() * sy;
-        strikeThickness = std::max(1.0, std::round(m.face->strikeOutThickness() * sy));
-        strikeTop = -m.face->strikeOutPosition() * sy;
+    if (face) {
+        underlineThickness = std::max(1.0, std::round(face->underlineThickness() * sy));
+        underlineCentre = -face->underlinePosition() * sy;
+        strikeThickness = std::max(1.0, std::round(face->strikeOutThickness() * sy));
+        strikeTop = -face->strikeOutPosition() * sy;
     }
+    TGlyphCache &cache = TFaceRegistry::instance().glyphCache();
 
     for (size_t i = 0; i < layout->lines().size(); ++i) {
         const TLayoutLine &line = layout->lines()[i];
@@ -266,7 +167,7 @@ int DrawText(TCanvas &canvas, const QString &text, QRect &rect, unsigned format)
             painter->setTransform(block);
             painter->fillRect(QRectF(0, top, std::ceil(line.width - 1e-6), lineHeight), canvas.brushColor());
         }
-        if (!m.face || !m.face->isValid())
+        if (!face || !face->isValid())
             continue;
         if (rendered) {
             painter->setTransform(QTransform());
@@ -293,7 +194,7 @@ int DrawText(TCanvas &canvas, const QString &text, QRect &rect, unsigned format)
                 key.quarterY = quint8(int(qy) - py * steps);
                 request.dx = double(key.quarterX) / steps;
                 request.dy = -double(key.quarterY) / steps;
-                const CachedGlyph &glyph = renderedGlyph(m, key, request);
+                const TCachedGlyph &glyph = cache.glyph(*face, key, request);
                 const QPoint at = QPoint(px, py) + glyph.offset;
                 if (!glyph.mask.isNull()) {
                     use(QPainter::CompositionMode_Multiply);
@@ -316,14 +217,14 @@ int DrawText(TCanvas &canvas, const QString &text, QRect &rect, unsigned format)
                 // rendered at the device's resolution, turned and placed as
                 // the outline would be.
                 TGlyphRaster raster;
-                if (m.face->rasterize(g.glyph, colourRequest, raster) && raster.colour) {
+                if (face->rasterize(g.glyph, colourRequest, raster) && raster.colour) {
                     painter->setTransform(QTransform::fromScale(1 / deviceScale, 1 / deviceScale) * turn *
                                           QTransform::fromTranslate(g.x, baseline - g.y) * block);
                     painter->drawImage(raster.offset, raster.image);
                     continue;
                 }
             }
-            const QPainterPath &path = m.face->glyphPath(g.glyph, m.syntheticBold);
+            const QPainterPath &path = face->glyphPath(g.glyph, m.syntheticBold);
             if (path.isEmpty())
                 continue;
             painter->setTransform(glyphScale * turn * QTransform::fromTranslate(g.x, baseline - g.y) * block);
@@ -340,17 +241,6 @@ int DrawText(TCanvas &canvas, const QString &text, QRect &rect, unsigned format)
     }
     painter->restore();
     return layout->height();
-}
-
-void ClearGlyphCache()
-{
-    glyphCache().glyphs.clear();
-    glyphCache().bytes = 0;
-}
-
-qint64 GlyphCacheBytes()
-{
-    return glyphCache().bytes;
 }
 
 } // namespace kv

@@ -21,8 +21,9 @@ constexpr unsigned DT_CALCRECT = 0x400;
 //
 // On a raster surface under no more than a translation (a screen, an
 // image), glyphs of outline faces are rendered by FreeType at their size
-// with the font's hinting and antialiasing and kept in a bounded cache (by
-// face, glyph, size, angle, quality, colour and quarter-pixel position);
+// with the font's hinting and antialiasing and kept in the face registry's
+// bounded glyph cache (by face, glyph, size, angle, quality, colour and
+// quarter-pixel position; see glyphcache.h);
 // elsewhere (printers, scaled painters) and for bitmap faces they are filled
 // as outlines. Where the face's fontconfig settings give a sub-pixel order
 // (rgb, bgr, vrgb, vbgr), upright antialiased text on an image, pixmap or
@@ -30,11 +31,5 @@ constexpr unsigned DT_CALCRECT = 0x400;
 // filter, and blended channel by channel on opaque pixels; turned text,
 // printers and the rest stay grayscale. Measuring is the same either way.
 int DrawText(TCanvas &canvas, const QString &text, QRect &rect, unsigned format);
-
-// The rendered glyphs kept: dropped all at once when they pass kGlyphCacheBytes,
-// and when faces are closed.
-constexpr qint64 kGlyphCacheBytes = 16 * 1024 * 1024;
-void ClearGlyphCache();
-qint64 GlyphCacheBytes();
 
 } // namespace kv

@@ -3,8 +3,8 @@
 
 #include "platform/gdi/bidi.h"
 #include "platform/gdi/codepoint.h"
-#include "platform/gdi/drawtext.h"
 #include "platform/gdi/facecatalogue.h"
+#include "platform/gdi/faceregistry.h"
 #include "platform/gdi/fontfile.h"
 #include "platform/gdi/freetypeface.h"
 #include "platform/gdi/sfnttables.h"
@@ -12,7 +12,6 @@
 #include <QHash>
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 namespace kv {
 
@@ -32,42 +31,6 @@ struct TFace::Loaded
 
 namespace {
 
-// Faces by path and index. A face is never deleted, as font handles hold it;
-// one whose file changed is closed and kept here until the process ends.
-struct OpenFaces
-{
-    struct KeyHash
-    {
-        size_t operator()(const std::pair<QByteArray, int> &key) const
-        {
-            return size_t(qHashMulti(0, key.first, key.second));
-        }
-    };
-    std::unordered_map<std::pair<QByteArray, int>, std::unique_ptr<TFace>, KeyHash> byFile;
-    std::vector<std::unique_ptr<TFace>> closed;
-};
-
-OpenFaces &openFaces()
-{
-    static OpenFaces faces;
-    return faces;
-}
-
-// The faces that hold their loaded state, from the one used last. Trivially
-// destructible, so faces destroyed at exit may still unlink themselves.
-struct LoadedFaces
-{
-    TFace *newest = nullptr;
-    TFace *oldest = nullptr;
-    int count = 0;
-};
-
-LoadedFaces &loadedFaces()
-{
-    static LoadedFaces faces;
-    return faces;
-}
-
 // Line breaks and characters that are never drawn need no glyph.
 bool neverDrawn(char32_t c)
 {
@@ -79,92 +42,21 @@ bool neverDrawn(char32_t c)
 
 TFace::TFace() = default;
 
-TFace *TFace::open(const TFaceInfo &info)
-{
-    OpenFaces &faces = openFaces();
-    const auto key = std::make_pair(info.file, info.index);
-    auto it = faces.byFile.find(key);
-    if (it != faces.byFile.end()) {
-        // The same version of the file: the face opened before.
-        TFace *face = it->second.get();
-        TFileIdentity now;
-        const bool exists = TFontFile::identityOf(info.file, now);
-        if (!face->m_closed && exists == face->m_hadFile && (!exists || now == face->m_identity))
-            return face;
-        face->close();
-        faces.closed.push_back(std::move(it->second));
-        faces.byFile.erase(it);
-    }
-    std::unique_ptr<TFace> face(new TFace);
-    face->openFile(info);
-    if (face->m_valid)
-        face->touch();
-    else
-        face->unload();
-    TFace *out = face.get();
-    faces.byFile.emplace(key, std::move(face));
-    return out;
-}
-
-int TFace::forgetChangedFaces()
-{
-    OpenFaces &faces = openFaces();
-    int count = 0;
-    for (auto it = faces.byFile.begin(); it != faces.byFile.end();) {
-        TFace *face = it->second.get();
-        TFileIdentity now;
-        const bool exists = TFontFile::identityOf(it->first.first, now);
-        if (exists == face->m_hadFile && (!exists || now == face->m_identity) &&
-            !(face->m_file && face->m_file->changed())) {
-            ++it;
-            continue;
-        }
-        face->close();
-        faces.closed.push_back(std::move(it->second));
-        it = faces.byFile.erase(it);
-        ++count;
-    }
-    if (count > 0)
-        ClearGlyphCache();
-    return count;
-}
-
 TFace::~TFace()
 {
-    close();
+    unload();
 }
 
-int TFace::loadedFaceCount()
+bool TFace::isStillFile(const QByteArray &path) const
 {
-    return loadedFaces().count;
+    TFileIdentity now;
+    const bool exists = TFontFile::identityOf(path, now);
+    return exists == m_hadFile && (!exists || now == m_identity);
 }
 
 void TFace::touch()
 {
-    LoadedFaces &list = loadedFaces();
-    if (list.newest == this)
-        return;
-    const bool listed = m_older || m_newer || list.oldest == this;
-    if (listed) {
-        // Out of its place...
-        if (m_older)
-            m_older->m_newer = m_newer;
-        else
-            list.oldest = m_newer;
-        m_newer->m_older = m_older; // not the newest, so it has a newer one
-    } else {
-        ++list.count;
-    }
-    // ... to the front.
-    m_older = list.newest;
-    m_newer = nullptr;
-    if (list.newest)
-        list.newest->m_newer = this;
-    list.newest = this;
-    if (!list.oldest)
-        list.oldest = this;
-    while (list.count > kLoadedFaces && list.oldest != this)
-        list.oldest->unload();
+    TFaceRegistry::instance().touch(*this);
 }
 
 bool TFace::load()
@@ -186,29 +78,8 @@ bool TFace::load()
 
 void TFace::unload()
 {
-    LoadedFaces &list = loadedFaces();
-    if (m_older || m_newer || list.oldest == this) {
-        if (m_older)
-            m_older->m_newer = m_newer;
-        else
-            list.oldest = m_newer;
-        if (m_newer)
-            m_newer->m_older = m_older;
-        else
-            list.newest = m_older;
-        m_older = nullptr;
-        m_newer = nullptr;
-        --list.count;
-    }
+    TFaceRegistry::instance().unlinkLoaded(*this);
     m_loaded.reset();
-}
-
-void TFace::close()
-{
-    unload();
-    m_file.reset();
-    m_valid = false;
-    m_closed = true;
 }
 
 void TFace::openFile(const TFaceInfo &info)

@@ -18,9 +18,10 @@ namespace kv {
 struct TFaceInfo;
 class TFreeTypeFace;
 
-// A face opened once per process and kept for the process's lifetime. Its
-// file is read through TFontFile (pread, never mapped), so a file that
-// changes or vanishes gives failed reads rather than a crash. Outline faces
+// A face, owned by the face registry (faceregistry.h), which hands it out
+// as a TFaceHandle and frees it when its file changes. Its file is read
+// through TFontFile (pread, never mapped), so a file that changes or
+// vanishes gives failed reads rather than a crash. Outline faces
 // (TrueType, OpenType) are shaped with HarfBuzz (TShaper) from their tables
 // (TSfntTables): those that shaping and the metrics need are read ahead in
 // a few reads when the face is opened, any other one when HarfBuzz first
@@ -31,7 +32,7 @@ class TFreeTypeFace;
 //
 // What a face keeps for good is small: its metrics and what it is. Its
 // tables, HarfBuzz and FreeType objects and outlines are loaded state, kept
-// for the kLoadedFaces faces used last (process-wide) and let go of for the
+// for the TFaceRegistry::kLoadedFaces faces used last and let go of for the
 // others; a face used again loads them again from its file, which must
 // still be the version it was opened from (else it draws nothing, as a
 // changed file does). So a catalogue of any size costs memory for the faces
@@ -39,32 +40,14 @@ class TFreeTypeFace;
 class TFace final
 {
 public:
-    // The face of this catalogue entry; never null. A file that cannot be
-    // opened gives an empty face that has no glyphs and draws nothing. The
-    // same file and index give the same face while the file is unchanged.
-    static TFace *open(const TFaceInfo &info);
     ~TFace();
     TFace(const TFace &) = delete;
     TFace &operator=(const TFace &) = delete;
 
-    // Closes every open face whose file has changed or is gone since it was
-    // opened: such a face lets go of its file and tables and draws nothing
-    // from then on (font handles that still hold it stay safe to use), and
-    // the next open() of that file and index reads the file afresh. Called
-    // after fontconfig's view of the fonts has been brought up to date, before
-    // the next rebuild. Returns the number of faces closed.
-    static int forgetChangedFaces();
-
-    // How many faces keep their loaded state at most, and (for tests and
-    // benchmarks) how many do now.
-    static constexpr int kLoadedFaces = 256;
-    static int loadedFaceCount();
     // Whether this face holds its loaded state now.
     bool isLoaded() const { return m_loaded != nullptr; }
 
     bool isValid() const { return m_valid; }
-    // Closed by forgetChangedFaces(); the catalogue opens the entry again.
-    bool isClosed() const { return m_closed; }
     // Fixed-size bitmap strikes only; scaled by whole multiples.
     bool isBitmap() const { return m_metrics.bitmap; }
     // Design units per em (for bitmap faces: per strike size).
@@ -113,11 +96,17 @@ public:
     bool drawsEveryCharacter(const QString &text);
 
 private:
+    friend class TFaceRegistry;
     // The state a face loads from its file and lets go of (see face.cpp).
     struct Loaded;
 
     TFace();
     void openFile(const TFaceInfo &info);
+    // Whether the path still names the version of the file the face was
+    // opened from (or still names none, when there was none).
+    bool isStillFile(const QByteArray &path) const;
+    // A read has found the file changed since.
+    bool readsFailed() const { return m_file && m_file->changed(); }
     std::unique_ptr<Loaded> loadSfnt(const QByteArray &first = {});
     std::unique_ptr<Loaded> loadFreeTypeOnly();
     TFreeTypeFace *freeType();
@@ -126,7 +115,6 @@ private:
     void readCharacters();
     bool hasCharacter(char32_t c) const;
     void readLineMetrics();
-    void close();
     // The loaded state, loaded again when it was let go of; false when the
     // face has none (invalid, closed, or its file no longer the version it
     // was opened from). Marks the face as used last.
@@ -139,7 +127,6 @@ private:
     TFileIdentity m_identity; // and was this version
     int m_index = 0;
     bool m_valid = false;
-    bool m_closed = false;
     bool m_sfnt = false; // shaped with HarfBuzz
     TFaceMetrics m_metrics;
     int m_strike = -1; // FreeType bitmap faces: the strike chosen when first opened
@@ -155,7 +142,7 @@ private:
     bool m_charactersRead = false;
 
     bool m_loadFailed = false; // loading it again failed; it is not tried again
-    TFace *m_newer = nullptr;  // in the list of loaded faces, by last use
+    TFace *m_newer = nullptr;  // in the registry's list of loaded faces, by last use
     TFace *m_older = nullptr;
     std::unique_ptr<Loaded> m_loaded;
 };

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/gdi/facecatalogue.h"
 
-#include "platform/gdi/face.h"
+#include "platform/gdi/faceregistry.h"
 #include "platform/gdi/fontconfiguration.h"
 
 #include <algorithm>
@@ -175,7 +175,7 @@ std::shared_ptr<TFaceCatalogue> TFaceCatalogue::list(void *fcConfig)
         out->m_faces.push_back(std::move(face));
         out->m_patterns.push_back(font);
     }
-    out->m_open.assign(out->m_faces.size(), nullptr);
+    out->m_open.assign(out->m_faces.size(), TFaceHandle());
     out->m_render.resize(out->m_faces.size());
     return out;
 }
@@ -194,7 +194,14 @@ std::shared_ptr<const TFaceCatalogue> TFaceCatalogue::current()
     c.fontSet = fontSet;
     c.stamps = stampsOf(config);
     c.catalogue = list(config);
+    TFaceRegistry::instance().forget(TForget::CatalogueRefilled);
     return c.catalogue;
+}
+
+quint64 TFaceCatalogue::generation()
+{
+    (void)current();
+    return TFaceRegistry::instance().generation();
 }
 
 bool TFaceCatalogue::bringUpToDate()
@@ -215,9 +222,8 @@ bool TFaceCatalogue::bringUpToDate()
     }
     if (!stale)
         return false;
-    // The old catalogue goes here, and with it its references to faces.
+    // The old catalogue goes here, and the faces of changed files with it.
     current();
-    TFace::forgetChangedFaces();
     return true;
 }
 
@@ -282,13 +288,13 @@ void *TFaceCatalogue::fontPattern(int faceIndex) const
     return faceIndex >= 0 && size_t(faceIndex) < m_patterns.size() ? m_patterns[size_t(faceIndex)] : nullptr;
 }
 
-TFace *TFaceCatalogue::openFace(int faceIndex) const
+TFaceHandle TFaceCatalogue::openFace(int faceIndex) const
 {
     if (faceIndex < 0 || size_t(faceIndex) >= m_faces.size())
-        return nullptr;
-    TFace *&face = m_open[size_t(faceIndex)];
-    if (!face || face->isClosed())
-        face = TFace::open(m_faces[size_t(faceIndex)]);
+        return {};
+    TFaceHandle &face = m_open[size_t(faceIndex)];
+    if (!face)
+        face = TFaceRegistry::instance().open(m_faces[size_t(faceIndex)]);
     return face;
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/gdi/facehandle.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QString>
@@ -9,8 +11,6 @@
 #include <vector>
 
 namespace kv {
-
-class TFace;
 
 // One face (one file and index) as fontconfig lists it.
 struct TFaceInfo
@@ -67,15 +67,22 @@ class TFaceCatalogue final
 public:
     // The catalogue of the catalogue's fontconfig configuration (see
     // fontconfiguration.h; fontconfig's current one unless the program split
-    // them). Listed again when that configuration or its font set changes.
+    // them). Listed again when that configuration or its font set changes;
+    // listing afresh tells the face registry that the catalogue was
+    // refilled (TForget::CatalogueRefilled), which closes the faces whose
+    // files changed or are gone.
     static std::shared_ptr<const TFaceCatalogue> current();
     // Brings fontconfig's view of the installed fonts up to date: when a
     // font folder or a configuration file changed since the catalogue was
     // listed (a font installed or removed meanwhile), fontconfig reloads its
-    // configuration and scans again, the next current() lists afresh, and
-    // the text engine closes the faces whose files are gone. Returns whether
-    // anything had changed.
+    // configuration and scans again, and the catalogue is listed afresh.
+    // Returns whether anything had changed.
     static bool bringUpToDate();
+    // The face registry's generation once the catalogue is current: it
+    // moves whenever the catalogue is listed afresh or faces are forgotten.
+    // What is chosen from the catalogue or derived from its faces and kept
+    // holds while it stands.
+    static quint64 generation();
 
     const std::vector<TFaceInfo> &faces() const { return m_faces; }
     const std::vector<TFamilyInfo> &families() const { return m_families; }
@@ -93,8 +100,10 @@ public:
     // languages); null for an index out of range.
     void *fontPattern(int faceIndex) const;
 
-    // The opened face of an entry of faces(); opened on first use.
-    TFace *openFace(int faceIndex) const;
+    // The opened face of an entry of faces(); opened on first use, and
+    // again once the registry has forgotten it. Null for an index out of
+    // range.
+    TFaceHandle openFace(int faceIndex) const;
     // The first existing family fontconfig's configuration gives as a
     // substitute for this name (its aliases, before any generic family), or -1.
     int aliasFamily(const QString &name) const;
@@ -119,7 +128,7 @@ private:
     QHash<QString, int> m_exact;
     QHash<QString, int> m_caseless;
     // Filled on first use; the catalogue is used from the GUI thread only.
-    mutable std::vector<TFace *> m_open;
+    mutable std::vector<TFaceHandle> m_open;
     std::vector<void *> m_patterns; // the FcPattern of each face, owned by m_config
     mutable std::vector<std::unique_ptr<TRenderSettings>> m_render;
     mutable QHash<QString, int> m_aliases;

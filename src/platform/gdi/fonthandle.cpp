@@ -15,7 +15,8 @@ TFontHandle::~TFontHandle() = default;
 
 bool TFontHandle::drawsEveryCharacter(const QString &text) const
 {
-    return m_mapped.face && m_mapped.face->drawsEveryCharacter(text);
+    TFace *face = m_mapped.face.get();
+    return face && face->drawsEveryCharacter(text);
 }
 
 std::shared_ptr<const TTextLayout> TFontHandle::layout(const QString &text) const

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/gdi/facecatalogue.h"
+#include "platform/gdi/facehandle.h"
 #include "platform/gdi/logfont.h"
 
 #include <QString>
@@ -9,16 +10,15 @@
 
 namespace kv {
 
-class TFace;
 class TTextLayout;
 
 // What the font mapper made of a logical font: one face, its size in
 // pixels and the styles it adds itself.
 struct TMappedFont
 {
-    TFace *face = nullptr; // null when the catalogue has no face at all
-    QString family;        // the family chosen
-    QString style;         // the style name of the face chosen
+    TFaceHandle face; // null when the catalogue has no face at all
+    QString family;   // the family chosen
+    QString style;    // the style name of the face chosen
     QByteArray file;
     bool trueType = false;
     bool bitmap = false;

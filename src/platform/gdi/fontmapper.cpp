@@ -370,10 +370,11 @@ TFontChoice ChooseFont(const TLogFont &logFont)
     for (int faceIndex : family.faces)
         choice.heightMatters = choice.heightMatters || !catalogue.faces()[size_t(faceIndex)].scalable;
     choice.singleFace = family.faces.size() == 1;
-    choice.face = choice.faceIndex >= 0 ? catalogue.openFace(choice.faceIndex) : nullptr;
+    if (choice.faceIndex >= 0)
+        choice.face = catalogue.openFace(choice.faceIndex);
     if (choice.face && !choice.face->isValid())
-        choice.face = nullptr;
-    if (TFace *face = choice.face) {
+        choice.face = TFaceHandle();
+    if (TFace *face = choice.face.get()) {
         const TFaceInfo &info = catalogue.faces()[size_t(choice.faceIndex)];
         TFontChoice::Scale &scale = choice.scale;
         scale.unitsPerEm = face->unitsPerEm();
@@ -438,7 +439,7 @@ TMappedFont SizeFont(const TFontChoice &choice, const TLogFont &lf, TFontUse use
     const int weight = clampWeight(lf.weight);
     const bool wantsCell = lf.height >= 0;
     const int wanted = wantedPixels(lf);
-    TFace *face = choice.face;
+    TFace *face = choice.face.get();
 
     if (!face) {
         // Nothing to draw with: lines keep their height.
@@ -452,7 +453,7 @@ TMappedFont SizeFont(const TFontChoice &choice, const TLogFont &lf, TFontUse use
     }
 
     const TFontChoice::Scale &scale = choice.scale;
-    mapped.face = face;
+    mapped.face = choice.face;
     mapped.trueType = scale.trueType;
     mapped.bitmap = scale.bitmap;
     mapped.syntheticBold = weight >= 600 && scale.weight < 600;

@@ -31,7 +31,7 @@ struct TFontChoice
     std::shared_ptr<const TFaceCatalogue> catalogue;
     int familyIndex = -1; // -1 for an empty catalogue
     int faceIndex = -1;
-    TFace *face = nullptr;      // null when there is nothing to draw with
+    TFaceHandle face;           // null when there is nothing to draw with
     bool heightMatters = false; // the family has bitmap faces
     bool singleFace = false;    // the family has one face
     // What sizing reads of the face and its catalogue entry, kept here so

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/gdi/textlayout.h"
 
+#include "platform/gdi/face.h"
+#include "platform/gdi/faceregistry.h"
 #include "platform/gdi/fonthandle.h"
 
 #include <QHash>
@@ -12,63 +14,27 @@ namespace kv {
 
 namespace {
 
-// What measuring needs of a shaped line, in the face's units, by face and
-// text: its advance and how many glyphs advance (synthetic bold widens
-// those). Shaping works in design units, independent of the size, so a line
-// shaped once serves every size, angle and style the mapper makes of the
-// same face.
-struct LineMetrics
+TLineMetrics keep(const TFaceHandle &face, const QString &line, double advance,
+                  const std::vector<TShapedGlyph> &glyphs)
 {
-    double advance = 0;
-    int advancing = 0;
-};
-
-struct LineKey
-{
-    const TFace *face;
-    QString line;
-    bool operator==(const LineKey &other) const { return face == other.face && line == other.line; }
-};
-
-size_t qHash(const LineKey &key, size_t seed = 0)
-{
-    return qHashMulti(seed, key.face, key.line);
-}
-
-// Used from the GUI thread only. Bounded: past the limit it starts afresh
-// (a few samples of every family of a large catalogue fit).
-constexpr qsizetype kLinesKept = 1 << 17;
-
-QHash<LineKey, LineMetrics> &lineMetrics()
-{
-    static QHash<LineKey, LineMetrics> cache;
-    return cache;
-}
-
-LineMetrics keep(TFace *face, const QString &line, double advance, const std::vector<TShapedGlyph> &glyphs)
-{
-    LineMetrics metrics;
+    TLineMetrics metrics;
     metrics.advance = advance;
     for (const TShapedGlyph &g : glyphs)
         metrics.advancing += g.advance > 0 ? 1 : 0;
-    auto &cache = lineMetrics();
-    if (cache.size() >= kLinesKept)
-        cache.clear();
-    cache.insert(LineKey{face, line}, metrics);
+    TFaceRegistry::instance().shapedLines().keep(face, line, metrics);
     return metrics;
 }
 
-LineMetrics metricsOf(TFace *face, const QString &line)
+TLineMetrics metricsOf(const TFaceHandle &handle, const QString &line)
 {
-    if (!face->isValid())
-        return {}; // closed since: it shapes to nothing
-    const auto &cache = lineMetrics();
-    auto it = cache.constFind(LineKey{face, line});
-    if (it != cache.constEnd())
-        return it.value();
+    TFace *face = handle.get();
+    if (!face || !face->isValid())
+        return {}; // forgotten since, or never opened: it shapes to nothing
+    if (const TLineMetrics *kept = TFaceRegistry::instance().shapedLines().find(handle, line))
+        return *kept;
     std::vector<TShapedGlyph> glyphs;
     const double advance = face->shape(line, glyphs);
-    return keep(face, line, advance, glyphs);
+    return keep(handle, line, advance, glyphs);
 }
 
 bool isPlainLine(const QString &text)
@@ -83,19 +49,19 @@ bool isPlainLine(const QString &text)
 
 void TTextLayout::ForgetShapedLines()
 {
-    lineMetrics().clear();
+    TFaceRegistry::instance().shapedLines().clear();
 }
 
 qsizetype TTextLayout::ShapedLinesKept()
 {
-    return lineMetrics().size();
+    return TFaceRegistry::instance().shapedLines().size();
 }
 
-TTextLayout::UnitMeasure TTextLayout::MeasureUnits(TFace *face, const QString &text)
+TTextLayout::UnitMeasure TTextLayout::MeasureUnits(const TFaceHandle &face, const QString &text)
 {
     UnitMeasure out;
     const auto measureLine = [&](const QString &line) {
-        LineMetrics metrics;
+        TLineMetrics metrics;
         if (face && !line.isEmpty())
             metrics = metricsOf(face, line);
         out.lines.push_back({metrics.advance, metrics.advancing});
@@ -117,9 +83,9 @@ QSize TTextLayout::Measure(const TMappedFont &font, const UnitMeasure &units)
 {
     const int lineHeight = font.ascent + font.descent;
     double widest = 0;
-    if (font.face) {
+    if (const TFace *face = font.face.get()) {
         const double sx = font.unitScale * font.xScale;
-        const double bold = font.syntheticBold ? font.face->boldStrength() * sx : 0;
+        const double bold = font.syntheticBold ? face->boldStrength() * sx : 0;
         for (const auto &[advance, advancing] : units.lines) {
             // As the layout adds it: each glyph whose scaled advance is positive.
             const double shift = bold > 0 && sx > 0 ? bold * advancing : 0;
@@ -199,12 +165,13 @@ TTextLayout::TTextLayout(const TMappedFont &font, const QString &text)
     m_lines.resize(size_t(texts.size()));
     const double sx = font.unitScale * font.xScale;
     const double sy = font.unitScale;
-    const double bold = font.syntheticBold && font.face ? font.face->boldStrength() * sx : 0;
+    TFace *face = font.face.get();
+    const double bold = font.syntheticBold && face ? face->boldStrength() * sx : 0;
     for (qsizetype l = 0; l < texts.size(); ++l) {
         TLayoutLine &line = m_lines[size_t(l)];
-        if (!font.face)
+        if (!face)
             continue;
-        const double advance = font.face->shape(texts[l], line.glyphs);
+        const double advance = face->shape(texts[l], line.glyphs);
         keep(font.face, texts[l], advance, line.glyphs);
         double shift = 0;
         for (TShapedGlyph &g : line.glyphs) {

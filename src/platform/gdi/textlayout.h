@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/gdi/face.h"
+#include "platform/gdi/facehandle.h"
+#include "platform/gdi/shaper.h"
 
 #include <QSize>
 #include <QString>
@@ -44,9 +45,10 @@ public:
 
     // The size a layout of this text in this font would have (width(),
     // height()), without laying it out: the advance of each line is kept per
-    // face and text once it has been shaped, and shaping works in the face's
-    // units, so one shaping serves every size, angle, weight and style the
-    // mapper makes of that face.
+    // face and text once it has been shaped (by the face registry, see
+    // TShapedLines), and shaping works in the face's units, so one shaping
+    // serves every size, angle, weight and style the mapper makes of that
+    // face.
     static QSize Measure(const TMappedFont &font, const QString &text);
     // The same in two steps: the text's lines measured in a face's units
     // (advance, glyphs that advance), then scaled for a font of that face.
@@ -54,13 +56,15 @@ public:
     {
         std::vector<std::pair<double, int>> lines;
     };
-    static UnitMeasure MeasureUnits(TFace *face, const QString &text);
+    static UnitMeasure MeasureUnits(const TFaceHandle &face, const QString &text);
     static QSize Measure(const TMappedFont &font, const UnitMeasure &units);
     // The number of lines Measure counts in a text (its height over the
     // line height), without shaping.
     static int LineCount(const QString &text);
-    // Whoever closes faces forgets the kept advances first; for tests, the
-    // number of lines kept.
+    // The kept advances go when the face registry forgets faces or the
+    // catalogue is refilled (its generation moves). ForgetShapedLines drops
+    // them now, for measuring what a rebuild costs without them;
+    // ShapedLinesKept counts them, for tests.
     static void ForgetShapedLines();
     static qsizetype ShapedLinesKept();
 

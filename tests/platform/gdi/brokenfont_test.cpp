@@ -5,6 +5,7 @@
 #include "platform/gdi/canvas.h"
 #include "platform/gdi/drawtext.h"
 #include "platform/gdi/face.h"
+#include "platform/gdi/faceregistry.h"
 #include "platform/gdi/fonthandle.h"
 #include "platform/gdi/fontmapper.h"
 #include "support/drawntext.h"
@@ -150,7 +151,7 @@ TEST(BrokenFont, FileChangedAfterItWasOpened)
 
         // Told that fontconfig's view is up to date, the engine lets go of
         // the changed file; a file that is still there is read afresh.
-        TFace::forgetChangedFaces();
+        TFaceRegistry::instance().forget(TForget::ChangedFiles);
         const auto after = font(family);
         if (c.change == Change::OverwriteWithOther) {
             EXPECT_GT(inkPixels(font(family), kSample), 0);
@@ -339,14 +340,14 @@ TEST(BrokenFont, AFaceLetGoOfLoadsAgainOnlyFromTheVersionItWasOpenedFrom)
         const QByteArray original = readAll(FontFixture::testFontPath(QStringLiteral("DejaVuSans.ttf")));
         writeFile(path, original);
         fixture.addTestFont(QStringLiteral("LiberationSerif-Regular.ttf"));
-        const QStringList others = fixture.addSynthFamilies(TFace::kLoadedFaces + 20);
+        const QStringList others = fixture.addSynthFamilies(TFaceRegistry::kLoadedFaces + 20);
         fixture.apply();
         const QString family = QStringLiteral("DejaVu Sans");
         const int width = measureWidth(font(family), kSample);
         const int ink = inkPixels(font(family), kSample);
         ASSERT_GT(ink, 0);
-        TFace *face = font(family)->mapped().face;
-        ASSERT_NE(face, nullptr);
+        const TFaceHandle face = font(family)->mapped().face;
+        ASSERT_TRUE(face);
         EXPECT_TRUE(face->isLoaded());
         EXPECT_TRUE(face->drawsEveryCharacter(kSample));
 
@@ -354,7 +355,7 @@ TEST(BrokenFont, AFaceLetGoOfLoadsAgainOnlyFromTheVersionItWasOpenedFrom)
         for (const QString &other : others)
             ASSERT_GT(measureWidth(font(other), QStringLiteral("AB")), 0) << other.toStdString();
         EXPECT_FALSE(face->isLoaded());
-        EXPECT_LE(TFace::loadedFaceCount(), TFace::kLoadedFaces);
+        EXPECT_LE(TFaceRegistry::instance().loadedFaceCount(), TFaceRegistry::kLoadedFaces);
 
         switch (c.change) {
         case Change::None:
@@ -392,7 +393,7 @@ TEST(BrokenFont, AFaceLetGoOfLoadsAgainOnlyFromTheVersionItWasOpenedFrom)
         }
         EXPECT_GT(inkPixels(font(QStringLiteral("Liberation Serif")), kSample), 0);
 
-        TFace::forgetChangedFaces();
+        TFaceRegistry::instance().forget(TForget::ChangedFiles);
         if (c.change == Change::OverwriteWithOther) {
             EXPECT_EQ(measureWidth(font(family), QStringLiteral("iiii")),
                       measureWidth(font(family), QStringLiteral("MMMM")));

@@ -172,7 +172,7 @@ TEST(DrawText, UnderlineAndStrikeOutFollowTheFace)
 TEST(DrawText, MissingCharactersShowTheFacesOwnSign)
 {
     const auto f = font(QStringLiteral("DejaVu Sans"), -40);
-    ASSERT_NE(f->mapped().face, nullptr);
+    ASSERT_TRUE(f->mapped().face);
     EXPECT_EQ(f->mapped().face->glyphForChar(U'\u4E00'), 0u);
     EXPECT_NE(f->mapped().face->glyphForChar(U'A'), 0u);
     const QImage one =

@@ -338,7 +338,7 @@ TEST(FontMapper, AFontFileGoneAfterListingDrawsNothing)
     lf.weight = FW_BOLD;
     TCanvas canvas;
     canvas.selectFont(CreateFontIndirect(lf));
-    EXPECT_EQ(canvas.sampleFont()->mapped().face, nullptr);
+    EXPECT_TRUE(canvas.sampleFont()->mapped().face.isNull());
     QRect rect(0, 0, 0, 0);
     DrawText(canvas, QStringLiteral("Ab"), rect, DT_CALCRECT);
     EXPECT_EQ(rect.height(), 30);
@@ -349,7 +349,7 @@ TEST(FontMapper, EmptyCatalogueGivesAFontThatDrawsNothing)
     FontFixture fixture;
     fixture.apply();
     const auto font = CreateFontIndirect(logFont(QStringLiteral("DejaVu Sans"), 20));
-    EXPECT_EQ(font->mapped().face, nullptr);
+    EXPECT_TRUE(font->mapped().face.isNull());
     EXPECT_EQ(font->height(), 20);
     TCanvas canvas;
     canvas.selectFont(CreateFontIndirect(logFont(QStringLiteral("DejaVu Sans"), 20)));

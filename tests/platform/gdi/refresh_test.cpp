@@ -3,6 +3,7 @@
 #include "platform/gdi/drawtext.h"
 #include "platform/gdi/face.h"
 #include "platform/gdi/facecatalogue.h"
+#include "platform/gdi/faceregistry.h"
 #include "platform/gdi/fonthandle.h"
 #include "platform/gdi/fontmapper.h"
 #include "support/fontfixture.h"
@@ -82,9 +83,9 @@ TEST_F(Refresh, OnlyAChangedFolderRenewsTheCatalogueAndClosesGoneFaces)
 
     // A font in use when its file goes stays safe to use; its face is closed.
     auto inUse = fontOf(QStringLiteral("DejaVu Sans"));
-    TFace *face = inUse->mapped().face;
-    ASSERT_NE(face, nullptr);
-    ASSERT_FALSE(face->isClosed());
+    const TFaceHandle face = inUse->mapped().face;
+    ASSERT_TRUE(face);
+    ASSERT_FALSE(face.isStale());
     ASSERT_TRUE(QFile::copy(FontFixture::testFontPath(QStringLiteral("LiberationSans-Regular.ttf")),
                             fonts() + QStringLiteral("/LiberationSans-Regular.ttf")));
     ASSERT_TRUE(QFile::remove(first));
@@ -93,9 +94,9 @@ TEST_F(Refresh, OnlyAChangedFolderRenewsTheCatalogueAndClosesGoneFaces)
     const auto after = TFaceCatalogue::current();
     ASSERT_EQ(after->families().size(), 1u);
     EXPECT_EQ(after->families()[0].name, QStringLiteral("Liberation Sans"));
-    EXPECT_TRUE(face->isClosed());
-    measure(std::move(inUse));                 // draws nothing, and does not crash
-    EXPECT_EQ(TFace::forgetChangedFaces(), 0); // closed already, by the refresh
+    EXPECT_TRUE(face.isStale());
+    measure(std::move(inUse)); // draws nothing, and does not crash
+    EXPECT_EQ(TFaceRegistry::instance().forget(TForget::ChangedFiles), 0); // closed already, by the refresh
     EXPECT_GT(measure(fontOf(QStringLiteral("Liberation Sans"))), 0);
     EXPECT_FALSE(TFaceCatalogue::bringUpToDate());
 }

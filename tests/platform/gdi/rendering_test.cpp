@@ -4,6 +4,7 @@
 // sub-pixel glyphs where the configuration gives a sub-pixel order.
 #include "platform/gdi/canvas.h"
 #include "platform/gdi/drawtext.h"
+#include "platform/gdi/faceregistry.h"
 #include "platform/gdi/fonthandle.h"
 #include "platform/gdi/fontmapper.h"
 #include "support/drawntext.h"
@@ -160,15 +161,16 @@ TEST(Rendering, DraftQualityKeepsEveryStroke)
 // are drawn, and drawing from it gives the same pixels as drawing afresh.
 TEST(Rendering, GlyphCacheIsBoundedAndDrawsAsAfresh)
 {
-    ClearGlyphCache();
+    TGlyphCache &cache = TFaceRegistry::instance().glyphCache();
+    cache.clear();
     const QImage first = draw(font(QStringLiteral("DejaVu Sans"), -14), kSample);
-    const qint64 filled = GlyphCacheBytes();
+    const qint64 filled = cache.bytes();
     EXPECT_GT(filled, 0);
     EXPECT_EQ(draw(font(QStringLiteral("DejaVu Sans"), -14), kSample), first);
-    EXPECT_EQ(GlyphCacheBytes(), filled) << "the second drawing renders nothing new";
+    EXPECT_EQ(cache.bytes(), filled) << "the second drawing renders nothing new";
     for (qint16 height = -20; height > -400; height -= 7) {
         draw(font(QStringLiteral("DejaVu Sans"), height), QStringLiteral("MW@"), QSize(40, 40));
-        ASSERT_LE(GlyphCacheBytes(), kGlyphCacheBytes);
+        ASSERT_LE(cache.bytes(), TGlyphCache::kMaxBytes);
     }
     EXPECT_EQ(draw(font(QStringLiteral("DejaVu Sans"), -14), kSample), first);
 }

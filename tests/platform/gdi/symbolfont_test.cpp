@@ -239,8 +239,8 @@ TEST(SymbolFont, MicrosoftSymbolMapTakesCodePage1252Bytes)
     plain.addTestFont(QStringLiteral("DejaVuSans.ttf"));
     plain.apply();
     const auto dejavu = font(QStringLiteral("DejaVu Sans"));
-    ASSERT_NE(dejavu->mapped().face, nullptr);
-    TFace *face = dejavu->mapped().face;
+    ASSERT_TRUE(dejavu->mapped().face);
+    TFace *face = dejavu->mapped().face.get();
     const int smiley = int(face->glyphForChar(U'\u263A'));
     const int heart = int(face->glyphForChar(U'\u2665'));
     const int space = int(face->glyphForChar(U' '));
@@ -263,7 +263,7 @@ TEST(SymbolFont, MicrosoftSymbolMapTakesCodePage1252Bytes)
     for (quint8 charSet : {quint8(DEFAULT_CHARSET), quint8(SYMBOL_CHARSET)}) {
         SCOPED_TRACE(int(charSet));
         const auto symbol = font(QStringLiteral("DejaVu Sans"), charSet);
-        ASSERT_NE(symbol->mapped().face, nullptr);
+        ASSERT_TRUE(symbol->mapped().face);
         EXPECT_EQ(draw(font(QStringLiteral("DejaVu Sans"), charSet), QStringLiteral(u"A \u20ACA")), expected);
     }
 }

@@ -1,0 +1,167 @@
+// SPDX-License-Identifier: MIT
+#include "platform/gdi/faceregistry.h"
+
+#include "platform/gdi/face.h"
+#include "platform/gdi/facecatalogue.h"
+
+namespace kv {
+
+size_t TFaceRegistry::FileKeyHash::operator()(const std::pair<QByteArray, int> &key) const
+{
+    return size_t(qHashMulti(0, key.first, key.second));
+}
+
+TFaceRegistry &TFaceRegistry::instance()
+{
+    static TFaceRegistry registry;
+    return registry;
+}
+
+TFaceRegistry::TFaceRegistry() : m_empty(new TFace) {}
+
+TFaceRegistry::~TFaceRegistry()
+{
+    // Faces unlink themselves from the list of loaded faces as they go, so
+    // they go while the list is still here.
+    m_byFile.clear();
+    m_slots.clear();
+    m_empty.reset();
+}
+
+TFaceHandle TFaceRegistry::open(const TFaceInfo &info)
+{
+    const auto key = std::make_pair(info.file, info.index);
+    auto it = m_byFile.find(key);
+    if (it != m_byFile.end()) {
+        // The same version of the file: the face opened before.
+        const quint32 slot = it->second;
+        if (m_slots[slot].face->isStillFile(info.file))
+            return TFaceHandle(slot, m_slots[slot].serial);
+        m_byFile.erase(it);
+        close(slot);
+        ++m_generation;
+    }
+    std::unique_ptr<TFace> face(new TFace);
+    face->openFile(info);
+    if (face->isValid())
+        face->touch();
+    quint32 slot = 0;
+    if (!m_freeSlots.empty()) {
+        slot = m_freeSlots.back();
+        m_freeSlots.pop_back();
+    } else {
+        slot = quint32(m_slots.size());
+        m_slots.emplace_back();
+    }
+    m_slots[slot].face = std::move(face);
+    m_slots[slot].serial = m_nextSerial++;
+    m_byFile.emplace(key, slot);
+    return TFaceHandle(slot, m_slots[slot].serial);
+}
+
+TFace *TFaceRegistry::find(const TFaceHandle &handle) const
+{
+    if (handle.m_serial == 0 || handle.m_slot >= m_slots.size())
+        return nullptr;
+    const Slot &slot = m_slots[handle.m_slot];
+    return slot.serial == handle.m_serial ? slot.face.get() : nullptr;
+}
+
+void TFaceRegistry::close(quint32 slot)
+{
+    m_slots[slot].face.reset();
+    m_slots[slot].serial = 0;
+    m_freeSlots.push_back(slot);
+}
+
+int TFaceRegistry::forget(TForget what)
+{
+    int count = 0;
+    for (auto it = m_byFile.begin(); it != m_byFile.end();) {
+        const TFace &face = *m_slots[it->second].face;
+        if (face.isStillFile(it->first.first) && !face.readsFailed()) {
+            ++it;
+            continue;
+        }
+        close(it->second);
+        it = m_byFile.erase(it);
+        ++count;
+    }
+    if (count > 0 || what == TForget::CatalogueRefilled)
+        ++m_generation;
+    return count;
+}
+
+TGlyphCache &TFaceRegistry::glyphCache()
+{
+    m_glyphs.keepFor(m_generation);
+    return m_glyphs;
+}
+
+TShapedLines &TFaceRegistry::shapedLines()
+{
+    m_lines.keepFor(m_generation);
+    return m_lines;
+}
+
+void TFaceRegistry::touch(TFace &face)
+{
+    if (m_newest == &face)
+        return;
+    if (face.m_older || face.m_newer || m_oldest == &face) {
+        // Out of its place...
+        if (face.m_older)
+            face.m_older->m_newer = face.m_newer;
+        else
+            m_oldest = face.m_newer;
+        face.m_newer->m_older = face.m_older; // not the newest, so it has a newer one
+    } else {
+        ++m_loadedCount;
+    }
+    // ... to the front.
+    face.m_older = m_newest;
+    face.m_newer = nullptr;
+    if (m_newest)
+        m_newest->m_newer = &face;
+    m_newest = &face;
+    if (!m_oldest)
+        m_oldest = &face;
+    while (m_loadedCount > kLoadedFaces && m_oldest != &face)
+        m_oldest->unload();
+}
+
+void TFaceRegistry::unlinkLoaded(TFace &face)
+{
+    if (!face.m_older && !face.m_newer && m_oldest != &face)
+        return;
+    if (face.m_older)
+        face.m_older->m_newer = face.m_newer;
+    else
+        m_oldest = face.m_newer;
+    if (face.m_newer)
+        face.m_newer->m_older = face.m_older;
+    else
+        m_newest = face.m_older;
+    face.m_older = nullptr;
+    face.m_newer = nullptr;
+    --m_loadedCount;
+}
+
+bool TFaceHandle::isStale() const
+{
+    return m_serial != 0 && !TFaceRegistry::instance().find(*this);
+}
+
+TFace *TFaceHandle::get() const
+{
+    return TFaceRegistry::instance().find(*this);
+}
+
+TFace *TFaceHandle::operator->() const
+{
+    TFaceRegistry &registry = TFaceRegistry::instance();
+    TFace *face = registry.find(*this);
+    return face ? face : &registry.emptyFace();
+}
+
+} // namespace kv

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+#include "platform/gdi/shapedlines.h"
+
+namespace kv {
+
+const TLineMetrics *TShapedLines::find(const TFaceHandle &face, const QString &line) const
+{
+    auto it = m_lines.constFind(Key{face, line});
+    return it != m_lines.constEnd() ? &it.value() : nullptr;
+}
+
+void TShapedLines::keep(const TFaceHandle &face, const QString &line, const TLineMetrics &metrics)
+{
+    if (m_lines.size() >= kMaxLines)
+        m_lines.clear();
+    m_lines.insert(Key{face, line}, metrics);
+}
+
+void TShapedLines::keepFor(quint64 generation)
+{
+    if (generation == m_generation)
+        return;
+    m_lines.clear();
+    m_generation = generation;
+}
+
+} // namespace kv
