@@ -92,6 +92,14 @@ int TFaceRegistry::forget(TForget what)
     return count;
 }
 
+int TFaceRegistry::faceCount() const
+{
+    int count = 0;
+    for (const Slot &slot : m_slots)
+        count += slot.face ? 1 : 0;
+    return count;
+}
+
 TGlyphCache &TFaceRegistry::glyphCache()
 {
     m_glyphs.keepFor(m_generation);

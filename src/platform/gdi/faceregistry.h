@@ -72,9 +72,9 @@ public:
     // How many faces keep their loaded state at most, and how many do now.
     static constexpr int kLoadedFaces = 256;
     int loadedFaceCount() const { return m_loadedCount; }
-    // How many faces the registry holds open (for tests: forgotten ones are
+    // How many faces the registry holds (for tests: forgotten ones are
     // freed).
-    int faceCount() const { return int(m_byFile.size()); }
+    int faceCount() const;
 
     // The rendered glyphs and the shaped lines, as kept for the current
     // generation.

@@ -2,6 +2,7 @@
 #include "platform/gdi/fonthandle.h"
 
 #include "platform/gdi/face.h"
+#include "platform/gdi/faceregistry.h"
 #include "platform/gdi/textlayout.h"
 
 namespace kv {
@@ -21,8 +22,11 @@ bool TFontHandle::drawsEveryCharacter(const QString &text) const
 
 std::shared_ptr<const TTextLayout> TFontHandle::layout(const QString &text) const
 {
-    if (!m_lastLayout || m_lastLayout->text() != text)
+    const quint64 generation = TFaceRegistry::instance().generation();
+    if (!m_lastLayout || m_lastLayout->text() != text || m_layoutGeneration != generation) {
         m_lastLayout = std::make_shared<const TTextLayout>(m_mapped, text);
+        m_layoutGeneration = generation;
+    }
     return m_lastLayout;
 }
 

@@ -63,13 +63,15 @@ public:
     bool drawsEveryCharacter(const QString &text) const;
 
     // The shaped layout of text (lines broken, prefix marks taken), shared
-    // by measuring and drawing the same text.
+    // by measuring and drawing the same text; the last one is kept for the
+    // face registry's generation it was shaped under.
     std::shared_ptr<const TTextLayout> layout(const QString &text) const;
 
 private:
     TLogFont m_logFont;
     TMappedFont m_mapped;
     mutable std::shared_ptr<const TTextLayout> m_lastLayout;
+    mutable quint64 m_layoutGeneration = 0;
 };
 
 } // namespace kv
