@@ -3,6 +3,7 @@
 #include "catalogue/fontlist.h"
 #include "platform/gdi/fonthandle.h"
 #include "platform/vcl/drawgrid.h"
+#include "support/fontfixture.h"
 
 #include <QFontMetrics>
 #include <gtest/gtest.h>
@@ -180,6 +181,90 @@ TEST(FontGrid, RowsBeyondReachAreMeasuredLaterToTheHeightsOfAWholeRebuild)
     lazy.fontGrid.UpdateRowHeights(lazy.grid, sample("Wieder neu", 0), TFontGrid::Rows::InReach, 0);
     EXPECT_FALSE(lazy.fontGrid.RowHeightsPending());
     EXPECT_EQ(heights(lazy), reference(sample("Wieder neu", 0)));
+}
+
+// Row heights of a grid over these families for this sample, as a grid that
+// kept nothing measures them.
+std::vector<int> freshHeights(std::initializer_list<std::pair<const char *, int>> families,
+                              const GridSample &sample)
+{
+    GridFixture fresh(families);
+    fresh.fontGrid.UpdateRowHeights(fresh.grid, sample);
+    std::vector<int> heights;
+    for (qint32 row = 1; row < fresh.grid.RowCount(); ++row)
+        heights.push_back(fresh.grid.RowHeights(row));
+    return heights;
+}
+
+std::vector<int> rowHeights(const GridFixture &f)
+{
+    std::vector<int> heights;
+    for (qint32 row = 1; row < f.grid.RowCount(); ++row)
+        heights.push_back(f.grid.RowHeights(row));
+    return heights;
+}
+
+// The grid keeps each row's chosen face and measured block between
+// rebuilds. A list refilled with other families (as many rows, the same
+// sample) is a new generation of the list, and every kept row follows it.
+TEST(FontGrid, AListRefilledWithANewGenerationReachesTheKeptRows)
+{
+    GridFixture f{{"DejaVu Sans", 1}, {"Liberation Serif", 1}};
+    // Turned, so that a row's height follows its sample's width.
+    const GridSample sample = f.sample(30, 450);
+    f.fontGrid.UpdateRowHeights(f.grid, sample);
+    ASSERT_EQ(rowHeights(f), freshHeights({{"DejaVu Sans", 1}, {"Liberation Serif", 1}}, sample));
+
+    const auto refill = [&f](std::initializer_list<const char *> names) {
+        f.fonts.Clear();
+        for (const char *name : names)
+            f.fonts.AddObject(QString::fromUtf8(name), 1);
+    };
+    refill({"DejaVu Sans Mono", "Liberation Serif"});
+    const std::vector<int> expected =
+        freshHeights({{"DejaVu Sans Mono", 1}, {"Liberation Serif", 1}}, sample);
+    ASSERT_NE(expected, freshHeights({{"DejaVu Sans", 1}, {"Liberation Serif", 1}}, sample));
+    f.fontGrid.UpdateRowHeights(f.grid, sample);
+    EXPECT_EQ(rowHeights(f), expected);
+
+    // And back, at another size: the choices kept for the rows follow too.
+    refill({"DejaVu Sans", "Liberation Serif"});
+    const GridSample larger = f.sample(40, 450);
+    f.fontGrid.UpdateRowHeights(f.grid, larger);
+    EXPECT_EQ(rowHeights(f), freshHeights({{"DejaVu Sans", 1}, {"Liberation Serif", 1}}, larger));
+}
+
+// A catalogue listed afresh (fontconfig's fonts changed) with the list as it
+// was: the kept rows were measured and their faces chosen from the old
+// catalogue, and the next rebuild measures them from the new one, for the
+// same sample as for another size.
+TEST(FontGrid, ACatalogueListedAfreshClearsTheKeptRows)
+{
+    FontFixture first;
+    first.addTestFont(QStringLiteral("DejaVuSans.ttf"));
+    first.apply();
+    GridFixture f{{"DejaVu Sans", 1}};
+    const GridSample sample = f.sample(30, 450);
+    const GridSample larger = f.sample(40, 450);
+    f.fontGrid.UpdateRowHeights(f.grid, sample);
+    const std::vector<int> before = rowHeights(f);
+    ASSERT_EQ(before, freshHeights({{"DejaVu Sans", 1}}, sample));
+    {
+        // A catalogue without the family: the row's name maps to the one
+        // family there is.
+        FontFixture second;
+        second.addTestFont(QStringLiteral("LiberationSerif-Regular.ttf"));
+        second.apply();
+        const std::vector<int> after = freshHeights({{"DejaVu Sans", 1}}, sample);
+        ASSERT_NE(after, before);
+        f.fontGrid.UpdateRowHeights(f.grid, sample);
+        EXPECT_EQ(rowHeights(f), after);
+        f.fontGrid.UpdateRowHeights(f.grid, larger);
+        EXPECT_EQ(rowHeights(f), freshHeights({{"DejaVu Sans", 1}}, larger));
+    }
+    // The first catalogue again.
+    f.fontGrid.UpdateRowHeights(f.grid, sample);
+    EXPECT_EQ(rowHeights(f), before);
 }
 
 TEST(FontGrid, ARowBeyondTheListIsAListError)
