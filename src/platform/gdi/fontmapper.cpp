@@ -439,9 +439,7 @@ TMappedFont SizeFont(const TFontChoice &choice, const TLogFont &lf, TFontUse use
     const int weight = clampWeight(lf.weight);
     const bool wantsCell = lf.height >= 0;
     const int wanted = wantedPixels(lf);
-    TFace *face = choice.face.get();
-
-    if (!face) {
+    if (!choice.face) {
         // Nothing to draw with: lines keep their height.
         const double em = wantsCell ? wanted / 1.2 : wanted;
         mapped.pixelEm = em;

@@ -212,6 +212,8 @@ TEST(FontMapper, WeightAndItalicPickFacesOrSynthesise)
         {"DejaVu Sans", 400, 1, "Oblique", false, false},
         {"DejaVu Sans", 700, 1, "Bold Oblique", false, false},
         {"DejaVu Sans Mono", 700, 0, "Book", true, false},
+        {"DejaVu Sans Mono", 600, 0, "Book", true, false}, // 600 is bold enough
+        {"DejaVu Sans Mono", 599, 0, "Book", false, false},
         {"DejaVu Sans Mono", 400, 1, "Book", false, true},
         {"DejaVu Serif", 700, 1, "Bold", false, true},
         {"Liberation Sans", 700, 1, "Italic", true, false},
@@ -226,6 +228,66 @@ TEST(FontMapper, WeightAndItalicPickFacesOrSynthesise)
         EXPECT_EQ(font->mapped().style, QLatin1String(c.style));
         EXPECT_EQ(font->mapped().syntheticBold, c.bold);
         EXPECT_EQ(font->mapped().syntheticItalic, c.slanted);
+    }
+}
+
+// Synthetic bold is for requests of 600 or more that end on a face lighter
+// than 600: a family with a face of weight 600 (DejaVu Sans with its OS/2
+// weight class set to 600, beside the regular one) draws that face as it
+// is, at 600 and above, and a family without one emboldens from 600 on.
+TEST(FontMapper, SyntheticBoldStartsAtWeight600AndEndsAtAFaceOf600)
+{
+    FontFixture fixture;
+    fixture.addTestFont(QStringLiteral("DejaVuSans.ttf"));
+    fixture.addTestFont(QStringLiteral("DejaVuSansMono.ttf"));
+    QFile regular(FontFixture::testFontPath(QStringLiteral("DejaVuSans.ttf")));
+    ASSERT_TRUE(regular.open(QIODevice::ReadOnly));
+    QByteArray semibold = regular.readAll();
+    bool patched = false;
+    const auto be = [&](qsizetype at, int bytes) {
+        quint32 v = 0;
+        for (int i = 0; i < bytes; ++i)
+            v = (v << 8) | quint8(semibold[at + i]);
+        return v;
+    };
+    for (quint32 i = 0; i < be(4, 2); ++i) {
+        const qsizetype record = 12 + qsizetype(i) * 16;
+        if (semibold.mid(record, 4) == "OS/2") {
+            const qsizetype weightClass = qsizetype(be(record + 8, 4)) + 4;
+            semibold[weightClass] = char(600 >> 8);
+            semibold[weightClass + 1] = char(600 & 0xFF);
+            patched = true;
+        }
+    }
+    ASSERT_TRUE(patched);
+    {
+        QFile out(fixture.directory() + QStringLiteral("/semibold.ttf"));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(semibold);
+    }
+    fixture.apply();
+
+    struct Case
+    {
+        const char *family;
+        qint16 weight;
+        bool semiboldFace;
+        bool bold;
+    };
+    const Case cases[] = {
+        {"DejaVu Sans", 400, false, false},     {"DejaVu Sans", 599, true, false},
+        {"DejaVu Sans", 600, true, false},      {"DejaVu Sans", 700, true, false},
+        {"DejaVu Sans", 1000, true, false},     {"DejaVu Sans Mono", 599, false, false},
+        {"DejaVu Sans Mono", 600, false, true}, {"DejaVu Sans Mono", 900, false, true},
+    };
+    for (const Case &c : cases) {
+        TLogFont lf = logFont(QLatin1String(c.family));
+        lf.weight = c.weight;
+        const auto font = CreateFontIndirect(lf);
+        SCOPED_TRACE(std::string(c.family) + " " + std::to_string(c.weight));
+        EXPECT_EQ(font->mapped().family, QLatin1String(c.family));
+        EXPECT_EQ(font->mapped().file.endsWith("/semibold.ttf"), c.semiboldFace);
+        EXPECT_EQ(font->mapped().syntheticBold, c.bold);
     }
 }
 
