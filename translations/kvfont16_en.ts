@@ -2152,6 +2152,28 @@ Bitte wählen Sie einen anderen Dateinamen.</source>
         <translation>The folder %1 does not exist.
 Please choose a different file name.</translation>
     </message>
+    <message>
+        <source>%1 ist ein Ordner.
+Bitte wählen Sie einen anderen Dateinamen.</source>
+        <translation>%1 is a folder.
+Please choose a different file name.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist schreibgeschützt.
+Bitte wählen Sie einen anderen Dateinamen.</source>
+        <translation>The file %1 is write-protected.
+Please choose a different file name.</translation>
+    </message>
+    <message>
+        <source>Im Ordner %1 kann nicht geschrieben werden.
+Bitte wählen Sie einen anderen Dateinamen.</source>
+        <translation>The folder %1 cannot be written to.
+Please choose a different file name.</translation>
+    </message>
+    <message>
+        <source>Folgende Dateien bestehen bereits und werden ersetzt:</source>
+        <translation>These files exist already and will be replaced:</translation>
+    </message>
 </context>
 <context>
     <name>kv::TPrinter</name>

@@ -56,6 +56,14 @@ void PrintGrid(TDrawGrid &grid, TPrintDialog &dialog, TPrinter &printer, const Q
     dialog.PrintRange = selection.Left < selection.Right || selection.Top < selection.Bottom
                             ? TPrintRange::prSelection
                             : TPrintRange::prAllPages;
+    // A print to file writes a file for every copy; the dialog asks about
+    // those that exist.
+    dialog.OutputFiles = [](const QString &file, int copies) {
+        QStringList files;
+        for (int copy = 1; copy <= copies; ++copy)
+            files << CopyFileName(file, copy);
+        return files;
+    };
     if (!dialog.Execute(printer))
         return;
 

@@ -32,40 +32,6 @@ std::optional<QRect> savedNormPos(const QString &dir)
     return QRect(l, t, r - l, b - t);
 }
 
-// The client area as the X server has it. (xdotool's position of a framed
-// window counts the frame twice.)
-std::optional<QRect> clientRect(XSession &session, const QString &window)
-{
-    const QString info = session.windowInfo(window);
-    auto field = [&](const char *name) -> std::optional<int> {
-        const QRegularExpressionMatch m =
-            QRegularExpression(QLatin1String(name) + QStringLiteral(":\\s+(-?\\d+)")).match(info);
-        return m.hasMatch() ? std::optional<int>(m.captured(1).toInt()) : std::nullopt;
-    };
-    const auto x = field("Absolute upper-left X"), y = field("Absolute upper-left Y"), w = field("Width"),
-               h = field("Height");
-    if (!x || !y || !w || !h)
-        return std::nullopt;
-    return QRect(*x, *y, *w, *h);
-}
-
-// The frame the window manager draws around the window, once it has framed it.
-std::optional<QMargins> frameExtents(XSession &session, const QString &window)
-{
-    QElapsedTimer timer;
-    timer.start();
-    const QRegularExpression pattern(QStringLiteral("= (\\d+), (\\d+), (\\d+), (\\d+)"));
-    while (timer.elapsed() < 10000) {
-        const QRegularExpressionMatch m =
-            pattern.match(session.windowProperty(window, QStringLiteral("_NET_FRAME_EXTENTS")));
-        if (m.hasMatch()) // left, right, top, bottom
-            return QMargins(m.captured(1).toInt(), m.captured(3).toInt(), m.captured(2).toInt(),
-                            m.captured(4).toInt());
-        QThread::msleep(50);
-    }
-    return std::nullopt;
-}
-
 // Waits until the client area is `expected`; the last one seen otherwise.
 QRect waitForClient(XSession &session, const QString &window, const QRect &expected)
 {
@@ -73,7 +39,7 @@ QRect waitForClient(XSession &session, const QString &window, const QRect &expec
     timer.start();
     QRect seen;
     while (timer.elapsed() < 6000) {
-        seen = clientRect(session, window).value_or(QRect());
+        seen = session.clientRect(window).value_or(QRect());
         if (seen == expected)
             break;
         QThread::msleep(50);
@@ -84,10 +50,10 @@ QRect waitForClient(XSession &session, const QString &window, const QRect &expec
 // The client area once it has stopped changing.
 QRect stableClient(XSession &session, const QString &window)
 {
-    QRect last = clientRect(session, window).value_or(QRect());
+    QRect last = session.clientRect(window).value_or(QRect());
     for (int i = 0; i < 25; ++i) {
         QThread::msleep(200);
-        const QRect now = clientRect(session, window).value_or(QRect());
+        const QRect now = session.clientRect(window).value_or(QRect());
         if (now == last)
             break;
         last = now;
@@ -130,7 +96,7 @@ TEST_F(Placement, EveryRestartUnderAWindowManagerGivesTheSamePlaceAndSize)
     ASSERT_TRUE(session.startProgram());
     QString window = session.findWindow(QStringLiteral("Kolvex Font-Viewer"));
     ASSERT_FALSE(window.isEmpty());
-    const std::optional<QMargins> frame = frameExtents(session, window);
+    const std::optional<QMargins> frame = session.frameExtents(window);
     ASSERT_TRUE(frame) << "openbox did not frame the window";
     ASSERT_FALSE(frame->isNull());
     const QRect client = stableClient(session, window);
@@ -167,14 +133,14 @@ TEST_F(Placement, ATitleBarOffTheScreenIsBroughtBackKeepingTheSize)
         ASSERT_TRUE(session.startProgram());
         const QString window = session.findWindow(QStringLiteral("Kolvex Font-Viewer"));
         ASSERT_FALSE(window.isEmpty());
-        const std::optional<QMargins> frame = frameExtents(session, window);
+        const std::optional<QMargins> frame = session.frameExtents(window);
         ASSERT_TRUE(frame);
         const QSize clientSize = QSize(585, 336).shrunkBy(*frame);
         QElapsedTimer timer;
         timer.start();
         QRect client;
         while (timer.elapsed() < 6000 && client.size() != clientSize) {
-            client = clientRect(session, window).value_or(QRect());
+            client = session.clientRect(window).value_or(QRect());
             QThread::msleep(50);
         }
         client = stableClient(session, window);

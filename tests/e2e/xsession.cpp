@@ -3,6 +3,7 @@
 
 #include <QElapsedTimer>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QThread>
 #include <unistd.h>
 
@@ -144,6 +145,37 @@ QString XSession::windowProperty(const QString &window, const QString &property)
 QString XSession::windowInfo(const QString &window)
 {
     return runTool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window});
+}
+
+std::optional<QRect> XSession::clientRect(const QString &window)
+{
+    const QString info = windowInfo(window);
+    auto field = [&](const char *name) -> std::optional<int> {
+        const QRegularExpressionMatch m =
+            QRegularExpression(QLatin1String(name) + QStringLiteral(":\\s+(-?\\d+)")).match(info);
+        return m.hasMatch() ? std::optional<int>(m.captured(1).toInt()) : std::nullopt;
+    };
+    const auto x = field("Absolute upper-left X"), y = field("Absolute upper-left Y"), w = field("Width"),
+               h = field("Height");
+    if (!x || !y || !w || !h)
+        return std::nullopt;
+    return QRect(*x, *y, *w, *h);
+}
+
+std::optional<QMargins> XSession::frameExtents(const QString &window)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const QRegularExpression pattern(QStringLiteral("= (\\d+), (\\d+), (\\d+), (\\d+)"));
+    while (timer.elapsed() < 10000) {
+        const QRegularExpressionMatch m =
+            pattern.match(windowProperty(window, QStringLiteral("_NET_FRAME_EXTENTS")));
+        if (m.hasMatch()) // left, right, top, bottom
+            return QMargins(m.captured(1).toInt(), m.captured(3).toInt(), m.captured(2).toInt(),
+                            m.captured(4).toInt());
+        QThread::msleep(50);
+    }
+    return std::nullopt;
 }
 
 QString XSession::rootProperty(const QString &property)

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QMargins>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <optional>
 
 // An Xvfb server of its own with a session bus of its own, as a desktop
 // has, and the program started on it, in a fresh working directory, driven
@@ -40,6 +43,12 @@ public:
     QString rootProperty(const QString &property);
     // xwininfo's description of a window.
     QString windowInfo(const QString &window);
+    // The client area as the X server has it. (xdotool's position of a
+    // framed window counts the frame twice.)
+    std::optional<QRect> clientRect(const QString &window);
+    // The frame the window manager draws around the window, once it has
+    // framed it (waiting up to 10 seconds).
+    std::optional<QMargins> frameExtents(const QString &window);
 
     QString workingDirectory() const { return m_workDir.path(); }
     QString display() const { return m_display; }

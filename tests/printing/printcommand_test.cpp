@@ -6,14 +6,19 @@
 #include "printing/printcommand.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
@@ -321,6 +326,57 @@ TEST_F(PrintCommandTest, AShortPrintShowsNoProgress)
     PrintGrid(grid, dialog, printer, Title);
     EXPECT_EQ(pdfPageCount(pdf()), 3);
     EXPECT_FALSE(seen);
+}
+
+// With "list-2.pdf" in the folder, a print of two copies to "list.pdf" would
+// replace it: the real dialog asks first, naming it, and a no writes
+// nothing at all; a yes prints both copies.
+TEST(PrintCommandFiles, APrintThatWouldReplaceTheFileOfALaterCopyAsksFirst)
+{
+    QTemporaryDir dir;
+    const QString list = dir.filePath(QStringLiteral("list.pdf"));
+    const QString list2 = dir.filePath(QStringLiteral("list-2.pdf"));
+    TDrawGrid grid;
+    setUpTestGrid(grid, 5, nullptr);
+    for (const bool yes : {false, true}) {
+        {
+            QFile old(list2);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("alt");
+        }
+        TPrinter printer;
+        setUpTestPrinter(printer, dir.filePath(QStringLiteral("anderes.pdf")));
+        TPrintDialog dialog;
+        dialog.Options = TPrintDialogOption::poPrintToFile;
+        QString question;
+        QTimer::singleShot(0, [&] {
+            auto *shown = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(shown, nullptr);
+            shown->findChild<QLineEdit *>(QStringLiteral("filename"))->setText(list);
+            shown->findChild<QSpinBox *>(QStringLiteral("copies"))->setValue(2);
+            QTimer::singleShot(0, shown, [&, shown] {
+                if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                    question = box->text();
+                    box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+                }
+                if (!yes)
+                    shown->reject();
+            });
+            shown->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        });
+        PrintGrid(grid, dialog, printer, Title);
+        EXPECT_TRUE(question.contains(QDir::toNativeSeparators(list2))) << question.toStdString();
+        EXPECT_FALSE(question.contains(QDir::toNativeSeparators(list))) << question.toStdString();
+        EXPECT_EQ(QFile::exists(list), yes);
+        if (yes) {
+            EXPECT_EQ(pdfPageCount(list), 1);
+            EXPECT_EQ(pdfPageCount(list2), 1);
+        } else {
+            QFile old(list2);
+            ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+            EXPECT_EQ(old.readAll(), QByteArray("alt"));
+        }
+    }
 }
 
 TEST(CopyFileNameTest, NumbersTheCopiesAfterTheFirst)

@@ -17,6 +17,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QSpinBox>
 #include <QWidget>
 #include <algorithm>
 
@@ -77,31 +78,98 @@ private:
     QPrintDialog &m_dialog;
 };
 
-// Qt's dialog calls a file in a folder that does not exist write-protected.
-// Where the dialog prints to a file, its OK is checked here first, then by Qt.
-void checkFolderFirst(QPrintDialog &dialog)
+// The file a print to file writes, as Qt's dialog makes it of the name
+// typed: a relative name lies in the home folder.
+QString chosenFile(const QString &typed)
+{
+    const QString path = QDir::isRelativePath(typed) ? QDir::homePath() + QLatin1Char('/') + typed : typed;
+    return QDir::cleanPath(path);
+}
+
+// Where the dialog prints to a file, its OK checks every file the print
+// will write before Qt's own checks, which know of the first file alone:
+// the folder must exist, no file may be a folder or write-protected, and
+// files that exist already are named in one question, which writes nothing
+// when the answer is no. Qt's question about the first file is then not
+// asked again.
+void checkFilesFirst(QPrintDialog &dialog, const TPrintDialog::OutputFilesFunction &outputFiles)
 {
     auto *buttons = dialog.findChild<QDialogButtonBox *>();
     auto *fileName = dialog.findChild<QLineEdit *>(QStringLiteral("filename"));
+    auto *copies = dialog.findChild<QSpinBox *>(QStringLiteral("copies"));
     if (!buttons || !fileName)
         return;
     QObject::disconnect(buttons, &QDialogButtonBox::accepted, &dialog, nullptr);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, fileName] {
-        if (fileName->isEnabled() && !fileName->text().isEmpty()) {
-            const QFileInfo file(QDir::cleanPath(fileName->text()));
-            const QFileInfo folder(file.absolutePath());
-            if (!folder.isDir()) {
-                QMessageBox::warning(&dialog, dialog.windowTitle(),
-                                     QCoreApplication::translate("kv::TPrintDialog",
-                                                                 "Der Ordner %1 existiert nicht.\n"
-                                                                 "Bitte wählen Sie einen anderen Dateinamen.")
-                                         .arg(QDir::toNativeSeparators(folder.filePath())));
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, fileName, copies, outputFiles] {
+        if (!fileName->isEnabled() || fileName->text().isEmpty()) {
+            if (!QMetaObject::invokeMethod(&dialog, "_q_checkFields"))
+                dialog.accept();
+            return;
+        }
+        const auto refuse = [&dialog](const QString &message) {
+            QMessageBox::warning(&dialog, dialog.windowTitle(), message);
+        };
+        const QString first = chosenFile(fileName->text());
+        const QFileInfo folder(QFileInfo(first).absolutePath());
+        if (!folder.isDir()) {
+            refuse(QCoreApplication::translate("kv::TPrintDialog",
+                                               "Der Ordner %1 existiert nicht.\n"
+                                               "Bitte wählen Sie einen anderen Dateinamen.")
+                       .arg(QDir::toNativeSeparators(folder.filePath())));
+            return;
+        }
+        const int count = copies ? std::max(1, copies->value()) : 1;
+        const QStringList files = outputFiles ? outputFiles(first, count) : QStringList{first};
+        QStringList existing;
+        for (const QString &file : files) {
+            const QFileInfo info(file);
+            if (info.isDir()) {
+                refuse(
+                    QCoreApplication::translate(
+                        "kv::TPrintDialog", "%1 ist ein Ordner.\nBitte wählen Sie einen anderen Dateinamen.")
+                        .arg(QDir::toNativeSeparators(file)));
                 return;
             }
+            if (info.exists() && !info.isWritable()) {
+                refuse(QCoreApplication::translate("kv::TPrintDialog",
+                                                   "Die Datei %1 ist schreibgeschützt.\n"
+                                                   "Bitte wählen Sie einen anderen Dateinamen.")
+                           .arg(QDir::toNativeSeparators(file)));
+                return;
+            }
+            if (info.exists())
+                existing << QDir::toNativeSeparators(file);
         }
-        if (!QMetaObject::invokeMethod(&dialog, "_q_checkFields"))
-            dialog.accept();
+        if (!folder.isWritable()) {
+            refuse(QCoreApplication::translate("kv::TPrintDialog",
+                                               "Im Ordner %1 kann nicht geschrieben werden.\n"
+                                               "Bitte wählen Sie einen anderen Dateinamen.")
+                       .arg(QDir::toNativeSeparators(folder.filePath())));
+            return;
+        }
+        if (!existing.isEmpty() &&
+            QMessageBox::question(
+                &dialog, dialog.windowTitle(),
+                QCoreApplication::translate("kv::TPrintDialog",
+                                            "Folgende Dateien bestehen bereits und werden ersetzt:") +
+                    QLatin1Char('\n') + existing.join(QLatin1Char('\n')),
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+            return;
+        dialog.accept();
     });
+}
+
+// Opens the dialog's lower part (copies, all or the selection, the order),
+// which Qt's dialog keeps behind its "Options >>" button at first.
+void showOptions(QPrintDialog &dialog)
+{
+    auto *buttons = dialog.findChild<QDialogButtonBox *>();
+    auto *options = dialog.findChild<QWidget *>(QStringLiteral("tabs"));
+    if (!buttons || !options || options->isVisibleTo(&dialog))
+        return;
+    for (QAbstractButton *button : buttons->buttons())
+        if (buttons->buttonRole(button) == QDialogButtonBox::ResetRole)
+            button->click();
 }
 
 } // namespace
@@ -130,7 +198,9 @@ bool TPrintDialog::Execute(TPrinter &printer)
     QPrinter &setup = printer.Setup();
     const int oldCopies = setup.copyCount();
     const bool oldLastFirst = printer.LastPageFirst();
-    setup.setCopyCount(std::max(1, Copies));
+    // Every print starts from one copy, in order.
+    setup.setCopyCount(1);
+    printer.SetLastPageFirst(false);
 
     QPrintDialog dialog(&setup, m_parent);
     QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintShowPageSize;
@@ -144,7 +214,10 @@ bool TPrintDialog::Execute(TPrinter &printer)
                              ? QAbstractPrintDialog::Selection
                              : QAbstractPrintDialog::AllPages);
     new DialogTrim(dialog);
-    checkFolderFirst(dialog);
+    checkFilesFirst(dialog, OutputFiles);
+    // A preselected selection is shown, not kept behind "Options >>".
+    if (dialog.printRange() == QAbstractPrintDialog::Selection)
+        showOptions(dialog);
     // The reverse order box sets the printer at once, before OK.
     if (dialog.exec() != QDialog::Accepted) {
         setup.setCopyCount(oldCopies);

@@ -4,6 +4,7 @@
 #include "platform/vcl/printer.h"
 #include "support/filesizelimit.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -21,6 +22,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
@@ -408,9 +410,10 @@ TEST(PrintDialogTest, CancelChangesNothingAndOkReadsTheChoice)
     EXPECT_EQ(dialog.Copies, 4);
     EXPECT_EQ(printer.Copies(), 1);
 
+    // OK without a change: the selection, and one copy, as every showing starts.
     EXPECT_TRUE(runRealDialog(dialog, printer, true));
     EXPECT_EQ(dialog.PrintRange, TPrintRange::prSelection);
-    EXPECT_EQ(dialog.Copies, 4);
+    EXPECT_EQ(dialog.Copies, 1);
     EXPECT_EQ(printer.OutputFileName(), dir.filePath(QStringLiteral("druck.pdf")));
 
     dialog.PrintRange = TPrintRange::prAllPages;
@@ -468,7 +471,7 @@ TEST(PrintDialogTest, OnlyAllOrTheSelectionAndTheReverseOrderAreOffered)
         d.reject();
     }));
     EXPECT_FALSE(printer.LastPageFirst());
-    // Reverse order, then OK: the printer has it, and the dialog shows it next time.
+    // Reverse order, then OK: the printer has it for this print.
     EXPECT_TRUE(runDialog(dialog, printer, [&](QPrintDialog &d) {
         d.findChild<QCheckBox *>(QStringLiteral("reverse"))->setChecked(true);
         d.accept();
@@ -476,10 +479,156 @@ TEST(PrintDialogTest, OnlyAllOrTheSelectionAndTheReverseOrderAreOffered)
     EXPECT_TRUE(printer.LastPageFirst());
     EXPECT_TRUE(runDialog(dialog, printer, [&](QPrintDialog &d) {
         checkOffer(d);
-        EXPECT_TRUE(d.findChild<QCheckBox *>(QStringLiteral("reverse"))->isChecked());
         d.accept();
     }));
-    EXPECT_TRUE(printer.LastPageFirst());
+}
+
+// The copy count and the reverse order of one print are not carried into
+// the next one unasked: every showing starts from one copy in order, also
+// after a cancelled one.
+TEST(PrintDialogTest, EveryShowingStartsFromOneCopyInOrder)
+{
+    QTemporaryDir dir;
+    TPrinter printer;
+    printer.SetOutputFileName(dir.filePath(QStringLiteral("druck.pdf")));
+    TPrintDialog dialog;
+    dialog.Options = TPrintDialogOption::poSelection | TPrintDialogOption::poPrintToFile;
+    for (const bool accept : {true, false}) {
+        EXPECT_EQ(runDialog(dialog, printer,
+                            [&](QPrintDialog &d) {
+                                d.findChild<QSpinBox *>(QStringLiteral("copies"))->setValue(3);
+                                d.findChild<QCheckBox *>(QStringLiteral("reverse"))->setChecked(true);
+                                accept ? d.accept() : d.reject();
+                            }),
+                  accept);
+        if (accept) {
+            EXPECT_EQ(dialog.Copies, 3);
+            EXPECT_TRUE(printer.LastPageFirst());
+        }
+        int shownCopies = -1;
+        bool shownReverse = true;
+        EXPECT_TRUE(runDialog(dialog, printer, [&](QPrintDialog &d) {
+            shownCopies = d.findChild<QSpinBox *>(QStringLiteral("copies"))->value();
+            shownReverse = d.findChild<QCheckBox *>(QStringLiteral("reverse"))->isChecked();
+            d.accept();
+        }));
+        EXPECT_EQ(shownCopies, 1) << (accept ? "after OK" : "after Cancel");
+        EXPECT_FALSE(shownReverse) << (accept ? "after OK" : "after Cancel");
+        EXPECT_EQ(dialog.Copies, 1);
+        EXPECT_FALSE(printer.LastPageFirst());
+    }
+}
+
+// With the selection preselected, the choice of all or the selection is in
+// view at once, not behind "Options >>"; with all pages the dialog opens
+// small as Qt has it.
+TEST(PrintDialogTest, APreselectedSelectionOpensTheDialogWithItsChoicesShown)
+{
+    QTemporaryDir dir;
+    TPrinter printer;
+    printer.SetOutputFileName(dir.filePath(QStringLiteral("druck.pdf")));
+    TPrintDialog dialog;
+    dialog.Options = TPrintDialogOption::poSelection | TPrintDialogOption::poPrintToFile;
+    for (const TPrintRange range : {TPrintRange::prSelection, TPrintRange::prAllPages}) {
+        dialog.PrintRange = range;
+        bool shown = false;
+        bool selected = false;
+        runDialog(dialog, printer, [&](QPrintDialog &d) {
+            auto *selection = d.findChild<QAbstractButton *>(QStringLiteral("printSelection"));
+            ASSERT_NE(selection, nullptr);
+            shown = selection->isVisible();
+            selected = selection->isChecked();
+            d.reject();
+        });
+        EXPECT_EQ(shown, range == TPrintRange::prSelection);
+        EXPECT_EQ(selected, range == TPrintRange::prSelection);
+    }
+}
+
+// Copies become files of their own ("list.pdf", "list-2.pdf"); Qt's dialog
+// asked only about the first. Every file of the print that exists is named
+// in one question; no answers it and leaves the dialog open with nothing
+// written, yes prints.
+TEST(PrintDialogTest, OneQuestionNamesEveryFileOfThePrintThatExists)
+{
+    QTemporaryDir dir;
+    const QString list = dir.filePath(QStringLiteral("list.pdf"));
+    const QString list2 = dir.filePath(QStringLiteral("list-2.pdf"));
+    const QString list3 = dir.filePath(QStringLiteral("list-3.pdf"));
+    const struct
+    {
+        const char *what;
+        QStringList existing;
+        int copies;
+        bool yes;
+        QStringList named; // none: no question
+        bool accepted;
+    } cases[] = {
+        {"nothing there", {}, 3, true, {}, true},
+        {"a later copy there, no", {list2}, 2, false, {list2}, false},
+        {"a later copy there, yes", {list2}, 2, true, {list2}, true},
+        {"the first and a later one, no", {list, list3}, 3, false, {list, list3}, false},
+        {"a copy beyond the count is no concern", {list3}, 2, true, {}, true},
+    };
+    for (const auto &c : cases) {
+        for (const QString &file : {list, list2, list3})
+            QFile::remove(file);
+        for (const QString &file : c.existing) {
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("alt");
+        }
+        TPrinter printer;
+        printer.SetOutputFileName(dir.filePath(QStringLiteral("anderes.pdf")));
+        TPrintDialog dialog;
+        dialog.Options = TPrintDialogOption::poPrintToFile;
+        dialog.OutputFiles = [](const QString &file, int copies) {
+            QStringList files{file};
+            for (int copy = 2; copy <= copies; ++copy)
+                files << QString(file).replace(QStringLiteral(".pdf"), QStringLiteral("-%1.pdf").arg(copy));
+            return files;
+        };
+        QStringList questions;
+        bool stillOpen = false;
+        const bool accepted = runDialog(dialog, printer, [&](QPrintDialog &d) {
+            d.findChild<QLineEdit *>(QStringLiteral("filename"))->setText(list);
+            d.findChild<QSpinBox *>(QStringLiteral("copies"))->setValue(c.copies);
+            // Every box the OK brings up is answered in turn.
+            std::function<void()> answer = [&] {
+                if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                    questions << box->text();
+                    box->button(c.yes ? QMessageBox::Yes : QMessageBox::No)->click();
+                    QTimer::singleShot(0, &d, answer);
+                    return;
+                }
+                stillOpen = d.isVisible();
+                if (stillOpen)
+                    d.reject();
+            };
+            QTimer::singleShot(0, &d, answer);
+            d.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        });
+        EXPECT_EQ(accepted, c.accepted) << c.what;
+        EXPECT_EQ(stillOpen, !c.accepted) << c.what;
+        ASSERT_EQ(questions.size(), c.named.isEmpty() ? 0 : 1)
+            << c.what << ": " << questions.join(u'|').toStdString();
+        if (!c.named.isEmpty()) {
+            EXPECT_TRUE(questions.first().startsWith(
+                QStringLiteral("Folgende Dateien bestehen bereits und werden ersetzt:")))
+                << questions.first().toStdString();
+            for (const QString &file : {list, list2, list3})
+                EXPECT_EQ(questions.first().contains(QDir::toNativeSeparators(file)), c.named.contains(file))
+                    << c.what << ": " << file.toStdString();
+        }
+        EXPECT_EQ(printer.OutputFileName(), c.accepted ? list : dir.filePath(QStringLiteral("anderes.pdf")))
+            << c.what;
+        // The dialog writes nothing itself: what was there stays.
+        for (const QString &file : c.existing) {
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), QByteArray("alt")) << c.what;
+        }
+    }
 }
 
 TEST(PrintDialogTest, AFileInAFolderThatDoesNotExistIsRefusedSaying)
