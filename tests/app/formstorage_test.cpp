@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <climits>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <optional>
@@ -298,18 +299,33 @@ TEST_F(FormStorageTest, PositionUnderTheScreenSizeComesFirst)
 TEST_F(FormStorageTest, PositionWordsAndTheirDefaults)
 {
     // Created at 100,50 with 500 x 400.
+    // A word that is missing or no number keeps the window's own edge, and
+    // says so: the window system knows the edge of a window it places only
+    // once it is shown.
     const struct
     {
         const char *keys;
         int setCount;
         std::vector<int> expected; // min x, y, max x, y, left, top, right, bottom
+        std::vector<bool> given;   // left, top, right, bottom
     } cases[] = {
-        {"NormPos= 5 ,, 6,abc", 1, {-1, -1, -1, -1, 5, 6, 600, 450}},
-        {"NormPos=1", 1, {-1, -1, -1, -1, 1, 50, 600, 450}},
-        {"MinMaxPos=1,2", 1, {1, 2, 0, 0, 100, 50, 600, 450}},
-        {"MinMaxPos=x,$10, 0x10", 1, {0, 16, 0, 0, 100, 50, 600, 450}},
-        {"NormPos=500,0,100,100", 0, {}},
-        {"NormPos=,,,", 1, {-1, -1, -1, -1, 100, 50, 600, 450}},
+        {"NormPos= 5 ,, 6,abc", 1, {-1, -1, -1, -1, 5, 6, 600, 450}, {true, true, false, false}},
+        {"NormPos=1", 1, {-1, -1, -1, -1, 1, 50, 600, 450}, {true, false, false, false}},
+        {"NormPos=50,x,650,460", 1, {-1, -1, -1, -1, 50, 50, 650, 460}, {true, false, true, true}},
+        {"MinMaxPos=1,2", 1, {1, 2, 0, 0, 100, 50, 600, 450}, {true, true, true, true}},
+        {"MinMaxPos=x,$10, 0x10", 1, {0, 16, 0, 0, 100, 50, 600, 450}, {true, true, true, true}},
+        {"NormPos=500,0,100,100", 0, {}, {}},
+        {"NormPos=,,,", 1, {-1, -1, -1, -1, 100, 50, 600, 450}, {false, false, false, false}},
+        // Extreme numbers reach the window as they stand; fitting them to the
+        // screen is the window's part (widgetplacementsource_test.cpp).
+        {"NormPos=-2147483648,-2147483648,2147483647,2147483647",
+         1,
+         {-1, -1, -1, -1, INT_MIN, INT_MIN, INT_MAX, INT_MAX},
+         {true, true, true, true}},
+        {"NormPos=-2147483649,0,2147483648,1",
+         1,
+         {-1, -1, -1, -1, 100, 0, 600, 1},
+         {false, true, false, true}},
     };
     for (const auto &c : cases) {
         const auto form = restored(QByteArray("[TMainForm]\r\n") + c.keys + "\r\n");
@@ -319,6 +335,8 @@ TEST_F(FormStorageTest, PositionWordsAndTheirDefaults)
         const WindowPlacement p = form->window.lastSet;
         EXPECT_EQ((std::vector<int>{p.minX, p.minY, p.maxX, p.maxY, p.left, p.top, p.right, p.bottom}),
                   c.expected)
+            << c.keys;
+        EXPECT_EQ((std::vector<bool>{p.leftGiven, p.topGiven, p.rightGiven, p.bottomGiven}), c.given)
             << c.keys;
     }
 }

@@ -155,4 +155,55 @@ TEST_F(Placement, ATitleBarOffTheScreenIsBroughtBackKeepingTheSize)
     }
 }
 
+// A damaged settings file's numbers give a window that is mapped, on the
+// screen and at most its size, and whose close saves where it then is.
+TEST_F(Placement, ExtremeNumbersGiveAVisibleWindowThatFitsTheScreen)
+{
+    for (const char *normPos : {"-2147483648,-2147483648,2147483647,2147483647", "0,0,1000000,1000000"}) {
+        SCOPED_TRACE(normPos);
+        QFile file(QDir(session.workingDirectory()).filePath(QStringLiteral("kvfont16.ini")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray("[TMainForm]\r\nNormPos=") + normPos + "\r\n");
+        file.close();
+        ASSERT_TRUE(session.startProgram());
+        const QString window = session.findWindow(QStringLiteral("Kolvex Font-Viewer"));
+        ASSERT_FALSE(window.isEmpty()) << "the window was never mapped";
+        const std::optional<QMargins> frame = session.frameExtents(window);
+        ASSERT_TRUE(frame);
+        const QRect outer = stableClient(session, window).marginsAdded(*frame);
+        EXPECT_TRUE(QRect(0, 0, 1024, 768).contains(outer)) << text(outer);
+        EXPECT_GT(outer.width(), 585) << text(outer); // the large size, as far as the screen takes it
+        exitWithTheButton(session, window);
+        const std::optional<QRect> saved = savedNormPos(session.workingDirectory());
+        ASSERT_TRUE(saved) << iniText(session.workingDirectory()).toStdString();
+        EXPECT_EQ(text(*saved), text(outer));
+    }
+}
+
+// "NormPos=50,x,650,460": the malformed top keeps the top the window manager
+// gives the window (the one a first start gets), the other three words hold.
+TEST_F(Placement, AMalformedWordKeepsTheWindowsOwnEdgeForThatWordOnly)
+{
+    ASSERT_TRUE(session.startProgram());
+    QString window = session.findWindow(QStringLiteral("Kolvex Font-Viewer"));
+    ASSERT_FALSE(window.isEmpty());
+    const std::optional<QMargins> frame = session.frameExtents(window);
+    ASSERT_TRUE(frame);
+    const QRect first = stableClient(session, window).marginsAdded(*frame);
+    ASSERT_GT(first.top(), 0) << "the window manager put the window at the top; the test needs another place";
+    exitWithTheButton(session, window);
+
+    QFile file(QDir(session.workingDirectory()).filePath(QStringLiteral("kvfont16.ini")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("[TMainForm]\r\nNormPos=50,x,650,460\r\n");
+    file.close();
+    ASSERT_TRUE(session.startProgram());
+    window = session.findWindow(QStringLiteral("Kolvex Font-Viewer"));
+    ASSERT_FALSE(window.isEmpty());
+    const QRect wanted(50, first.top(), 600, 460 - first.top());
+    const QRect outer = waitForClient(session, window, wanted.marginsRemoved(*frame)).marginsAdded(*frame);
+    EXPECT_EQ(text(outer), text(wanted));
+    exitWithTheButton(session, window);
+}
+
 } // namespace

@@ -6,6 +6,9 @@
 #include "platform/profile/profileformat.h"
 
 #include <QtGlobal>
+#include <algorithm>
+#include <climits>
+#include <optional>
 
 namespace kv {
 
@@ -39,11 +42,22 @@ QStringList splitWords(const QString &text)
     return words;
 }
 
-int wordAt(const QStringList &words, qsizetype index, int defaultValue)
+std::optional<int> wordAt(const QStringList &words, qsizetype index)
 {
     if (index >= words.size())
-        return defaultValue;
-    return ProfileStrToInt(words.at(index)).value_or(defaultValue);
+        return std::nullopt;
+    return ProfileStrToInt(words.at(index));
+}
+
+// start + length, kept in range.
+int farEdge(int start, int length)
+{
+    return int(std::clamp<qint64>(qint64(start) + length, INT_MIN, INT_MAX));
+}
+
+int wordAt(const QStringList &words, qsizetype index, int defaultValue)
+{
+    return wordAt(words, index).value_or(defaultValue);
 }
 
 QString points(int a, int b, int c, int d)
@@ -200,10 +214,17 @@ void TFormStorage::restorePlacement(const TIniFile &ini)
         found = true;
         const QStringList words = splitWords(text);
         const QRect bounds = m_window.bounds();
-        placement.left = wordAt(words, 0, bounds.left());
-        placement.top = wordAt(words, 1, bounds.top());
-        placement.right = wordAt(words, 2, bounds.left() + bounds.width());
-        placement.bottom = wordAt(words, 3, bounds.top() + bounds.height());
+        // Each word that is missing or no number keeps the window's own edge.
+        const std::optional<int> edges[] = {wordAt(words, 0), wordAt(words, 1), wordAt(words, 2),
+                                            wordAt(words, 3)};
+        placement.leftGiven = edges[0].has_value();
+        placement.topGiven = edges[1].has_value();
+        placement.rightGiven = edges[2].has_value();
+        placement.bottomGiven = edges[3].has_value();
+        placement.left = edges[0].value_or(bounds.left());
+        placement.top = edges[1].value_or(bounds.top());
+        placement.right = edges[2].value_or(farEdge(bounds.left(), bounds.width()));
+        placement.bottom = edges[3].value_or(farEdge(bounds.top(), bounds.height()));
     }
     const int pixelsPerInch = m_window.pixelsPerInch();
     if (ini.ReadInteger(section, kPixelsPerInch, pixelsPerInch) != pixelsPerInch)

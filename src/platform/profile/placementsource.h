@@ -33,6 +33,14 @@ struct WindowPlacement
     int top = 0;
     int right = 0;
     int bottom = 0;
+    // Whether the settings file gave each edge of the normal rectangle. An
+    // edge it did not give (a missing or malformed word) stays the window's
+    // own, which for a window the window system places is known only once
+    // it is shown; the edge above holds the storage's guess of it meanwhile.
+    bool leftGiven = true;
+    bool topGiven = true;
+    bool rightGiven = true;
+    bool bottomGiven = true;
 };
 
 // What the form storage needs of the window whose placement it keeps.

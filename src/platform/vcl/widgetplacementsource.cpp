@@ -35,8 +35,13 @@ int TitleHeightGuess(const QWidget *window)
     return std::max(24, window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window));
 }
 
+// Where a window without a screen may go, and how large it may be: well
+// inside what the window system's 16-bit coordinates take.
+constexpr qint64 kFarthest = 16384;
+constexpr qint64 kLargest = 8192;
+
 // The smallest shift that keeps [begin, begin + length) inside [low, high).
-int Shift(int begin, int length, int low, int high)
+qint64 Shift(qint64 begin, qint64 length, qint64 low, qint64 high)
 {
     if (length >= high - low || begin < low)
         return low - begin;
@@ -45,25 +50,63 @@ int Shift(int begin, int length, int low, int high)
     return 0;
 }
 
+// A frame at (left, top) of width x height moved onto the screen nearest to
+// it, as little as its title bar needs; with `fit` also no larger than that
+// screen. Empty when there is no screen.
+std::optional<QRect> Placed(qint64 left, qint64 top, qint64 width, qint64 height, int titleHeight,
+                            const QList<QRect> &screens, bool fit)
+{
+    std::optional<QRect> best;
+    double bestDistance = 0;
+    for (const QRect &screen : screens) {
+        if (screen.isEmpty())
+            continue;
+        const qint64 w = fit ? std::min<qint64>(width, screen.width()) : width;
+        const qint64 h = fit ? std::min<qint64>(height, screen.height()) : height;
+        const qint64 bar = std::max<qint64>(1, std::min<qint64>(titleHeight, h));
+        const qint64 dx = Shift(left, w, screen.left(), qint64(screen.left()) + screen.width());
+        const qint64 dy = Shift(top, bar, screen.top(), qint64(screen.top()) + screen.height());
+        // In floating point: a shift of any saved number squared fits there.
+        const double distance = double(dx) * double(dx) + double(dy) * double(dy);
+        if (!best || distance < bestDistance) {
+            bestDistance = distance;
+            best = QRect(int(left + dx), int(top + dy), int(w), int(h));
+        }
+    }
+    return best;
+}
+
 } // namespace
 
 QRect PlaceTitleBarOnScreen(const QRect &frame, int titleHeight, const QList<QRect> &screens)
 {
-    const int height = std::max(1, std::min(titleHeight, frame.height()));
-    std::optional<QPoint> best;
-    qint64 bestDistance = std::numeric_limits<qint64>::max();
-    for (const QRect &screen : screens) {
-        if (screen.isEmpty())
-            continue;
-        const int dx = Shift(frame.left(), frame.width(), screen.left(), screen.left() + screen.width());
-        const int dy = Shift(frame.top(), height, screen.top(), screen.top() + screen.height());
-        const qint64 distance = qint64(dx) * dx + qint64(dy) * dy;
-        if (distance < bestDistance) {
-            bestDistance = distance;
-            best = QPoint(dx, dy);
-        }
-    }
-    return best ? frame.translated(*best) : frame;
+    return Placed(frame.left(), frame.top(), frame.width(), frame.height(), titleHeight, screens, false)
+        .value_or(frame);
+}
+
+QRect FitFrameToScreens(qint64 left, qint64 top, qint64 width, qint64 height, int titleHeight,
+                        const QList<QRect> &screens)
+{
+    width = std::max<qint64>(1, width);
+    height = std::max<qint64>(1, height);
+    if (const std::optional<QRect> placed = Placed(left, top, width, height, titleHeight, screens, true))
+        return *placed;
+    return QRect(int(qBound(-kFarthest, left, kFarthest)), int(qBound(-kFarthest, top, kFarthest)),
+                 int(std::min(width, kLargest)), int(std::min(height, kLargest)));
+}
+
+std::optional<QRect> SavedFrame(const WindowPlacement &placement, const QRect &current, int titleHeight,
+                                const QList<QRect> &screens)
+{
+    const qint64 left = placement.leftGiven ? placement.left : current.left();
+    const qint64 top = placement.topGiven ? placement.top : current.top();
+    const qint64 right = placement.rightGiven ? placement.right : qint64(current.left()) + current.width();
+    const qint64 bottom = placement.bottomGiven ? placement.bottom : qint64(current.top()) + current.height();
+    if (right <= left)
+        return std::nullopt;
+    // A bottom above the top keeps the window's own height.
+    const qint64 height = bottom > top ? bottom - top : current.height();
+    return FitFrameToScreens(left, top, right - left, height, titleHeight, screens);
 }
 
 WidgetPlacementSource::WidgetPlacementSource(QWidget *window, bool isMainWindow)
@@ -116,8 +159,10 @@ WindowPlacement WidgetPlacementSource::placement() const
     // A restored rectangle that still waits for its frame is what the window
     // will have; a close before the frame came must not save anything else.
     QRect frame;
-    if (m_pendingFrame && !m_wantedClient) {
-        frame = *m_pendingFrame;
+    if (m_pendingPlacement && !m_wantedClient) {
+        frame = SavedFrame(*m_pendingPlacement, ownFrame(QMargins()), TitleHeightGuess(m_window),
+                           AvailableScreens())
+                    .value_or(m_window->geometry());
     } else {
         QRect normal = m_window->normalGeometry();
         if (!normal.isValid())
@@ -135,19 +180,32 @@ void WidgetPlacementSource::setPlacement(const WindowPlacement &placement)
 {
     if (!m_window)
         return;
-    const QRect saved(placement.left, placement.top, placement.right - placement.left,
-                      placement.bottom - placement.top);
     const QMargins margins = frameMargins();
     if (m_window->isVisible() && !margins.isNull()) {
-        const QRect frame = PlaceTitleBarOnScreen(saved, margins.top(), AvailableScreens());
-        m_window->resize(frame.size().shrunkBy(margins));
-        m_window->move(frame.topLeft());
+        const std::optional<QRect> frame = SavedFrame(placement, m_window->geometry().marginsAdded(margins),
+                                                      margins.top(), AvailableScreens());
+        if (frame) {
+            m_window->resize(frame->size().shrunkBy(margins));
+            m_window->move(frame->topLeft());
+        }
         return;
     }
-    const QRect frame = PlaceTitleBarOnScreen(saved, TitleHeightGuess(m_window), AvailableScreens());
-    m_window->move(frame.topLeft());
-    m_window->resize(frame.size());
-    m_pendingFrame = frame;
+    // Not shown yet: the window system has not chosen the window's place, so
+    // an edge the file did not give is taken from where it puts the window,
+    // once the frame is known. A window with its whole position given goes
+    // there now.
+    m_ownSize = m_window->size();
+    const std::optional<QRect> frame =
+        SavedFrame(placement, m_window->geometry(), TitleHeightGuess(m_window), AvailableScreens());
+    if (!frame)
+        return;
+    if (placement.leftGiven && placement.topGiven)
+        m_window->move(frame->topLeft());
+    // Along an axis whose start is not known yet the window keeps its size,
+    // so that the window system places it as it would have.
+    m_window->resize(placement.leftGiven ? frame->width() : m_ownSize.width(),
+                     placement.topGiven ? frame->height() : m_ownSize.height());
+    m_pendingPlacement = placement;
     m_wantedClient.reset();
     m_frameChecks = 0;
     m_moves = 0;
@@ -155,10 +213,18 @@ void WidgetPlacementSource::setPlacement(const WindowPlacement &placement)
         m_frameWatch.start();
 }
 
+QRect WidgetPlacementSource::ownFrame(const QMargins &margins) const
+{
+    // Where the window system put the window, at the size it had before
+    // the restore.
+    const QRect client(m_window->geometry().topLeft(), m_ownSize.isValid() ? m_ownSize : m_window->size());
+    return client.marginsAdded(margins);
+}
+
 void WidgetPlacementSource::finishFitting()
 {
     m_frameWatch.stop();
-    m_pendingFrame.reset();
+    m_pendingPlacement.reset();
     m_wantedClient.reset();
 }
 
@@ -182,7 +248,7 @@ void WidgetPlacementSource::moveToWantedClient()
 
 void WidgetPlacementSource::fitPendingFrame()
 {
-    if (!m_window || !m_pendingFrame) {
+    if (!m_window || !m_pendingPlacement) {
         m_frameWatch.stop();
         return;
     }
@@ -207,20 +273,31 @@ void WidgetPlacementSource::fitPendingFrame()
     if (margins.isNull()) {
         // No frame yet, or none at all (no window manager, offscreen).
         ++m_frameChecks;
-        if (m_frameChecks >= kFrameChecks) {
-            m_window->resize(m_pendingFrame->size());
+        const std::optional<QRect> frame = SavedFrame(*m_pendingPlacement, ownFrame(QMargins()),
+                                                      TitleHeightGuess(m_window), AvailableScreens());
+        if (!frame) {
+            finishFitting();
+        } else if (m_frameChecks >= kFrameChecks) {
+            m_window->resize(frame->size());
             finishFitting();
         } else if (m_frameChecks % kChecksPerNudge == 0) {
             // Qt looks at the frame again only when the window is configured;
             // one that was placed exactly where it asked to be never is. A
             // change of one pixel, undone by the fit, makes it look again.
-            const QSize size = m_pendingFrame->size();
+            const QSize size = frame->size();
             m_window->resize(m_window->size() == size ? size - QSize(0, 1) : size);
         }
         return;
     }
-    const QRect frame = PlaceTitleBarOnScreen(*m_pendingFrame, margins.top(), AvailableScreens());
-    m_wantedClient = frame.marginsRemoved(margins);
+    // The edges the file did not give are where the window system put the
+    // window.
+    const std::optional<QRect> frame =
+        SavedFrame(*m_pendingPlacement, ownFrame(margins), margins.top(), AvailableScreens());
+    if (!frame) {
+        finishFitting();
+        return;
+    }
+    m_wantedClient = frame->marginsRemoved(margins);
     moveToWantedClient();
 }
 
@@ -281,7 +358,7 @@ void WidgetPlacementSource::setWindowState(StoredWindowState state)
 
 bool WidgetPlacementSource::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_window && m_pendingFrame) {
+    if (watched == m_window && m_pendingPlacement) {
         switch (event->type()) {
         case QEvent::Show:
         case QEvent::WindowStateChange:

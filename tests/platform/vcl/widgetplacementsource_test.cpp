@@ -5,7 +5,10 @@
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
+#include <array>
+#include <climits>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace kv;
 
@@ -124,6 +127,101 @@ TEST(PlaceTitleBarOnScreen, MovesOnlyAsFarAsTheTitleBarNeedsAndKeepsTheSize)
         const QRect placed = PlaceTitleBarOnScreen(c.frame, 20, c.screens);
         EXPECT_EQ(placed.topLeft(), c.expected);
         EXPECT_EQ(placed.size(), c.frame.size());
+    }
+}
+
+TEST(FitFrameToScreens, AnyNumbersGiveAFrameOnTheNearestScreenAtMostItsSize)
+{
+    const QRect large(0, 0, 1024, 768);
+    const QRect right(1024, 0, 1280, 1024);
+    const qint64 lo = INT_MIN;
+    const qint64 hi = INT_MAX;
+    const struct
+    {
+        const char *name;
+        qint64 left, top, width, height;
+        QList<QRect> screens;
+        QRect expected;
+    } cases[] = {
+        {"FitsAsItIs", 100, 50, 585, 336, {large}, {100, 50, 585, 336}},
+        {"TheWholeRange", lo, lo, hi - lo, hi - lo, {large}, {0, 0, 1024, 768}},
+        {"AMillionPixels", 0, 0, 1000000, 1000000, {large}, {0, 0, 1024, 768}},
+        {"FarRightGoesToTheRightScreen", hi, 10, 600, 400, {large, right}, {1704, 10, 600, 400}},
+        {"FarLeftBelowGoesToTheFirstScreen", lo, hi, 600, 400, {large, right}, {0, 748, 600, 400}},
+        {"TallerThanTheRightScreenOnly", 1100, 0, 300, 2000, {large, right}, {1100, 0, 300, 1024}},
+        {"NothingBecomesOnePixel", 10, 10, 0, -5, {large}, {10, 10, 1, 1}},
+        {"NoScreenStaysNearTheOrigin", lo, hi, hi, hi, {}, {-16384, 16384, 8192, 8192}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FitFrameToScreens(c.left, c.top, c.width, c.height, 20, c.screens), c.expected);
+    }
+}
+
+TEST(SavedFrame, EdgesTheFileDidNotGiveAreTheWindowsOwn)
+{
+    const QRect current(300, 200, 500, 400); // where the window system put it
+    const QList<QRect> screens = {QRect(0, 0, 1024, 768)};
+    auto placement = [](int l, int t, int r, int b, bool lg, bool tg, bool rg, bool bg) {
+        WindowPlacement p;
+        p.left = l;
+        p.top = t;
+        p.right = r;
+        p.bottom = b;
+        p.leftGiven = lg;
+        p.topGiven = tg;
+        p.rightGiven = rg;
+        p.bottomGiven = bg;
+        return p;
+    };
+    const struct
+    {
+        const char *name;
+        WindowPlacement placement;
+        std::optional<QRect> expected;
+    } cases[] = {
+        {"AllGiven", placement(50, 60, 650, 460, true, true, true, true), QRect(50, 60, 600, 400)},
+        {"TopNotGiven", placement(50, 0, 650, 460, true, false, true, true), QRect(50, 200, 600, 260)},
+        {"RightAndBottomNotGiven", placement(50, 60, 0, 0, true, true, false, false),
+         QRect(50, 60, 750, 540)},
+        {"NothingGiven", placement(0, 0, 0, 0, false, false, false, false), current},
+        {"RightNotRightOfLeft", placement(500, 60, 400, 460, true, true, true, true), std::nullopt},
+        {"BottomAboveTopKeepsTheHeight", placement(50, 300, 650, 100, true, true, true, true),
+         QRect(50, 300, 600, 400)},
+        {"TheWholeRange", placement(INT_MIN, INT_MIN, INT_MAX, INT_MAX, true, true, true, true),
+         QRect(0, 0, 1024, 768)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(SavedFrame(c.placement, current, 20, screens), c.expected);
+    }
+}
+
+// The numbers of a damaged settings file never reach the window system as
+// they stand: the window is shown on the screen, at most its size, and what
+// it saves next is where it then is.
+TEST(WidgetPlacementSource, ExtremeNumbersGiveAShownWindowOnTheScreen)
+{
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const auto &[l, t, r, b] : {std::array<int, 4>{INT_MIN, INT_MIN, INT_MAX, INT_MAX},
+                                     std::array<int, 4>{0, 0, 1000000, 1000000}}) {
+        SCOPED_TRACE(testing::Message() << l << "," << t << "," << r << "," << b);
+        QWidget window;
+        WidgetPlacementSource source(&window);
+        WindowPlacement placement = source.placement();
+        placement.left = l;
+        placement.top = t;
+        placement.right = r;
+        placement.bottom = b;
+        source.setPlacement(placement);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_TRUE(available.contains(window.frameGeometry()))
+            << window.frameGeometry().x() << "," << window.frameGeometry().y();
+        const WindowPlacement saved = source.placement();
+        EXPECT_GT(saved.right, saved.left);
+        EXPECT_LE(saved.right - saved.left, available.width());
+        EXPECT_LE(saved.bottom - saved.top, available.height());
     }
 }
 
