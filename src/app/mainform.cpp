@@ -213,39 +213,37 @@ void TMainForm::createControls()
     // Each button's hint names its key; a screen reader names the button by
     // the hint without the key, which it reads from the button's action.
     TrueTypeBtn = toggle(TopPanel, 165, 10, 31, 32, tr("True-Type-Schriften (Strg+T)"), 10);
-    TrueTypeBtn->SetGlyph(QStringLiteral("font-x-generic"), QStringLiteral(":/buttons/truetype.svg"));
+    TrueTypeBtn->SetGlyph(QStringLiteral(":/buttons/truetype.svg"));
     TrueTypeBtn->SetAccessibleCommand(tr("True-Type-Schriften"),
                                       CommandKeyText(TMainCommand::TrueTypeFilter));
     OtherBtn = toggle(TopPanel, 195, 10, 32, 32, tr("Nicht-True-Type-Schriften (Strg+N)"), 11);
-    OtherBtn->SetGlyph(QStringLiteral("font-bitmap"), QStringLiteral(":/buttons/other.svg"));
+    OtherBtn->SetGlyph(QStringLiteral(":/buttons/other.svg"));
     OtherBtn->SetAccessibleCommand(tr("Nicht-True-Type-Schriften"),
                                    CommandKeyText(TMainCommand::OtherFilter));
     CursivBtn = toggle(TopPanel, 234, 10, 32, 32, tr("Kursiv (Strg+Umschalt+K)"), 2);
-    CursivBtn->SetGlyph(QStringLiteral("format-text-italic"), QStringLiteral(":/buttons/italic.svg"));
+    CursivBtn->SetGlyph(QStringLiteral(":/buttons/italic.svg"));
     CursivBtn->SetAccessibleCommand(tr("Kursiv"), CommandKeyText(TMainCommand::Italic));
     UnderlineBtn = toggle(TopPanel, 265, 10, 31, 32, tr("Unterstrichen (Strg+Umschalt+U)"), 3);
-    UnderlineBtn->SetGlyph(QStringLiteral("format-text-underline"),
-                           QStringLiteral(":/buttons/underline.svg"));
+    UnderlineBtn->SetGlyph(QStringLiteral(":/buttons/underline.svg"));
     UnderlineBtn->SetAccessibleCommand(tr("Unterstrichen"), CommandKeyText(TMainCommand::Underline));
     StrikeOutBtn = toggle(TopPanel, 295, 10, 31, 32, tr("Durchgestrichen (Strg+Umschalt+D)"), 4);
-    StrikeOutBtn->SetGlyph(QStringLiteral("format-text-strikethrough"),
-                           QStringLiteral(":/buttons/strikeout.svg"));
+    StrikeOutBtn->SetGlyph(QStringLiteral(":/buttons/strikeout.svg"));
     StrikeOutBtn->SetAccessibleCommand(tr("Durchgestrichen"), CommandKeyText(TMainCommand::StrikeOut));
 
     Label3 = label(TopPanel, 336, 16, tr("Fett :"));
     BoldEdit = spinEdit(TopPanel, 369, 13, 64, 24);
 
     PrintBtn = speedButton(TopPanel, 458, 8, 28, 28, tr("Drucken (Strg+P)"));
-    PrintBtn->SetGlyph(QStringLiteral("document-print"), QStringLiteral(":/buttons/print.svg"));
+    PrintBtn->SetGlyph(QStringLiteral(":/buttons/print.svg"));
     PrintBtn->SetAccessibleCommand(tr("Drucken"), CommandKeyText(TMainCommand::Print));
     HelpBtn = speedButton(TopPanel, 491, 8, 28, 28, tr("Hilfe... (F1)"));
-    HelpBtn->SetGlyph(QStringLiteral("help-contents"), QStringLiteral(":/buttons/help.svg"));
+    HelpBtn->SetGlyph(QStringLiteral(":/buttons/help.svg"));
     HelpBtn->SetAccessibleCommand(tr("Hilfe..."), CommandKeyText(TMainCommand::Help));
     InfoBtn = speedButton(TopPanel, 521, 8, 28, 28, tr("Info... (Strg+I)"));
-    InfoBtn->SetGlyph(QStringLiteral("help-about"), QStringLiteral(":/buttons/info.svg"));
+    InfoBtn->SetGlyph(QStringLiteral(":/buttons/info.svg"));
     InfoBtn->SetAccessibleCommand(tr("Info..."), CommandKeyText(TMainCommand::Info));
     ExitBtn = speedButton(TopPanel, 551, 8, 28, 28, tr("Programm beenden (Strg+Q)"));
-    ExitBtn->SetGlyph(QStringLiteral("application-exit"), QStringLiteral(":/buttons/exit.svg"));
+    ExitBtn->SetGlyph(QStringLiteral(":/buttons/exit.svg"));
     ExitBtn->SetAccessibleCommand(tr("Programm beenden"), CommandKeyText(TMainCommand::Exit));
 
     Label1 = label(TopPanel, 168, 56, tr("Höhe :"));
@@ -266,7 +264,7 @@ void TMainForm::createControls()
                                   CommandKeyText(TMainCommand::MorePanel));
     DefaultBtn =
         speedButton(TopPanel, 552, 49, 25, 25, tr("Default-Einstellungen wiederherstellen (Strg+D)"));
-    DefaultBtn->SetGlyph(QStringLiteral("edit-undo"), QStringLiteral(":/buttons/default.svg"));
+    DefaultBtn->SetGlyph(QStringLiteral(":/buttons/default.svg"));
     DefaultBtn->SetAccessibleCommand(tr("Default-Einstellungen wiederherstellen"),
                                      CommandKeyText(TMainCommand::Defaults));
 
@@ -274,9 +272,8 @@ void TMainForm::createControls()
     QFont arial(QStringLiteral("Arial"));
     arial.setPixelSize(13);
     CntLabel->setFont(arial);
-    QPalette palette = CntLabel->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    CntLabel->setPalette(palette);
+    // Its text takes the palette's colour: black on a light desktop, as
+    // designed, and still readable on a dark one.
 
     MainGrid = new TDrawGrid(this);
     MainGrid->SetColCount(3);

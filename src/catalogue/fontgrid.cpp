@@ -4,6 +4,7 @@
 #include "catalogue/fontlist.h"
 #include "catalogue/rotatedtext.h"
 #include "catalogue/sampletext.h"
+#include "platform/gdi/contrast.h"
 #include "platform/gdi/drawtext.h"
 #include "platform/gdi/facecatalogue.h"
 #include "platform/gdi/fonthandle.h"
@@ -40,8 +41,9 @@ void TFontGrid::DrawCell(TCanvas &canvas, qint32 col, qint32 row, const QRect &r
     }
     const int index = int(row - 1);
     if (col == 0) {
+        // Red on the cell's own face: on a dark one a lighter red that reads.
         if (m_fonts.Objects(index) == 0)
-            canvas.setFontColor(QColor(255, 0, 0));
+            canvas.setFontColor(ReadableOn(QColor(255, 0, 0), canvas.brushColor(), TextContrast));
         canvas.textRect(rect, rect.left() + 2, rect.top() + 2, QString::number(row));
     } else if (col == 1) {
         canvas.textRect(rect, rect.left() + 2, rect.top() + 2, m_fonts.Strings(index));

@@ -6,6 +6,7 @@
 #include "info/system.h"
 #include "info/timestamp.h"
 #include "info/versionreader.h"
+#include "platform/gdi/contrast.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/events.h"
 #include "platform/vcl/form.h"
@@ -189,13 +190,11 @@ void TAboutBox::buildComponents()
     Panel->setFrameStyle(QFrame::Box | QFrame::Sunken);
     Panel->setLineWidth(1);
     Panel->setMidLineWidth(0);
-    // Black text on the panel only. The OK button keeps the application's
-    // palette: the style keeps the button's picture in the pixmap cache under
-    // the palette's key, and a palette derived afresh for every opening left
-    // one more picture there each time (about 8 KiB an opening).
-    QPalette pal = Panel->palette();
-    pal.setColor(QPalette::WindowText, Qt::black);
-    Panel->setPalette(pal);
+    // The texts take the palette's colour (black on a light desktop, as
+    // designed). The OK button keeps the application's palette: the style
+    // keeps the button's picture in the pixmap cache under the palette's key,
+    // and a palette derived afresh for every opening left one more picture
+    // there each time (about 8 KiB an opening).
 
     OKButton = new QPushButton(QStringLiteral("OK"), this);
     OKButton->setGeometry(136, 240, 77, 27);
@@ -228,14 +227,16 @@ void TAboutBox::buildComponents()
     QFont linkFont = font();
     linkFont.setUnderline(true);
     LinkLabel->setFont(linkFont);
-    LinkLabel->SetFontColor(Qt::blue);
+    // Blue links; on a dark face a lighter blue that reads.
+    const QColor linkColour = ReadableOn(Qt::blue, Panel->palette().color(QPalette::Window), TextContrast);
+    LinkLabel->SetFontColor(linkColour);
     LinkLabel->SetCaption(QLatin1String(KV_WEBSITE));
     LinkLabel->OnClick = [this](QObject *sender) { LinkLabelClick(sender); };
 
     Label8 = makeLabel(Panel, 8, 200, 36, 16, QStringLiteral("Mail : "));
     MailLabel = makeLabel(Panel, 48, 200, 101, 16, QString());
     MailLabel->setFont(linkFont);
-    MailLabel->SetFontColor(Qt::blue);
+    MailLabel->SetFontColor(linkColour);
     MailLabel->OnClick = [this](QObject *) { MailLabelClick(); };
 
     Scroller = new TScroller(Panel);
@@ -260,7 +261,6 @@ void TAboutBox::buildComponents()
     auto systemLabel = [&](int x, int y, int w, int h, const QString &caption) {
         TLabel *label = makeLabel(systemPage, x, y, w, h, QString());
         label->setFont(small);
-        label->SetFontColor(Qt::black);
         label->SetCaption(caption);
         return label;
     };

@@ -31,6 +31,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 using namespace kv;
 
@@ -85,25 +86,25 @@ protected:
     {
         InScratchDirectory::SetUp();
         ASSERT_TRUE(m_helpDir.isValid());
-        m_oldSink = SetExceptionSink([this](const QString &message) { m_errors << message; });
-        m_oldHelpSink = SetHelpMessageSink([this](const QString &) { ++m_helps; });
-        SetHelpSearchPath({m_helpDir.path()});
-        m_oldPrintHook = TPrintDialog::SetExecuteHook([this](TPrintDialog &, TPrinter &) {
+        m_sink.emplace([this](const QString &message) { m_errors << message; });
+        m_helpSink.emplace([this](const QString &) { ++m_helps; });
+        m_helpPath.emplace(QStringList{m_helpDir.path()});
+        m_printHook.emplace([this](TPrintDialog &, TPrinter &) {
             ++m_prints;
             return false;
         });
-        m_oldAboutHook = SetAboutBoxShowHook([this](TAboutBox &) { ++m_abouts; });
+        m_aboutHook.emplace([this](TAboutBox &) { ++m_abouts; });
         open();
     }
 
     void TearDown() override
     {
         m_form.reset();
-        SetAboutBoxShowHook(m_oldAboutHook);
-        TPrintDialog::SetExecuteHook(m_oldPrintHook);
-        SetHelpSearchPath({});
-        SetHelpMessageSink(m_oldHelpSink);
-        SetExceptionSink(m_oldSink);
+        m_aboutHook.reset();
+        m_printHook.reset();
+        m_helpPath.reset();
+        m_helpSink.reset();
+        m_sink.reset();
         for (QTranslator *t : QCoreApplication::instance()->findChildren<QTranslator *>()) {
             QCoreApplication::removeTranslator(t);
             delete t;
@@ -138,10 +139,11 @@ protected:
     int m_helps = 0;
     int m_prints = 0;
     int m_abouts = 0;
-    ExceptionSink m_oldSink;
-    HelpMessageSink m_oldHelpSink;
-    TPrintDialog::ExecuteHook m_oldPrintHook;
-    AboutBoxShowHook m_oldAboutHook;
+    std::optional<ScopedExceptionSink> m_sink;
+    std::optional<ScopedHelpMessageSink> m_helpSink;
+    std::optional<ScopedHelpSearchPath> m_helpPath;
+    std::optional<TPrintDialog::ScopedExecuteHook> m_printHook;
+    std::optional<ScopedAboutBoxShowHook> m_aboutHook;
 };
 
 // The modifiers of a planned key as the table writes them.
@@ -519,32 +521,32 @@ TEST_F(MainWindowKeys, EscapeClosesEveryDialogAndTheHelpWindow)
     const Case cases[] = {
         {"information dialog",
          [&] {
-             const auto hook = SetAboutBoxShowHook({});
+             const ScopedAboutBoxShowHook shown({});
              QTest::keyClick(form.MainGrid, Qt::Key_I, kCtrl);
-             SetAboutBoxShowHook(hook);
          },
          QStringLiteral("Infos")},
         {"family details", [&] { QTest::keyClick(form.MainGrid, Qt::Key_Return, Qt::AltModifier); },
          QStringLiteral("Schriftdetails")},
         {"print dialog",
          [&] {
-             const auto hook = TPrintDialog::SetExecuteHook({});
+             const TPrintDialog::ScopedExecuteHook shown({});
              QTest::keyClick(form.MainGrid, Qt::Key_P, kCtrl);
-             TPrintDialog::SetExecuteHook(hook);
          },
          QString()},
         {"help engine's message",
          [&] {
-             const auto sink = SetHelpMessageSink({});
+             const ScopedHelpMessageSink shown({});
              QTest::keyClick(form.MainGrid, Qt::Key_F1);
-             SetHelpMessageSink(sink);
          },
          ApplicationTitle()},
         {"error box",
          [&] {
-             const auto sink = SetExceptionSink({});
-             form.fontList().Strings(-1); // throws
-             SetExceptionSink(sink);
+             const ScopedExceptionSink shown({});
+             try {
+                 (void)form.fontList().Strings(-1);
+             } catch (const std::exception &e) {
+                 ShowException(e);
+             }
          },
          ApplicationTitle()},
     };
@@ -554,11 +556,7 @@ TEST_F(MainWindowKeys, EscapeClosesEveryDialogAndTheHelpWindow)
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
         form.MainGrid->setFocus();
         closed.clear();
-        try {
-            c.open();
-        } catch (const std::exception &e) {
-            ShowException(e);
-        }
+        c.open();
         // Each returned: its window closed with Escape.
         ASSERT_FALSE(closed.isEmpty());
         EXPECT_TRUE(closed.first().startsWith(c.title)) << closed.first().toStdString();

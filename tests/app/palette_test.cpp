@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "app/mainform.h"
+#include "platform/gdi/contrast.h"
 #include "platform/vcl/drawgrid.h"
 #include "platform/vcl/label.h"
 #include "platform/vcl/speedbutton.h"
@@ -116,15 +117,22 @@ TEST_F(Palette, UnderADarkPaletteTheGridIsDarkAndTheStatedColoursStay)
             light += qGray(image.pixel(x, y)) > 150;
     EXPECT_GT(light, 5);
 
-    // The colours the program states itself do not follow: the bitmap
-    // family's row number is red, the count label black.
+    // The bitmap family's row number stays red, lighter so that it reads on
+    // the dark face; the count label takes the palette's text colour.
     const QRect red = grid->CellRect(0, 4);
-    bool redInk = false;
-    for (int y = red.top(); y <= red.bottom() && !redInk; ++y)
-        for (int x = red.left(); x <= red.right() && !redInk; ++x)
-            redInk = QColor(image.pixel(x, y)).red() > 200 && QColor(image.pixel(x, y)).green() < 60;
-    EXPECT_TRUE(redInk);
-    EXPECT_EQ(form->CntLabel->palette().color(QPalette::WindowText), QColor(Qt::black));
+    const QColor face = darkPalette().color(QPalette::Button);
+    QColor reddest = face;
+    for (int y = red.top(); y <= red.bottom(); ++y)
+        for (int x = red.left(); x <= red.right(); ++x) {
+            const QColor c(image.pixel(x, y));
+            if (c.red() - c.green() > reddest.red() - reddest.green())
+                reddest = c;
+        }
+    EXPECT_GT(reddest.red(), 200);
+    EXPECT_GT(reddest.red() - reddest.green(), 60) << reddest.name().toStdString();
+    EXPECT_GE(ContrastRatio(reddest, face), TextContrast) << reddest.name().toStdString();
+    EXPECT_EQ(form->CntLabel->palette().color(QPalette::WindowText),
+              darkPalette().color(QPalette::WindowText));
 
     // A colour set from code stays as it was set.
     grid->SetColor(QColor(250, 250, 240));
@@ -133,25 +141,99 @@ TEST_F(Palette, UnderADarkPaletteTheGridIsDarkAndTheStatedColoursStay)
     EXPECT_EQ(grid->Color(), darkPalette().color(QPalette::Base));
 }
 
-TEST_F(Palette, ButtonPicturesShowOnDarkAndLightFaces)
+TEST_F(Palette, OnALightPaletteTheRowNumberIsTheLayoutsRedAndTheCountLabelBlack)
 {
-    const QColor faces[] = {QColor(245, 245, 245), QColor(192, 192, 192), QColor(52, 54, 58),
-                            QColor(25, 25, 25)};
-    // Our own pictures, and what the main window's buttons show (the icon
-    // theme's where there is one).
-    QList<std::pair<QString, QIcon>> pictures;
-    QDirIterator it(QStringLiteral(":/buttons"));
-    while (it.hasNext()) {
-        const QString path = it.next();
-        pictures.append({path, QIcon(path)});
-    }
-    ASSERT_GE(pictures.size(), 10);
+    QPalette light;
+    light.setColor(QPalette::Button, QColor(239, 239, 239));
+    light.setColor(QPalette::WindowText, Qt::black);
+    QApplication::setPalette(light);
     auto form = std::make_unique<TMainForm>();
-    for (TSpeedButton *button : form->findChildren<TSpeedButton *>())
-        if (!button->icon().isNull())
-            pictures.append({button->accessibleName(), button->icon()});
-    for (const auto &[name, icon] : pictures)
-        for (const QColor &face : faces)
-            EXPECT_GE(standingOut(icon, face), 20)
-                << name.toStdString() << " on " << face.name().toStdString();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    ASSERT_EQ(form->fontList().Objects(3), 0) << "row 4 is the bitmap family";
+    const QImage image = paintGrid(form->MainGrid);
+    const QRect red = form->MainGrid->CellRect(0, 4);
+    // Full red ink: not the lighter red of a dark face.
+    bool pure = false;
+    for (int y = red.top(); y <= red.bottom() && !pure; ++y)
+        for (int x = red.left(); x <= red.right() && !pure; ++x) {
+            const QColor c(image.pixel(x, y));
+            pure = c.red() > 200 && c.green() < 60 && c.blue() < 60;
+        }
+    EXPECT_TRUE(pure);
+    EXPECT_EQ(form->CntLabel->palette().color(QPalette::WindowText), QColor(Qt::black));
+}
+
+TEST_F(Palette, ButtonPicturesShowOnDarkAndLightFacesUpAndDown)
+{
+    const struct
+    {
+        QColor face;
+        QColor text;
+    } faces[] = {{QColor(245, 245, 245), QColor(0, 0, 0)},
+                 {QColor(192, 192, 192), QColor(0, 0, 0)},
+                 {QColor(52, 54, 58), QColor(230, 230, 230)},
+                 {QColor(25, 25, 25), QColor(255, 255, 255)}};
+    auto form = std::make_unique<TMainForm>();
+    int pictures = 0;
+    for (TSpeedButton *button : form->findChildren<TSpeedButton *>()) {
+        if (button->icon().isNull())
+            continue;
+        ++pictures;
+        for (const auto &f : faces) {
+            QPalette palette = button->palette();
+            palette.setColor(QPalette::Button, f.face);
+            palette.setColor(QPalette::ButtonText, f.text);
+            button->setPalette(palette);
+            for (bool down : {false, true}) {
+                if (down && button->GroupIndex == 0)
+                    continue;
+                button->SetDown(down);
+                EXPECT_GE(standingOut(button->icon(), button->FaceColor()), 20)
+                    << button->accessibleName().toStdString() << " on " << f.face.name().toStdString()
+                    << (down ? " down" : "");
+            }
+            button->SetDown(false);
+        }
+    }
+    EXPECT_EQ(pictures, 10);
+}
+
+TEST_F(Palette, AScreenshotUnderADarkPaletteShowsTheCountAndEveryButtonPicture)
+{
+    QApplication::setPalette(darkPalette());
+    auto form = std::make_unique<TMainForm>();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    QCoreApplication::processEvents();
+    const QImage shot = form->grab().toImage();
+
+    // The count: its digits stand out from the panel as text must.
+    const QRect count(form->CntLabel->mapTo(form.get(), QPoint(0, 0)), form->CntLabel->size());
+    const QColor panel = darkPalette().color(QPalette::Window);
+    int readable = 0;
+    for (int y = count.top(); y <= count.bottom(); ++y)
+        for (int x = count.left(); x <= count.right(); ++x)
+            readable += ContrastRatio(QColor(shot.pixel(x, y)), panel) >= TextContrast;
+    EXPECT_GE(readable, 8) << "the count " << form->CntLabel->Caption().toStdString() << " does not show";
+
+    // Each picture: enough of it stands out from its button's face, the two
+    // filter buttons down as at every start.
+    int buttons = 0;
+    for (TSpeedButton *button : form->findChildren<TSpeedButton *>()) {
+        if (button->icon().isNull())
+            continue;
+        ++buttons;
+        const QRect inner =
+            QRect(button->mapTo(form.get(), QPoint(0, 0)), button->size()).adjusted(4, 4, -4, -4);
+        const QColor face = button->FaceColor();
+        int standing = 0;
+        for (int y = inner.top(); y <= inner.bottom(); ++y)
+            for (int x = inner.left(); x <= inner.right(); ++x)
+                standing += ContrastRatio(QColor(shot.pixel(x, y)), face) >= GraphicContrast;
+        EXPECT_GE(standing, 20) << button->accessibleName().toStdString()
+                                << (button->Down() ? " (down)" : "");
+    }
+    EXPECT_EQ(buttons, 10);
+    EXPECT_TRUE(form->TrueTypeBtn->Down());
 }

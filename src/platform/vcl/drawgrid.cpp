@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/vcl/drawgrid.h"
 
+#include "platform/gdi/contrast.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/drawgridaccessible.h"
 
@@ -698,10 +699,12 @@ void TDrawGrid::paintCell(QPainter &painter, qint32 col, qint32 row, const QRect
         const bool isCurrent = focused && col == m_current.x() && row == m_current.y();
         if (isCurrent)
             state |= TGridDrawFlag::gdFocused;
+        // The focused current cell stays filled like the rest of the
+        // selection and gains a focus frame: with the focus it is the easier
+        // to see, not the harder.
         if (col >= sel.Left && col <= sel.Right && row >= sel.Top && row <= sel.Bottom) {
             state |= TGridDrawFlag::gdSelected;
-            highlighted = !isCurrent || m_options.contains(TGridOption::goDrawFocusSelected) ||
-                          m_options.contains(TGridOption::goRowSelect);
+            highlighted = true;
         }
     }
     const QColor background =
@@ -734,14 +737,29 @@ void TDrawGrid::paintCell(QPainter &painter, qint32 col, qint32 row, const QRect
         painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), 1), light);
         painter.fillRect(QRect(rect.left(), rect.top(), 1, rect.height()), light);
     }
-    if (state.testFlag(TGridDrawFlag::gdFocused)) {
-        painter.save();
-        QPen pen(palette().color(QPalette::WindowText), 1, Qt::DotLine);
-        painter.setPen(pen);
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(rect.adjusted(0, 0, -1, -1));
-        painter.restore();
-    }
+    if (state.testFlag(TGridDrawFlag::gdFocused))
+        paintFocusFrame(painter, rect, highlighted);
+}
+
+void TDrawGrid::paintFocusFrame(QPainter &painter, const QRect &rect, bool highlighted) const
+{
+    // Two pixels wide along the inside of the cell (the text starts beyond
+    // them), in whichever text colour stands out more both from the cell's
+    // face and from the plain cells around it.
+    if (rect.width() < 4 || rect.height() < 4)
+        return;
+    const QColor face = palette().color(highlighted ? QPalette::Highlight : QPalette::Base);
+    const QColor around = Color();
+    auto standing = [&](const QColor &c) {
+        return std::min(ContrastRatio(c, face), ContrastRatio(c, around));
+    };
+    const QColor first = palette().color(QPalette::HighlightedText);
+    const QColor second = palette().color(QPalette::Text);
+    const QColor colour = standing(first) >= standing(second) ? first : second;
+    QRegion ring(rect);
+    ring -= QRegion(rect.adjusted(2, 2, -2, -2));
+    for (const QRect &part : ring)
+        painter.fillRect(part, colour);
 }
 
 void TDrawGrid::DrawCell(qint32 col, qint32 row, const QRect &rect, TGridDrawState state)

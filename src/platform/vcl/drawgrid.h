@@ -272,6 +272,7 @@ private:
     int horzLineWidth() const;
     void paintGrid(QPainter &painter, const QRect &client, const QRect &dirty);
     void paintCell(QPainter &painter, qint32 col, qint32 row, const QRect &rect, bool focused);
+    void paintFocusFrame(QPainter &painter, const QRect &rect, bool highlighted) const;
     void countsChanged();
     void sizesChanged();
     void updateScrollBars();

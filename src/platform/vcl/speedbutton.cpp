@@ -1,9 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "platform/vcl/speedbutton.h"
 
+#include "platform/gdi/contrast.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QFile>
 #include <QIcon>
+#include <QIconEngine>
+#include <QPainter>
+#include <QPointer>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
+#include <QSvgRenderer>
 #include <algorithm>
 
 namespace kv {
@@ -64,6 +73,57 @@ public:
             return {};
         return {button()->KeyText()};
     }
+};
+
+// A button's own picture, drawn anew in the colours of the button it is on.
+class ButtonPicture final : public QIconEngine
+{
+public:
+    ButtonPicture(QByteArray svg, const TSpeedButton *button) : m_svg(std::move(svg)), m_button(button) {}
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State) override
+    {
+        QSvgRenderer renderer(coloured(mode));
+        renderer.render(painter, QRectF(rect));
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        QPixmap pixmap(size * scale);
+        pixmap.fill(Qt::transparent);
+        {
+            QPainter painter(&pixmap);
+            paint(&painter, QRect(QPoint(0, 0), pixmap.size()), mode, state);
+        }
+        pixmap.setDevicePixelRatio(scale);
+        return pixmap;
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override { return size; }
+    QIconEngine *clone() const override { return new ButtonPicture(m_svg, m_button); }
+    QString key() const override { return QStringLiteral("kvButtonPicture"); }
+    bool isNull() override { return m_svg.isEmpty(); }
+
+private:
+    QByteArray coloured(QIcon::Mode mode) const
+    {
+        const QPalette palette = m_button ? m_button->palette() : QPalette();
+        const QColor face = m_button ? m_button->FaceColor() : palette.color(QPalette::Button);
+        const QPalette::ColorGroup group = mode == QIcon::Disabled ? QPalette::Disabled : QPalette::Active;
+        QByteArray svg = m_svg;
+        auto replace = [&svg](const char *from, const QColor &to) {
+            svg.replace(QByteArray(from), to.name(QColor::HexRgb).toLatin1());
+        };
+        replace("#2e3436", ReadableOn(palette.color(group, QPalette::ButtonText), face, GraphicContrast));
+        replace("#204a87", ReadableOn(QColor(0x20, 0x4a, 0x87), face, GraphicContrast));
+        replace("#a40000", ReadableOn(QColor(0xa4, 0x00, 0x00), face, GraphicContrast));
+        return svg;
+    }
+
+    QByteArray m_svg;
+    QPointer<const TSpeedButton> m_button;
 };
 
 QAccessibleInterface *speedButtonFactory(const QString &, QObject *object)
@@ -127,20 +187,52 @@ QString TSpeedButton::Caption() const
     return text();
 }
 
-bool TSpeedButton::SetGlyph(const QString &themeIconName, const QString &fallbackResource)
+bool TSpeedButton::SetGlyph(const QString &resource)
 {
-    QIcon glyph;
-    if (!themeIconName.isEmpty())
-        glyph = QIcon::fromTheme(themeIconName);
-    if (glyph.isNull() && !fallbackResource.isEmpty()) {
-        glyph = QIcon(fallbackResource);
-        // QIcon of a missing file is not null but has no sizes.
-        if (glyph.availableSizes().isEmpty() && glyph.pixmap(16, 16).isNull())
-            glyph = QIcon();
+    QFile file(resource);
+    QByteArray svg;
+    if (file.open(QIODevice::ReadOnly))
+        svg = file.readAll();
+    if (svg.isEmpty() || !QSvgRenderer(svg).isValid()) {
+        setIcon(QIcon());
+        updateLook();
+        return false;
     }
-    setIcon(glyph);
+    setIcon(QIcon(new ButtonPicture(svg, this)));
     updateLook();
-    return !glyph.isNull();
+    return true;
+}
+
+QColor TSpeedButton::DownFaceColor(const QPalette &palette)
+{
+    const QColor face = palette.color(QPalette::Button).toRgb();
+    const QColor selection = palette.color(QPalette::Highlight).toRgb();
+    auto mix = [](int a, int b) { return (a * 11 + b * 9) / 20; };
+    return QColor(mix(face.red(), selection.red()), mix(face.green(), selection.green()),
+                  mix(face.blue(), selection.blue()));
+}
+
+QColor TSpeedButton::FaceColor() const
+{
+    return GroupIndex != 0 && Down() ? DownFaceColor(palette()) : palette().color(QPalette::Button);
+}
+
+void TSpeedButton::paintEvent(QPaintEvent *event)
+{
+    if (GroupIndex == 0 || !Down()) {
+        QToolButton::paintEvent(event);
+        return;
+    }
+    QStylePainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Highlight));
+    painter.fillRect(rect().adjusted(2, 2, -2, -2), DownFaceColor(palette()));
+    QStyleOptionToolButton option;
+    initStyleOption(&option);
+    option.state |= QStyle::State_Sunken | QStyle::State_On;
+    option.state &= ~QStyle::State_Raised;
+    option.palette.setColor(QPalette::ButtonText, ReadableOn(palette().color(QPalette::ButtonText),
+                                                             DownFaceColor(palette()), TextContrast));
+    painter.drawControl(QStyle::CE_ToolButtonLabel, option);
 }
 
 void TSpeedButton::resizeEvent(QResizeEvent *event)

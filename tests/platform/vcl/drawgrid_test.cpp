@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "platform/gdi/contrast.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/drawgrid.h"
 #include "platform/vcl/form.h"
@@ -344,6 +345,58 @@ TEST_F(DrawGridOnScreen, TakesFocusAndShowsBothScrollBarsWithThumbTracking)
     grid.SetColWidths(2, 900);
     EXPECT_GT(grid.ClientWidth(), 0);
     EXPECT_EQ(grid.ClientWidth(), view()->width());
+}
+
+TEST_F(DrawGridOnScreen, TheFocusedCurrentCellIsFilledAndFramedSoItIsNoHarderToSeeThanWithoutTheFocus)
+{
+    const struct
+    {
+        const char *name;
+        QColor base, text, highlight, highlightText;
+    } palettes[] = {
+        {"light", QColor(255, 255, 255), QColor(0, 0, 0), QColor(48, 140, 198), QColor(255, 255, 255)},
+        {"dark", QColor(28, 29, 31), QColor(225, 225, 225), QColor(38, 95, 160), QColor(255, 255, 255)},
+    };
+    for (const auto &p : palettes) {
+        SCOPED_TRACE(p.name);
+        QPalette palette = grid.palette();
+        palette.setColor(QPalette::Base, p.base);
+        palette.setColor(QPalette::Text, p.text);
+        palette.setColor(QPalette::Highlight, p.highlight);
+        palette.setColor(QPalette::HighlightedText, p.highlightText);
+        grid.setPalette(palette);
+        grid.SetRow(3);
+        const QRect cell = grid.CellRect(grid.Col(), grid.Row());
+        ASSERT_FALSE(cell.isEmpty());
+        // The pixels of the current cell that differ from a plain cell's face.
+        auto marked = [&](const QImage &image) {
+            int count = 0;
+            for (int y = cell.top(); y <= cell.bottom(); ++y)
+                for (int x = cell.left(); x <= cell.right(); ++x)
+                    count += QColor(image.pixel(x, y)) != p.base;
+            return count;
+        };
+        grid.setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return grid.hasFocus(); }));
+        const QImage focused = view()->grab().toImage();
+        grid.clearFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !grid.hasFocus(); }));
+        const QImage unfocused = view()->grab().toImage();
+
+        // Both filled with the selection's colour; with the focus framed too.
+        EXPECT_EQ(QColor(unfocused.pixel(cell.center())), p.highlight);
+        EXPECT_EQ(QColor(focused.pixel(cell.center())), p.highlight);
+        // The frame stands out from the fill and from the cells around.
+        const QColor frame(focused.pixel(cell.topLeft()));
+        EXPECT_GE(ContrastRatio(frame, p.highlight), GraphicContrast) << frame.name().toStdString();
+        EXPECT_GE(ContrastRatio(frame, p.base), GraphicContrast) << frame.name().toStdString();
+        for (const QPoint &edge : {cell.bottomRight(), QPoint(cell.center().x(), cell.top() + 1),
+                                   QPoint(cell.left() + 1, cell.center().y())})
+            EXPECT_EQ(QColor(focused.pixel(edge)), frame) << edge.x() << "," << edge.y();
+        EXPECT_EQ(QColor(unfocused.pixel(cell.topLeft())), p.highlight);
+        EXPECT_GE(marked(focused), marked(unfocused));
+        EXPECT_EQ(marked(unfocused), cell.width() * cell.height());
+    }
 }
 
 TEST_F(DrawGridOnScreen, KeyboardMovesTheCurrentCellAndExtendsWithShift)
