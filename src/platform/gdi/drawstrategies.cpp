@@ -1,0 +1,220 @@
+// SPDX-License-Identifier: MIT
+#include "platform/gdi/drawstrategies.h"
+
+#include "platform/gdi/face.h"
+#include "platform/gdi/faceregistry.h"
+#include "platform/gdi/fonthandle.h"
+#include "platform/gdi/textlayout.h"
+
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <algorithm>
+#include <cmath>
+
+namespace kv {
+
+namespace {
+
+// Synthetic italic leans glyphs by a fifth of their height.
+constexpr double kItalicSlant = 0.2;
+
+// Whether the painter draws into pixels of red, green and blue channels (an
+// image or pixmap in colour, a window's backing store), each of which can
+// be blended on its own.
+bool colourTarget(const QPaintEngine &engine)
+{
+    const QPaintDevice *device = engine.paintDevice();
+    if (!device)
+        return false;
+    if (device->devType() == QInternal::Image) {
+        const QPixelFormat format = static_cast<const QImage *>(device)->pixelFormat();
+        return format.colorModel() == QPixelFormat::RGB && format.redSize() > 0 && format.blueSize() > 0;
+    }
+    if (device->devType() == QInternal::Pixmap)
+        return static_cast<const QPixmap *>(device)->depth() >= 15;
+    return false;
+}
+
+// A horizontal stroke along a line, y given as its centre.
+QRectF stroke(double from, double to, double centre, double thickness)
+{
+    const double top = std::round(centre - thickness / 2);
+    return QRectF(from, top, to - from, thickness);
+}
+
+} // namespace
+
+TRenderedGlyphs::TRenderedGlyphs(const TTextFrame &frame, const QPaintEngine &engine)
+    : m_frame(frame), m_cache(TFaceRegistry::instance().glyphCache())
+{
+    const TMappedFont &m = frame.font;
+    const double angle = (m.escapement + m.orientation) * M_PI / 180.0;
+    const double c = std::cos(angle);
+    const double s = std::sin(angle);
+    const double k = m.syntheticItalic ? kItalicSlant : 0;
+    TRasterRequest &request = m_request;
+    request.emPixels = m.pixelEm;
+    request.xx = c * m.xScale;
+    request.xy = c * k - s;
+    request.yx = s * m.xScale;
+    request.yy = s * k + c;
+    request.bold = m.syntheticBold;
+    request.antialias = m.render.antialias;
+    request.hinting = m.render.hinting;
+    request.hintStyle = m.render.hintStyle;
+    request.autohint = m.render.autohint;
+    // Sub-pixel glyphs where the face's settings ask for them, on a raster
+    // target in colour, for upright text only.
+    const bool upright = std::abs(request.yx) < 1e-9 && request.xx > 0 && request.yy > 0;
+    if (request.antialias && m.render.rgba >= 1 && m.render.rgba <= 4 && upright && colourTarget(engine)) {
+        request.subpixel = m.render.rgba;
+        request.lcdFilter = m.render.lcdFilter;
+    }
+    m_key.face = m.face;
+    m_key.em64 = qint32(std::llround(m.pixelEm * 64));
+    m_key.matrix[0] = qint32(std::lround(request.xx * 4096));
+    m_key.matrix[1] = qint32(std::lround(request.xy * 4096));
+    m_key.matrix[2] = qint32(std::lround(request.yx * 4096));
+    m_key.matrix[3] = qint32(std::lround(request.yy * 4096));
+    m_key.mode = quint16((request.bold ? 1 : 0) | (request.antialias ? 2 : 0) | (request.hinting ? 4 : 0) |
+                         (request.autohint ? 8 : 0) | (request.hintStyle << 4) | (request.subpixel << 6) |
+                         ((request.lcdFilter + 1) << 9));
+    m_key.colour = frame.colour.rgba();
+}
+
+void TRenderedGlyphs::drawLine(const TLayoutLine &line, double baseline)
+{
+    QPainter &painter = m_frame.painter;
+    painter.setTransform(QTransform());
+    // Sub-pixel glyphs are drawn in two steps each, in order, so that
+    // glyphs which overlap blend as drawn one over the other.
+    const QPainter::CompositionMode before = painter.compositionMode();
+    QPainter::CompositionMode now = before;
+    const auto use = [&](QPainter::CompositionMode mode) {
+        if (mode != now)
+            painter.setCompositionMode(mode);
+        now = mode;
+    };
+    // Antialiased glyphs stand at quarter pixels, monochrome ones on whole
+    // pixels.
+    const int steps = m_request.antialias ? 4 : 1;
+    for (const TShapedGlyph &g : line.glyphs) {
+        const QPointF pen = m_frame.block.map(QPointF(g.x, baseline - g.y));
+        const double qx = std::round(pen.x() * steps);
+        const double qy = std::round(pen.y() * steps);
+        const int px = int(std::floor(qx / steps));
+        const int py = int(std::floor(qy / steps));
+        m_key.glyph = g.glyph;
+        m_key.quarterX = quint8(int(qx) - px * steps);
+        m_key.quarterY = quint8(int(qy) - py * steps);
+        m_request.dx = double(m_key.quarterX) / steps;
+        m_request.dy = -double(m_key.quarterY) / steps;
+        const TCachedGlyph &glyph = m_cache.glyph(m_frame.face, m_key, m_request);
+        const QPoint at = QPoint(px, py) + glyph.offset;
+        if (!glyph.mask.isNull()) {
+            use(QPainter::CompositionMode_Multiply);
+            painter.drawImage(at, glyph.mask);
+            if (!glyph.image.isNull()) {
+                use(QPainter::CompositionMode_Plus);
+                painter.drawImage(at, glyph.image);
+            }
+        } else if (!glyph.image.isNull()) {
+            use(before);
+            painter.drawImage(at, glyph.image);
+        }
+    }
+    use(before);
+}
+
+TGlyphOutlines::TGlyphOutlines(const TTextFrame &frame) : m_frame(frame)
+{
+    const TMappedFont &m = frame.font;
+    const double sx = m.unitScale * m.xScale;
+    const double sy = m.unitScale;
+    m_glyphScale = QTransform(sx, 0, m.syntheticItalic ? kItalicSlant * sy : 0, -sy, 0, 0);
+    m_turn = QTransform().rotate(-m.orientation);
+}
+
+void TGlyphOutlines::drawLine(const TLayoutLine &line, double baseline) const
+{
+    for (const TShapedGlyph &g : line.glyphs)
+        drawGlyph(g, baseline);
+}
+
+void TGlyphOutlines::drawGlyph(const TShapedGlyph &g, double baseline) const
+{
+    const QPainterPath &path = m_frame.face.glyphPath(g.glyph, m_frame.font.syntheticBold);
+    if (path.isEmpty())
+        return;
+    m_frame.painter.setTransform(m_glyphScale * m_turn * QTransform::fromTranslate(g.x, baseline - g.y) *
+                                 m_frame.block);
+    m_frame.painter.fillPath(path, m_frame.colour);
+}
+
+TColourGlyphImages::TColourGlyphImages(const TTextFrame &frame) : m_frame(frame), m_outlines(frame)
+{
+    const TMappedFont &m = frame.font;
+    m_deviceScale =
+        std::clamp(std::sqrt(std::abs(frame.painter.combinedTransform().determinant())), 1.0, 8.0);
+    m_request.emPixels = m.pixelEm * m_deviceScale;
+    m_request.xx = m.xScale;
+    m_request.xy = m.syntheticItalic ? kItalicSlant : 0;
+    m_request.bold = m.syntheticBold;
+    m_request.hinting = false;
+}
+
+void TColourGlyphImages::drawLine(const TLayoutLine &line, double baseline) const
+{
+    const QTransform deviceScale = QTransform::fromScale(1 / m_deviceScale, 1 / m_deviceScale);
+    const QTransform turn = QTransform().rotate(-m_frame.font.orientation);
+    for (const TShapedGlyph &g : line.glyphs) {
+        TGlyphRaster raster;
+        if (m_frame.face.rasterize(g.glyph, m_request, raster) && raster.colour) {
+            m_frame.painter.setTransform(deviceScale * turn * QTransform::fromTranslate(g.x, baseline - g.y) *
+                                         m_frame.block);
+            m_frame.painter.drawImage(raster.offset, raster.image);
+        } else {
+            m_outlines.drawGlyph(g, baseline);
+        }
+    }
+}
+
+TGlyphStrategy PickGlyphStrategy(const TTextFrame &frame)
+{
+    const QPaintEngine *engine = frame.painter.paintEngine();
+    if (!frame.font.bitmap && engine && engine->type() == QPaintEngine::Raster &&
+        frame.painter.worldTransform().type() <= QTransform::TxTranslate)
+        return TGlyphStrategy(std::in_place_type<TRenderedGlyphs>, frame, *engine);
+    if (!frame.font.bitmap && frame.face.hasColourGlyphs())
+        return TGlyphStrategy(std::in_place_type<TColourGlyphImages>, frame);
+    return TGlyphStrategy(std::in_place_type<TGlyphOutlines>, frame);
+}
+
+TDecorations::TDecorations(const TTextFrame &frame) : m_frame(frame)
+{
+    const double sy = frame.font.unitScale;
+    m_underlineThickness = std::max(1.0, std::round(frame.face.underlineThickness() * sy));
+    m_underlineCentre = -frame.face.underlinePosition() * sy;
+    m_strikeThickness = std::max(1.0, std::round(frame.face.strikeOutThickness() * sy));
+    m_strikeTop = -frame.face.strikeOutPosition() * sy;
+}
+
+void TDecorations::drawLine(const TLayoutLine &line, double baseline) const
+{
+    QPainter &painter = m_frame.painter;
+    const TMappedFont &m = m_frame.font;
+    painter.setTransform(m_frame.block);
+    if (m.underline && line.width > 0)
+        painter.fillRect(stroke(0, line.width, baseline + m_underlineCentre, m_underlineThickness),
+                         m_frame.colour);
+    for (const auto &[from, to] : line.marks)
+        painter.fillRect(stroke(from, to, baseline + m_underlineCentre, m_underlineThickness),
+                         m_frame.colour);
+    if (m.strikeOut && line.width > 0)
+        painter.fillRect(QRectF(0, std::round(baseline + m_strikeTop), line.width, m_strikeThickness),
+                         m_frame.colour);
+}
+
+} // namespace kv

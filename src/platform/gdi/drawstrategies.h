@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "platform/gdi/glyphcache.h"
+#include "platform/gdi/rasterizer.h"
+
+#include <QColor>
+#include <QTransform>
+#include <variant>
+
+class QPaintEngine;
+class QPainter;
+
+namespace kv {
+
+class TFace;
+struct TLayoutLine;
+struct TMappedFont;
+struct TShapedGlyph;
+
+// What every way of drawing a laid-out text needs of one DrawText call.
+struct TTextFrame
+{
+    QPainter &painter;
+    const TMappedFont &font;
+    TFace &face;
+    // From the block's pixels (y down from its top-left corner, the
+    // escapement applied) to the painter's device.
+    QTransform block;
+    QColor colour;
+};
+
+// Glyphs rendered by FreeType at their size, hinting and turn, kept in the
+// face registry's glyph cache and drawn as images on whole device pixels:
+// for raster surfaces (screens, images) under no more than a translation.
+// Upright antialiased text on a target in colour is rendered per colour
+// stripe where the face's settings give a sub-pixel order.
+class TRenderedGlyphs final
+{
+public:
+    TRenderedGlyphs(const TTextFrame &frame, const QPaintEngine &engine);
+    void drawLine(const TLayoutLine &line, double baseline);
+
+private:
+    const TTextFrame &m_frame;
+    TGlyphCache &m_cache;
+    TRasterRequest m_request;
+    TGlyphKey m_key;
+};
+
+// Glyph outlines filled as painter paths under the painter's transform:
+// printers, scaled painters and bitmap faces.
+class TGlyphOutlines final
+{
+public:
+    explicit TGlyphOutlines(const TTextFrame &frame);
+    void drawLine(const TLayoutLine &line, double baseline) const;
+    void drawGlyph(const TShapedGlyph &glyph, double baseline) const;
+
+private:
+    const TTextFrame &m_frame;
+    QTransform m_glyphScale; // units to pixels, with synthetic italic's slant
+    QTransform m_turn;       // the orientation, about each glyph's origin
+};
+
+// Where glyphs are filled as outlines, colour glyphs are images rendered
+// upright at the device's scale (at most 8 device pixels to one of the
+// layout), turned and placed as the outline would be; glyphs without
+// colour are filled as outlines.
+class TColourGlyphImages final
+{
+public:
+    explicit TColourGlyphImages(const TTextFrame &frame);
+    void drawLine(const TLayoutLine &line, double baseline) const;
+
+private:
+    const TTextFrame &m_frame;
+    TGlyphOutlines m_outlines;
+    double m_deviceScale = 1;
+    TRasterRequest m_request;
+};
+
+using TGlyphStrategy = std::variant<TRenderedGlyphs, TColourGlyphImages, TGlyphOutlines>;
+// How the frame's glyphs reach its painter.
+TGlyphStrategy PickGlyphStrategy(const TTextFrame &frame);
+
+// The lines drawn over the glyphs: the underline, the marks of "&" prefixes
+// (underlined spans) and the strike-out, at the face's own positions and
+// thicknesses, at least one pixel thick.
+class TDecorations final
+{
+public:
+    explicit TDecorations(const TTextFrame &frame);
+    void drawLine(const TLayoutLine &line, double baseline) const;
+
+private:
+    const TTextFrame &m_frame;
+    double m_underlineCentre = 0;
+    double m_underlineThickness = 1;
+    double m_strikeTop = 0;
+    double m_strikeThickness = 1;
+};
+
+} // namespace kv
