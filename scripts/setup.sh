@@ -20,7 +20,7 @@ packages=(
     libgtest-dev libgmock-dev googletest
     clang libclang-rt-14-dev clang-format lld
     fonts-liberation2 fonts-dejavu-core fonts-urw-base35 python3-fonttools
-    xvfb xauth xdotool x11-utils poppler-utils dbus-daemon xclip openbox
+    xvfb xauth xdotool x11-utils x11-apps poppler-utils dbus-daemon xclip openbox
     debhelper dpkg-dev lintian man-db groff-base appstream desktop-file-utils
 )
 if [[ "${KV_BENCH_FONTS:-0}" == 1 ]]; then

@@ -563,8 +563,11 @@ void TMainForm::FormShow(QObject *)
     FormStorage->RestoreSettings();
 
     FormShown = true;
-    // The window is ready with every row measured.
+    // The window is ready with every row measured, and the sample column
+    // fits the name columns as they are now (and the scroll bars the rows
+    // bring).
     m_fontGrid.UpdateRowHeights(*MainGrid, Sample());
+    FormResize(this);
     // The search's hint window is made while the user looks, not at the
     // first key.
     QTimer::singleShot(500, SearchTip, [tip = SearchTip] { tip->Prepare(); });
@@ -626,11 +629,15 @@ void TMainForm::TrueTypeBtnClick(QObject *)
     CntLabel->SetHint(hint);
     CntLabel->SetCaption(QString::number(FontList.Count()));
     if (FontList.Count() == 0) {
+        FormResize(this);
         MainGrid->Invalidate();
         return;
     }
     FitNameColumns();
     UpdateRowHeights();
+    // The sample column as the window's resize makes it, for the new name
+    // columns: neither past the grid's edge nor short of it.
+    FormResize(this);
     MainGrid->Invalidate();
 }
 

@@ -236,6 +236,62 @@ TEST_F(MainForm, FilterStateSetBeforeTheFirstFillFiltersOnlyAtTheNextClick)
     EXPECT_EQ(listedNames(*form), QStringList{QStringLiteral("Kolvex Bitmap")});
 }
 
+// On a first start the sample column was sized from the design widths and
+// never again: wider than the window (a horizontal scroll bar at once, and a
+// click on a sample scrolled the names away), or short of it. Fitted to the
+// name columns at the first show and after every refill, it reaches the
+// grid's right edge exactly, as the window's resize makes it.
+TEST_F(MainForm, TheSampleColumnFitsTheWindowAtTheFirstShowAndAfterEveryRefill)
+{
+    const struct
+    {
+        const char *what;
+        QStringList bitmaps; // besides the test catalogue's families
+    } catalogues[] = {
+        {"short names: the name column narrower than designed", {}},
+        {"a long name: the name column wider than designed",
+         {QStringLiteral("Kolvex Bitmap mit einem sehr langen Familiennamen")}},
+    };
+    for (const auto &catalogue : catalogues) {
+        SCOPED_TRACE(catalogue.what);
+        FontFixture fixture;
+        for (const char *file : {"DejaVuSans.ttf", "DejaVuSansMono.ttf", "LiberationSerif-Regular.ttf"})
+            fixture.addTestFont(QString::fromLatin1(file));
+        fixture.addBdf(QStringLiteral("Kolvex Bitmap"));
+        for (const QString &family : catalogue.bitmaps)
+            fixture.addBdf(family);
+        fixture.apply();
+        auto form = showMainForm();
+        TDrawGrid *grid = form->MainGrid;
+        const auto fits = [grid] {
+            return grid->ColWidths(0) + grid->ColWidths(1) + grid->ColWidths(2) + 3 * grid->GridLineWidth() +
+                       1 ==
+                   grid->ClientWidth();
+        };
+        EXPECT_TRUE(fits()) << grid->ColWidths(0) << " + " << grid->ColWidths(1) << " + "
+                            << grid->ColWidths(2) << " in " << grid->ClientWidth();
+        EXPECT_EQ(grid->horizontalScrollBar()->maximum(), grid->horizontalScrollBar()->minimum());
+
+        // A click on a sample keeps the names in view.
+        const QRect sample = grid->CellRect(2, 1);
+        ASSERT_FALSE(sample.isEmpty());
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, sample.center());
+        EXPECT_EQ(grid->LeftCol(), 1);
+        EXPECT_EQ(grid->CellRect(1, 1).left(), grid->ColWidths(0) + grid->GridLineWidth());
+
+        // Each refill fits the name columns to other names, and the sample
+        // column to them: the TrueType families alone, the others alone, all.
+        for (TSpeedButton *button : {form->OtherBtn, form->OtherBtn, form->TrueTypeBtn}) {
+            const int names = grid->ColWidths(1);
+            click(button);
+            EXPECT_TRUE(fits()) << grid->ColWidths(1) << " (was " << names << ") + " << grid->ColWidths(2)
+                                << " in " << grid->ClientWidth();
+            EXPECT_EQ(grid->horizontalScrollBar()->maximum(), grid->horizontalScrollBar()->minimum());
+        }
+        form->close();
+    }
+}
+
 TEST_F(MainForm, EnlargingTheWindowWidensOnlyTheSampleColumn)
 {
     auto form = showMainForm();

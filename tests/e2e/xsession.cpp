@@ -2,9 +2,11 @@
 #include "xsession.h"
 
 #include <QElapsedTimer>
+#include <QImage>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QThread>
+#include <bit>
 #include <unistd.h>
 
 namespace {
@@ -176,6 +178,50 @@ std::optional<QMargins> XSession::frameExtents(const QString &window)
         QThread::msleep(50);
     }
     return std::nullopt;
+}
+
+QImage XSession::grabWindow(const QString &window)
+{
+    QProcess tool;
+    tool.setProcessEnvironment(environment());
+    tool.start(QStringLiteral("xwd"), {QStringLiteral("-id"), window, QStringLiteral("-silent")});
+    tool.waitForFinished(10000);
+    const QByteArray dump = tool.readAllStandardOutput();
+    // An X window dump: a header of big-endian 32-bit fields, the colour
+    // map (12 bytes an entry), then the pixels of a true-colour visual.
+    auto field = [&dump](int index) -> quint32 {
+        const auto *p = reinterpret_cast<const uchar *>(dump.constData()) + 4 * index;
+        return quint32(p[0]) << 24 | quint32(p[1]) << 16 | quint32(p[2]) << 8 | p[3];
+    };
+    if (dump.size() < 100 || field(1) != 7 || field(2) != 2)
+        return {};
+    const int width = int(field(4)), height = int(field(5));
+    const bool lsbFirst = field(7) == 0;
+    const int bytesPerLine = int(field(12));
+    const quint32 masks[3] = {field(14), field(15), field(16)};
+    const qsizetype start = qsizetype(field(0)) + qsizetype(field(19)) * 12;
+    if (width <= 0 || height <= 0 || bytesPerLine < width * 3 ||
+        start + qsizetype(bytesPerLine) * height > dump.size())
+        return {};
+    const int bytesPerPixel = bytesPerLine / width >= 4 ? 4 : 3;
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        const auto *line =
+            reinterpret_cast<const uchar *>(dump.constData()) + start + qsizetype(y) * bytesPerLine;
+        for (int x = 0; x < width; ++x) {
+            const uchar *p = line + x * bytesPerPixel;
+            quint32 value = 0;
+            for (int b = 0; b < bytesPerPixel; ++b)
+                value |= quint32(lsbFirst ? p[b] : p[bytesPerPixel - 1 - b]) << (8 * b);
+            int rgb[3];
+            for (int c = 0; c < 3; ++c) {
+                const int shift = masks[c] ? std::countr_zero(masks[c]) : 0;
+                rgb[c] = int((value & masks[c]) >> shift);
+            }
+            image.setPixel(x, y, qRgb(rgb[0], rgb[1], rgb[2]));
+        }
+    }
+    return image;
 }
 
 QString XSession::rootProperty(const QString &property)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QImage>
 #include <QMargins>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -49,6 +50,9 @@ public:
     // The frame the window manager draws around the window, once it has
     // framed it (waiting up to 10 seconds).
     std::optional<QMargins> frameExtents(const QString &window);
+    // The window's client area as it shows now (xwd); a null image if that
+    // fails.
+    QImage grabWindow(const QString &window);
 
     QString workingDirectory() const { return m_workDir.path(); }
     QString display() const { return m_display; }

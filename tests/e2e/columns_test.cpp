@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: MIT
+#include "support/fontfixture.h"
+#include "xsession.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+// The grid's lines beside the header cells: the dark pixels of the header
+// row's second line of pixels (its first is the cells' raised edge), in the
+// client area of the main window, whose grid starts at 81.
+std::vector<int> headerLines(const QImage &window)
+{
+    std::vector<int> lines;
+    for (int x = 0; x < window.width(); ++x)
+        if (qGray(window.pixel(x, 81 + 1)) < 80)
+            lines.push_back(x);
+    return lines;
+}
+
+std::string text(const std::vector<int> &lines)
+{
+    std::string out;
+    for (int x : lines)
+        out += std::to_string(x) + ' ';
+    return out;
+}
+
+// The header lines once two grabs in a row agree (the first paint done).
+std::vector<int> settledHeaderLines(XSession &session, const QString &window)
+{
+    std::vector<int> last = headerLines(session.grabWindow(window));
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 10000) {
+        QThread::msleep(100);
+        const std::vector<int> now = headerLines(session.grabWindow(window));
+        if (now == last && now.size() >= 2)
+            return now;
+        last = now;
+    }
+    return last;
+}
+
+} // namespace
+
+// A first start, without a settings file, on a catalogue with one family
+// whose name is longer than the name column's design width: the three
+// columns end at the grid's right edge (the vertical scroll bar beside
+// them), and a click on a sample scrolls nothing, the names stay in view.
+TEST(Columns, AtTheFirstStartTheSampleColumnEndsAtTheGridsEdge)
+{
+    FontFixture fixture;
+    fixture.addBdf(QStringLiteral("Kolvex Bitmap mit einem sehr langen Familiennamen"));
+    const QString conf = fixture.writeConfigFile(true);
+
+    XSession session;
+    ASSERT_TRUE(session.startServer());
+    ASSERT_TRUE(session.startWindowManager()) << "openbox did not start";
+    const QByteArray previous = qgetenv("FONTCONFIG_FILE");
+    qputenv("FONTCONFIG_FILE", conf.toLocal8Bit());
+    const bool started = session.startProgram();
+    qputenv("FONTCONFIG_FILE", previous);
+    ASSERT_TRUE(started);
+    const QString window = session.findWindow(QStringLiteral("Kolvex Font-Viewer"));
+    ASSERT_FALSE(window.isEmpty());
+    ASSERT_TRUE(session.frameExtents(window));
+
+    const std::vector<int> before = settledHeaderLines(session, window);
+    ASSERT_EQ(before.size(), 3u) << text(before);
+    // The last line, right of the sample column, lies at the grid's edge,
+    // left of the vertical scroll bar (at most 20 pixels wide).
+    EXPECT_GE(before.back(), 585 - 20 - 2) << text(before);
+    EXPECT_LE(before.back(), 585 - 2) << text(before);
+
+    // A click on the first row's sample.
+    session.xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window,
+                     QString::number(before[1] + 40), QString::number(81 + 21 + 10)});
+    session.xdotool({QStringLiteral("click"), QStringLiteral("1")});
+    QThread::msleep(300);
+    EXPECT_EQ(text(settledHeaderLines(session, window)), text(before));
+
+    session.xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QStringLiteral("565"),
+                     QStringLiteral("22")});
+    session.xdotool({QStringLiteral("click"), QStringLiteral("1")});
+    int exitCode = -1;
+    ASSERT_TRUE(session.waitForProgramEnd(15000, &exitCode));
+    EXPECT_EQ(exitCode, 0);
+}
