@@ -292,6 +292,38 @@ TEST_F(MainForm, TheSampleColumnFitsTheWindowAtTheFirstShowAndAfterEveryRefill)
     }
 }
 
+// The "..." panel keeps its size, and its lists show each item whole: the
+// ink of the chosen item's name ends inside the box's text field instead of
+// being cut at its edge ("OUT_DEFAULT_PREC", "CLIP_DEFAULT_PREC").
+TEST_F(MainForm, TheMorePanelsListsShowEveryItemWhole)
+{
+    auto form = showMainForm();
+    QTest::mouseClick(form->MoreBtn, Qt::LeftButton);
+    ASSERT_TRUE(form->MorePanel->isVisible());
+    EXPECT_EQ(form->MorePanel->size(), QSize(166, 201));
+    int checked = 0;
+    for (TComboBox *box : {form->CharsetBox, form->QualityBox, form->OutPrecBox, form->ClipPrecBox,
+                           form->PitchBox, form->FamilyBox}) {
+        EXPECT_EQ(box->size(), QSize(153, 23));
+        const QRect field = box->TextField();
+        for (int i = 0; i < box->Count(); ++i) {
+            box->SetItemIndex(i);
+            QImage image(box->size(), QImage::Format_RGB32);
+            image.fill(Qt::white);
+            box->render(&image);
+            int right = -1;
+            for (int y = field.top(); y <= field.bottom(); ++y)
+                for (int x = field.left(); x <= field.right(); ++x)
+                    if (qGray(image.pixel(x, y)) < 100)
+                        right = std::max(right, x);
+            ASSERT_GT(right, field.left()) << box->ItemText(i).toStdString() << ": no ink";
+            EXPECT_LT(right, field.right() - 1) << box->ItemText(i).toStdString() << " is cut at the edge";
+            ++checked;
+        }
+    }
+    EXPECT_EQ(checked, 7 + 3 + 8 + 7 + 3 + 6);
+}
+
 TEST_F(MainForm, EnlargingTheWindowWidensOnlyTheSampleColumn)
 {
     auto form = showMainForm();

@@ -2,7 +2,13 @@
 #include "platform/vcl/combobox.h"
 
 #include <QAbstractItemView>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QScrollBar>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 namespace kv {
 
@@ -39,6 +45,7 @@ TComboBox::TComboBox(QWidget *parent) : THintControl<QComboBox>(parent)
                 OnChange(this);
         });
     });
+    connect(this, &QComboBox::currentIndexChanged, this, [this] { updateToolTip(); });
 }
 
 TComboBox::~TComboBox() = default;
@@ -95,6 +102,82 @@ void TComboBox::SetItemHeight(int height)
 int TComboBox::ItemHeight() const
 {
     return m_itemHeight;
+}
+
+QRect TComboBox::TextField() const
+{
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    return style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+}
+
+TComboBox::Shown TComboBox::ShownText() const
+{
+    const QString text = Text();
+    // The style draws the label a pixel in from either side of the field.
+    const int room = TextField().width() - 2;
+    const auto fits = [&](const QFont &f) {
+        const QFontMetrics metrics(f);
+        return std::max(metrics.horizontalAdvance(text), metrics.boundingRect(text).right() + 1) <= room;
+    };
+    if (fits(font()))
+        return Shown{text, font()};
+    QFont narrow = font();
+    for (int stretch = 95; stretch >= 75; stretch -= 5) {
+        narrow.setStretch(stretch);
+        if (fits(narrow))
+            return Shown{text, narrow};
+    }
+    return Shown{QFontMetrics(narrow).elidedText(text, Qt::ElideMiddle, room), narrow};
+}
+
+void TComboBox::paintEvent(QPaintEvent *)
+{
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    const Shown shown = ShownText();
+    option.currentText = shown.text;
+    painter.setFont(shown.font);
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+}
+
+void TComboBox::showPopup()
+{
+    // The open list shows every item whole, wider than the box if need be.
+    int widest = 0;
+    const QFontMetrics metrics(view()->font());
+    for (int i = 0; i < count(); ++i)
+        widest = std::max(widest, metrics.horizontalAdvance(itemText(i)));
+    const int margins = 4 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view()) +
+                        2 * view()->frameWidth() + view()->verticalScrollBar()->sizeHint().width() + 8;
+    view()->setMinimumWidth(std::max(width(), widest + margins));
+    QComboBox::showPopup();
+}
+
+void TComboBox::resizeEvent(QResizeEvent *event)
+{
+    QComboBox::resizeEvent(event);
+    updateToolTip();
+}
+
+void TComboBox::changeEvent(QEvent *event)
+{
+    QComboBox::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        updateToolTip();
+}
+
+void TComboBox::updateToolTip()
+{
+    // A hint of its own wins; else the whole name where the box cannot show it.
+    if (!Hint().isEmpty())
+        return;
+    const QString text = Text();
+    const Shown shown = ShownText();
+    setToolTip(shown.text != text || shown.font != font() ? text : QString());
 }
 
 } // namespace kv
