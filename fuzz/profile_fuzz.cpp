@@ -9,6 +9,7 @@
 #include "platform/profile/inifile.h"
 #include "platform/profile/placementsource.h"
 #include "platform/profile/privateprofile.h"
+#include "platform/profile/profiledocument.h"
 #include "platform/profile/profileformat.h"
 
 #include <QCoreApplication>
@@ -258,10 +259,18 @@ void RestoreAndSave(const QByteArray &input)
         Check(value == AsRead(it.value()));
     }
 
-    const ProfileEncoding before = ProfileDetectEncoding(input);
-    const ProfileEncoding now = ProfileDetectEncoding(after);
-    const QList<QByteArray> oldLines = OtherLines(input, before);
-    const QList<QByteArray> newLines = OtherLines(after, now);
+    ProfileEncoding before = ProfileDetectEncoding(input);
+    ProfileEncoding now = ProfileDetectEncoding(after);
+    Check(IsUtf16(before) == IsUtf16(now)); // a UTF-16 file stays UTF-16, nothing else becomes it
+    if (IsUtf16(before))
+        Check(before == now); // in its byte order
+    // A UTF-16 file's lines are compared as its text.
+    const QByteArray oldText = ProfileEightBitText(QByteArray(input), before);
+    const QByteArray newText = ProfileEightBitText(after, now);
+    if (IsUtf16(before))
+        before = now = ProfileEncoding::Utf8;
+    const QList<QByteArray> oldLines = OtherLines(oldText, before);
+    const QList<QByteArray> newLines = OtherLines(newText, now);
     if (before == now || (before != ProfileEncoding::Cp1252 && now != ProfileEncoding::Cp1252))
         Check(oldLines == newLines);
     else
@@ -299,6 +308,35 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QByteArray utf8 = ProfileWriteString(written, sample, QStringLiteral("Item0"), wide);
     Check(ProfileReadString(utf8, sample, QStringLiteral("Item0"), def) == wide);
     Check(ProfileReadString(utf8, main, QStringLiteral("NormPos"), def) == QStringLiteral("1,2,3,4"));
+
+    // The document gives what the byte-wise functions give for a series.
+    {
+        ProfileEncoding encoding = ProfileDetectEncoding(bytes);
+        QByteArray series = QByteArray(bytes);
+        ProfileDocument document(series);
+        const struct
+        {
+            QString section, key, value;
+        } writes[] = {
+            {sample, QString(), QString()},
+            {sample, QStringLiteral("Count"), QStringLiteral("2")},
+            {main, QStringLiteral("flags"), QString()},
+            {main, QStringLiteral("NormPos"), QStringLiteral(" 1,2 ,3,4 ")},
+            {QStringLiteral("ExtFontProp"), QStringLiteral("Pitch"), QString::fromUtf8("\xC3\xA4")},
+            {main, QStringLiteral("Item0"), wide},
+            {QStringLiteral("Neu"), QStringLiteral("k"), QStringLiteral("v")},
+        };
+        for (const auto &w : writes) {
+            series = ProfileWriteString(series, encoding, w.section, w.key, w.value);
+            document.write(w.section, w.key, w.value);
+            Check(document.encoding() == encoding);
+            ProfileEncoding stored = encoding;
+            Check(
+                document.read(main, QStringLiteral("NormPos"), def) ==
+                ProfileReadString(ProfileFinishWrites(series, stored), main, QStringLiteral("NormPos"), def));
+        }
+        Check(document.bytes() == ProfileFinishWrites(series, encoding));
+    }
 
     QFile file(FileName());
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {

@@ -18,6 +18,8 @@
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -549,6 +551,64 @@ TEST_F(Settings, TheWindowStateSurvivesARestart)
             << int(form->windowState());
         form->setWindowState(Qt::WindowNoState); // the next case starts from a normal window
         closeForm(*form);
+    }
+    EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join(QLatin1Char('\n')).toStdString();
+}
+
+// A pasted sample of 60,000 lines is saved whole when the window closes:
+// every line under its own key, in order. (How long the save takes beside
+// the old way of writing is bench_settingssave's: linear here.)
+TEST_F(Settings, APastedSampleOfSixtyThousandLinesIsSavedWhole)
+{
+    QStringList lines;
+    for (int i = 0; i < 60000; ++i)
+        lines << QStringLiteral("Zeile %1").arg(i);
+    {
+        auto form = showMainForm();
+        form->SampleMemo->SetText(lines.join(QStringLiteral("\r\n")));
+        closeForm(*form);
+    }
+    const QStringList sample = sectionLines(readLines(iniPath()), QStringLiteral("SampleMemo_Lines"));
+    ASSERT_EQ(sample.size(), 60001);
+    EXPECT_EQ(sample.first(), QStringLiteral("Count=60000"));
+    EXPECT_EQ(sample.at(1), QStringLiteral("Item0=Zeile 0"));
+    EXPECT_EQ(sample.at(30001), QStringLiteral("Item30000=Zeile 30000"));
+    EXPECT_EQ(sample.last(), QStringLiteral("Item59999=Zeile 59999"));
+    EXPECT_TRUE(m_errors.isEmpty());
+}
+
+// A settings file saved as UTF-16 by an editor (with its byte order mark) is
+// read, and written back as UTF-16 in the same byte order, with nothing of
+// another form appended to it.
+TEST_F(Settings, AUtf16FileIsReadAndStaysUtf16)
+{
+    for (const auto order : {QStringConverter::Utf16LE, QStringConverter::Utf16BE}) {
+        SCOPED_TRACE(int(order));
+        QStringEncoder encoder(order, QStringConverter::Flag::WriteBom);
+        writeFile(iniPath(), encoder.encode(QStringLiteral("[TMainForm]\r\nSizeEdit_Value=17\r\n"
+                                                           "[SampleMemo_Lines]\r\nCount=1\r\nItem0=Привет\r\n"
+                                                           "[Eigenes]\r\nSchlüssel=Wert\r\n")));
+        {
+            auto form = showMainForm();
+            EXPECT_EQ(form->SizeEdit->Value(), 17);
+            EXPECT_EQ(form->SampleMemo->Text(), QStringLiteral("Привет"));
+            form->SampleMemo->SetText(QStringLiteral("Ελληνικά"));
+            closeForm(*form);
+        }
+        const QByteArray bytes = readBytes(iniPath());
+        const QByteArray mark =
+            order == QStringConverter::Utf16LE ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+        ASSERT_TRUE(bytes.startsWith(mark));
+        QStringDecoder decoder(order);
+        const QString text = decoder.decode(bytes.mid(2));
+        EXPECT_FALSE(decoder.hasError());
+        EXPECT_TRUE(text.contains(QStringLiteral("\r\nItem0=Ελληνικά\r\n"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("[Eigenes]\r\nSchlüssel=Wert\r\n")));
+        EXPECT_TRUE(text.contains(QStringLiteral("\r\nSizeEdit_Value=17\r\n")));
+        auto form = showMainForm();
+        EXPECT_EQ(form->SampleMemo->Text(), QStringLiteral("Ελληνικά"));
+        closeForm(*form);
+        QFile::remove(iniPath());
     }
     EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join(QLatin1Char('\n')).toStdString();
 }

@@ -177,7 +177,8 @@ void TFormStorage::saveProperties(TIniFile &ini)
 void TFormStorage::RestoreSettings()
 {
     m_saved = false;
-    const IniFileScope scope(m_iniFile, m_iniFileName, TIniFile::TUpdateMode::Immediate);
+    // The file is read once, into memory.
+    const IniFileScope scope(m_iniFile, m_iniFileName, TIniFile::TUpdateMode::Buffered);
     const TIniFile &ini = *m_iniFile;
     restorePlacement(ini);
     m_restored = true;

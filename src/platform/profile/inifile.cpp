@@ -15,9 +15,10 @@ IniFileBuffer &TIniFile::buffer() const
         if (!m_fileName.isEmpty()) {
             if (std::optional<QByteArray> bytes = ReadProfileFile(m_fileName)) {
                 b.readable = true;
-                b.stored = *bytes;
-                b.bytes = std::move(*bytes);
-                b.encoding = ProfileDetectEncoding(b.bytes);
+                b.stored = std::move(*bytes);
+                const ProfileEncoding encoding = ProfileDetectEncoding(b.stored);
+                b.text = ProfileEightBitText(b.stored, encoding);
+                b.textEncoding = IsUtf16(encoding) ? ProfileEncoding::Utf8 : encoding;
             }
         }
     }
@@ -30,12 +31,14 @@ QString TIniFile::ReadString(const QString &section, const QString &ident, const
     if (m_mode == TUpdateMode::Immediate)
         return GetPrivateProfileString(section, key, defaultValue, m_fileName);
     IniFileBuffer &b = buffer();
+    if (b.document)
+        return b.document->read(section, key, defaultValue);
     if (!b.sectionKnown || b.section != section) {
         b.section = section;
-        b.sectionOffset = ProfileFindSection(b.bytes, b.encoding, section);
+        b.sectionOffset = ProfileFindSection(b.text, b.textEncoding, section);
         b.sectionKnown = true;
     }
-    return ProfileReadStringAt(b.bytes, b.encoding, b.sectionOffset, key, defaultValue);
+    return ProfileReadStringAt(b.text, b.textEncoding, b.sectionOffset, key, defaultValue);
 }
 
 void TIniFile::write(const QString &section, const QString &key, const QString &value)
@@ -48,8 +51,11 @@ void TIniFile::write(const QString &section, const QString &key, const QString &
     IniFileBuffer &b = buffer();
     if (!b.readable)
         throw EIniFileException::CannotWrite(m_fileName); // never replace what could not be read
-    b.bytes = ProfileWriteString(b.bytes, b.encoding, section, key, value);
-    b.sectionKnown = false;
+    if (!b.document) {
+        b.document.emplace(b.stored);
+        b.text.clear();
+    }
+    b.document->write(section, key, value);
 }
 
 void TIniFile::WriteString(const QString &section, const QString &ident, const QString &value)
@@ -93,17 +99,15 @@ void TIniFile::DeleteKey(const QString &section, const QString &ident)
 
 void TIniFile::UpdateFile()
 {
-    if (m_mode == TUpdateMode::Immediate || !m_buffer || !m_buffer->readable)
+    if (m_mode == TUpdateMode::Immediate || !m_buffer || !m_buffer->readable || !m_buffer->document)
         return;
     IniFileBuffer &b = *m_buffer;
-    if (b.bytes == b.stored)
+    QByteArray bytes = b.document->bytes();
+    if (bytes == b.stored)
         return; // nothing changes, nothing to write
-    QByteArray bytes = ProfileFinishWrites(b.bytes, b.encoding);
     if (!WriteProfileFile(m_fileName, bytes, b.stored))
         throw EIniFileException::CannotWrite(m_fileName);
-    b.stored = bytes;
-    b.bytes = std::move(bytes);
-    b.sectionKnown = false;
+    b.stored = std::move(bytes);
 }
 
 } // namespace kv

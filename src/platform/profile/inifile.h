@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/profile/profiledocument.h"
 #include "platform/profile/profileformat.h"
 
 #include <QByteArray>
@@ -9,14 +10,17 @@
 
 namespace kv {
 
-// The bytes a buffered TIniFile works on.
+// What a buffered TIniFile works on.
 struct IniFileBuffer
 {
     bool readable = false;
     QByteArray stored; // the file's bytes as read or last stored
-    QByteArray bytes;  // with the writes since
-    ProfileEncoding encoding = ProfileEncoding::Cp1252;
-    // The last section looked up in `bytes`.
+    // The file as lines, made at the first write; reads go to it from then on.
+    std::optional<ProfileDocument> document;
+    // Before the first write, reads look in the stored bytes (the text of a
+    // UTF-16 file), the last section looked up found once.
+    QByteArray text;
+    ProfileEncoding textEncoding = ProfileEncoding::Cp1252;
     QString section;
     qsizetype sectionOffset = -1;
     bool sectionKnown = false;
@@ -28,9 +32,10 @@ struct IniFileBuffer
 //
 // Immediate (the default): every call opens the file afresh, and every write
 // replaces the file at once. Buffered: the file is read once, at the first
-// call; reads and writes work on those bytes in memory, with the same result
-// as the same calls made one by one on the file; UpdateFile() then stores all
-// of it with one replacement, so a save is never seen half done.
+// call; reads and writes work on it in memory (a ProfileDocument, so each
+// costs only what it touches), with the same result as the same calls made
+// one by one on the file; UpdateFile() then stores all of it with one
+// replacement, so a save is never seen half done, and costs what it writes.
 class TIniFile final
 {
 public:

@@ -19,6 +19,8 @@ namespace kv {
 namespace {
 
 constexpr qsizetype kDefaultWriteChunk = qsizetype(1) << 20;
+// Larger than any settings file a person writes; a larger file is not read.
+constexpr qsizetype kMaxProfileSize = qsizetype(256) << 20;
 // As many links as the system itself follows before it gives up (ELOOP).
 constexpr int kMaxLinks = 40;
 constexpr char kTempAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
@@ -259,56 +261,6 @@ bool writeInPlace(const QByteArray &final, const QByteArray &bytes, const QByteA
     return (::close(fd) == 0) && closeAllowed && ok;
 }
 
-// Where the last section looked up stands in its file, and the file's form.
-// The storage and the window read their keys section by section, so in a
-// large hand-edited file the form is found once and the section is searched
-// once, not once per key. Any change of the file (our writes replace it,
-// giving a new inode) makes the entry stale.
-struct SectionCache
-{
-    QString fileName;
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = -1;
-    timespec modified{};
-    timespec changed{};
-    ProfileEncoding encoding = ProfileEncoding::Cp1252;
-    QString section;
-    qsizetype offset = -1;
-
-    bool sameFile(const QString &name, const struct stat &st) const
-    {
-        return size == st.st_size && inode == st.st_ino && device == st.st_dev &&
-               modified.tv_sec == st.st_mtim.tv_sec && modified.tv_nsec == st.st_mtim.tv_nsec &&
-               changed.tv_sec == st.st_ctim.tv_sec && changed.tv_nsec == st.st_ctim.tv_nsec &&
-               fileName == name;
-    }
-};
-
-QString readCached(const QByteArray &data, const QString &fileName, const QString &section, int fd,
-                   const QString &key, const QString &defaultValue)
-{
-    thread_local SectionCache cache;
-    struct stat st = {};
-    if (::fstat(fd, &st) != 0)
-        return ProfileReadString(data, section, key, defaultValue);
-    if (!cache.sameFile(fileName, st)) {
-        cache.fileName = fileName;
-        cache.device = st.st_dev;
-        cache.inode = st.st_ino;
-        cache.size = st.st_size;
-        cache.modified = st.st_mtim;
-        cache.changed = st.st_ctim;
-        cache.encoding = ProfileDetectEncoding(data);
-        cache.section = section;
-        cache.offset = ProfileFindSection(data, cache.encoding, section);
-    } else if (cache.section != section) {
-        cache.section = section;
-        cache.offset = ProfileFindSection(data, cache.encoding, section);
-    }
-    return ProfileReadStringAt(data, cache.encoding, cache.offset, key, defaultValue);
-}
-
 } // namespace
 
 ProfileFaults SetProfileFaults(ProfileFaults faults)
@@ -327,17 +279,46 @@ QString ProfileFinalFileName(const QString &fileName)
 
 std::optional<QByteArray> ReadProfileFile(const QString &fileName)
 {
-    const QFileInfo info(fileName);
-    if (!info.exists())
-        return QByteArray(); // also through a link to a file still to be made
-    if (!info.isFile())
+    if (fileName.isEmpty())
         return std::nullopt;
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
+    // Non-blocking, so that a FIFO put in the file's place cannot hold the
+    // program; only a regular file of a size a settings file can have is read.
+    const int fd = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT ? std::optional<QByteArray>(QByteArray())
+                               : std::nullopt; // a link to a file still to be made, too
+    std::optional<QByteArray> bytes;
+    struct stat st = {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= kMaxProfileSize) {
+        QByteArray data;
+        data.resize(qsizetype(st.st_size));
+        qsizetype done = 0;
+        bool ok = true;
+        for (;;) {
+            if (done == data.size())
+                data.resize(
+                    std::min<qsizetype>(kMaxProfileSize + 1, data.size() + 4096)); // it grew meanwhile
+            const ssize_t n = ::read(fd, data.data() + done, std::size_t(data.size() - done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                ok = false;
+                break;
+            }
+            if (n == 0)
+                break;
+            done += n;
+            if (done > kMaxProfileSize) {
+                ok = false;
+                break;
+            }
+        }
+        if (ok) {
+            data.truncate(done);
+            bytes = std::move(data);
+        }
+    }
+    ::close(fd);
     return bytes;
 }
 
@@ -366,24 +347,9 @@ bool WriteProfileFile(const QString &fileName, const QByteArray &bytes, const QB
 QString GetPrivateProfileString(const QString &section, const QString &key, const QString &defaultValue,
                                 const QString &fileName)
 {
-    const QFileInfo info(fileName);
-    if (fileName.isEmpty() || !info.isFile())
-        return ProfileReadString(QByteArray(), section, key, defaultValue);
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return ProfileReadString(QByteArray(), section, key, defaultValue);
-    // Map the file rather than copy it; a large file costs no memory of ours.
-    const qint64 size = file.size();
-    if (size > 0) {
-        if (uchar *mapped = file.map(0, size)) {
-            const QByteArray view =
-                QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), qsizetype(size));
-            QString value = readCached(view, fileName, section, file.handle(), key, defaultValue);
-            file.unmap(mapped);
-            return value;
-        }
-    }
-    return ProfileReadString(file.readAll(), section, key, defaultValue);
+    // Read, not mapped: a file that another program truncates meanwhile
+    // gives fewer bytes, never a SIGBUS.
+    return ProfileReadString(ReadProfileFile(fileName).value_or(QByteArray()), section, key, defaultValue);
 }
 
 bool WritePrivateProfileString(const QString &section, const QString &key, const QString &value,

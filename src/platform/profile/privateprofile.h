@@ -27,7 +27,9 @@ bool WritePrivateProfileString(const QString &section, const QString &key, const
                                const QString &fileName);
 
 // The bytes of `fileName`: empty when it does not exist, nothing when it
-// exists but cannot be read (a folder, no permission).
+// exists but cannot be read (a folder, no permission) or is no file a
+// settings file can be (a FIFO or a device, which are never opened so that
+// they could block, or a file larger than 256 MiB). Read, never mapped.
 std::optional<QByteArray> ReadProfileFile(const QString &fileName);
 
 // Stores `bytes` as the whole contents of `fileName` and tells whether that

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "platform/profile/profileformat.h"
 
+#include "platform/profile/profiledetail.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -17,10 +21,6 @@ constexpr std::array<char16_t, 32> kCp1252High = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-constexpr char kBom[] = "\xEF\xBB\xBF";
-constexpr qsizetype kBomSize = 3;
-constexpr char kCrLf[] = "\r\n";
-
 int cp1252Byte(char16_t c)
 {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
@@ -30,27 +30,6 @@ int cp1252Byte(char16_t c)
             return int(0x80 + i);
     }
     return -1;
-}
-
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
-bool hasMark(QByteArrayView data)
-{
-    return data.startsWith(QByteArrayView(kBom, kBomSize));
-}
-
-bool isUtf8(ProfileEncoding encoding)
-{
-    return encoding != ProfileEncoding::Cp1252;
-}
-
-// Where the lines of `data` start: after the mark of a file in that form.
-qsizetype contentStartOf(QByteArrayView data, ProfileEncoding encoding)
-{
-    return encoding == ProfileEncoding::Utf8WithMark && hasMark(data) ? kBomSize : 0;
 }
 
 // Whether `data` is well-formed UTF-8; `high` tells whether a byte above
@@ -108,79 +87,48 @@ bool scanUtf8(QByteArrayView data, bool &high)
     return true;
 }
 
-// One line of the file: content [begin, end), the next line starts at next.
-struct Line
+// Whether `data` (even in size) is UTF-16 in that byte order without a
+// lone surrogate.
+bool isValidUtf16(QByteArrayView data, bool bigEndian)
 {
-    qsizetype begin = 0;
-    qsizetype end = 0;
-    qsizetype next = 0;
-};
-
-enum class LineKind
-{
-    Other,
-    Section,
-    Key
-};
-
-// A line split into its parts; name and value are byte ranges, trimmed.
-struct ParsedLine
-{
-    LineKind kind = LineKind::Other;
-    qsizetype nameBegin = 0;
-    qsizetype nameEnd = 0;
-    qsizetype valueBegin = 0;
-    qsizetype valueEnd = 0;
-};
-
-class LineScanner
-{
-public:
-    // Lines from `start`, which must be the start of a line.
-    LineScanner(const QByteArray &data, qsizetype start)
-        : m_data(data.constData()), m_size(data.size()), m_pos(start)
-    {
-    }
-
-    bool next(Line &line)
-    {
-        if (m_pos >= m_size)
+    const auto *p = reinterpret_cast<const unsigned char *>(data.data());
+    const qsizetype units = data.size() / 2;
+    bool wantLow = false;
+    for (qsizetype i = 0; i < units; ++i) {
+        const unsigned unit = bigEndian ? (p[2 * i] << 8 | p[2 * i + 1]) : (p[2 * i + 1] << 8 | p[2 * i]);
+        const bool high = unit >= 0xD800 && unit <= 0xDBFF;
+        const bool low = unit >= 0xDC00 && unit <= 0xDFFF;
+        if (wantLow != low)
             return false;
-        line.begin = m_pos;
-        qsizetype i = std::min(nextOf('\n', m_nextLf), nextOf('\r', m_nextCr));
-        line.end = i;
-        if (i < m_size) {
-            if (m_data[i] == '\r' && i + 1 < m_size && m_data[i + 1] == '\n')
-                i += 2;
-            else
-                i += 1;
-        }
-        line.next = i;
-        m_pos = i;
-        return true;
+        wantLow = high;
     }
+    return !wantLow;
+}
 
-private:
-    // The next `c` at or after the current position. The last find is kept,
-    // so a file with only one kind of line end is still searched once.
-    qsizetype nextOf(char c, qsizetype &cache) const
-    {
-        if (cache < m_pos) {
-            const void *found = std::memchr(m_data + m_pos, c, std::size_t(m_size - m_pos));
-            cache = found ? static_cast<const char *>(found) - m_data : m_size;
-        }
-        return cache;
-    }
+} // namespace
 
-    const char *m_data;
-    qsizetype m_size;
-    qsizetype m_pos;
-    mutable qsizetype m_nextLf = -1;
-    mutable qsizetype m_nextCr = -1;
-};
+namespace profiledetail {
 
-// Whether the line starts, after blanks, with "[": only headers matter
-// outside the section that is looked for.
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+bool hasMark(QByteArrayView data)
+{
+    return data.startsWith(QByteArrayView(kBom, kBomSize));
+}
+
+bool isUtf8(ProfileEncoding encoding)
+{
+    return encoding != ProfileEncoding::Cp1252;
+}
+
+qsizetype contentStartOf(QByteArrayView data, ProfileEncoding encoding)
+{
+    return encoding == ProfileEncoding::Utf8WithMark && hasMark(data) ? kBomSize : 0;
+}
+
 bool isHeader(const char *d, const Line &line)
 {
     qsizetype i = line.begin;
@@ -243,12 +191,9 @@ QString decode(const QByteArray &data, bool utf8, qsizetype begin, qsizetype end
     return Cp1252ToString(data.constData() + begin, end - begin);
 }
 
-// Whether the name in [begin, end) equals `name` (already cut to 127
-// characters) without regard to case. Longer names are not decoded at all.
 bool nameMatches(const QByteArray &data, bool utf8, qsizetype begin, qsizetype end, const QString &name)
 {
-    const qsizetype maxBytes = utf8 ? qsizetype(kProfileNameLength) * 3 : kProfileNameLength;
-    if (end - begin > maxBytes)
+    if (end - begin > maxNameBytes(utf8))
         return false;
     // Plain ASCII on both sides, the usual case, needs no decoding.
     const char *d = data.constData();
@@ -291,6 +236,33 @@ QByteArray encode(const QString &text, bool utf8)
     return utf8 ? text.toUtf8() : StringToCp1252(text);
 }
 
+qsizetype maxNameBytes(bool utf8)
+{
+    return utf8 ? qsizetype(kProfileNameLength) * 3 : kProfileNameLength;
+}
+
+QString readValue(const QByteArray &data, bool utf8, const ParsedLine &parsed)
+{
+    const char *d = data.constData();
+    qsizetype begin = parsed.valueBegin;
+    qsizetype end = parsed.valueEnd;
+    if (end - begin >= 2 && (d[begin] == '"' || d[begin] == '\'') && d[end - 1] == d[begin]) {
+        ++begin;
+        --end;
+    }
+    // Decode no more than 255 characters can take (3 bytes per UTF-16 unit).
+    const qsizetype maxBytes = utf8 ? qsizetype(kProfileValueLength) * 3 + 3 : kProfileValueLength;
+    if (end - begin > maxBytes)
+        end = begin + maxBytes;
+    return ProfileCutText(decode(data, utf8, begin, end), kProfileValueLength);
+}
+
+} // namespace profiledetail
+
+using namespace profiledetail;
+
+namespace {
+
 QByteArray eraseSections(const QByteArray &data, ProfileEncoding encoding, const QString &section)
 {
     const bool utf8 = isUtf8(encoding);
@@ -323,10 +295,42 @@ ProfileEncoding ProfileDetectEncoding(QByteArrayView data)
 {
     if (hasMark(data))
         return ProfileEncoding::Utf8WithMark;
+    if (data.size() >= 2 && data.size() % 2 == 0) {
+        const auto first = static_cast<unsigned char>(data[0]);
+        const auto second = static_cast<unsigned char>(data[1]);
+        if (first == 0xFF && second == 0xFE && isValidUtf16(data, false))
+            return ProfileEncoding::Utf16Le;
+        if (first == 0xFE && second == 0xFF && isValidUtf16(data, true))
+            return ProfileEncoding::Utf16Be;
+    }
     bool high = false;
     if (scanUtf8(data, high) && high)
         return ProfileEncoding::Utf8;
     return ProfileEncoding::Cp1252;
+}
+
+bool IsUtf16(ProfileEncoding encoding)
+{
+    return encoding == ProfileEncoding::Utf16Le || encoding == ProfileEncoding::Utf16Be;
+}
+
+QByteArray ProfileEightBitText(const QByteArray &data, ProfileEncoding encoding)
+{
+    if (!IsUtf16(encoding))
+        return data;
+    QStringDecoder decoder(encoding == ProfileEncoding::Utf16Le ? QStringConverter::Utf16LE
+                                                                : QStringConverter::Utf16BE,
+                           QStringConverter::Flag::Stateless);
+    const QString text = decoder.decode(QByteArrayView(data).sliced(std::min<qsizetype>(2, data.size())));
+    return text.toUtf8();
+}
+
+QByteArray ProfileUtf16Bytes(QByteArrayView utf8, ProfileEncoding encoding)
+{
+    QStringEncoder encoder(encoding == ProfileEncoding::Utf16Be ? QStringConverter::Utf16BE
+                                                                : QStringConverter::Utf16LE,
+                           QStringConverter::Flag::WriteBom);
+    return encoder.encode(QString::fromUtf8(utf8));
 }
 
 QString Cp1252ToString(const char *data, qsizetype size)
@@ -405,7 +409,6 @@ QString ProfileReadStringAt(const QByteArray &data, ProfileEncoding encoding, qs
         return ProfileCutText(defaultValue, kProfileValueLength);
     const QString keyName = cleanName(key);
     const bool utf8 = isUtf8(encoding);
-    const char *d = data.constData();
     LineScanner scanner(data, sectionOffset);
     Line line;
     scanner.next(line); // the header
@@ -416,17 +419,7 @@ QString ProfileReadStringAt(const QByteArray &data, ProfileEncoding encoding, qs
         if (parsed.kind != LineKind::Key ||
             !nameMatches(data, utf8, parsed.nameBegin, parsed.nameEnd, keyName))
             continue;
-        qsizetype begin = parsed.valueBegin;
-        qsizetype end = parsed.valueEnd;
-        if (end - begin >= 2 && (d[begin] == '"' || d[begin] == '\'') && d[end - 1] == d[begin]) {
-            ++begin;
-            --end;
-        }
-        // Decode no more than 255 characters can take (3 bytes per UTF-16 unit).
-        const qsizetype maxBytes = utf8 ? qsizetype(kProfileValueLength) * 3 + 3 : kProfileValueLength;
-        if (end - begin > maxBytes)
-            end = begin + maxBytes;
-        return ProfileCutText(decode(data, utf8, begin, end), kProfileValueLength);
+        return readValue(data, utf8, parsed);
     }
     return ProfileCutText(defaultValue, kProfileValueLength);
 }
@@ -434,7 +427,13 @@ QString ProfileReadStringAt(const QByteArray &data, ProfileEncoding encoding, qs
 QString ProfileReadString(const QByteArray &data, const QString &section, const QString &key,
                           const QString &defaultValue)
 {
-    const ProfileEncoding encoding = ProfileDetectEncoding(data);
+    ProfileEncoding encoding = ProfileDetectEncoding(data);
+    if (IsUtf16(encoding)) {
+        const QByteArray text = ProfileEightBitText(data, encoding);
+        return ProfileReadStringAt(text, ProfileEncoding::Utf8,
+                                   ProfileFindSection(text, ProfileEncoding::Utf8, section), key,
+                                   defaultValue);
+    }
     return ProfileReadStringAt(data, encoding, ProfileFindSection(data, encoding, section), key,
                                defaultValue);
 }
@@ -448,6 +447,8 @@ QByteArray ProfileWriteString(const QByteArray &data, const QString &section, co
 
 QByteArray ProfileFinishWrites(const QByteArray &data, ProfileEncoding &encoding)
 {
+    if (IsUtf16(encoding))
+        return data;
     if (encoding == ProfileEncoding::Cp1252 && ProfileDetectEncoding(data) != ProfileEncoding::Cp1252) {
         // These 1252 bytes would read as UTF-8: store them as UTF-8 with the mark.
         encoding = ProfileEncoding::Utf8WithMark;
@@ -464,6 +465,12 @@ QByteArray ProfileFinishWrites(const QByteArray &data, ProfileEncoding &encoding
 QByteArray ProfileWriteString(const QByteArray &data, ProfileEncoding &encoding, const QString &section,
                               const QString &key, const QString &value)
 {
+    if (IsUtf16(encoding)) {
+        // The text in UTF-8, which holds any character, back into UTF-16.
+        ProfileEncoding text = ProfileEncoding::Utf8;
+        return ProfileUtf16Bytes(
+            ProfileWriteString(ProfileEightBitText(data, encoding), text, section, key, value), encoding);
+    }
     const QString sectionName = cleanName(section);
     if (key.isNull())
         return eraseSections(data, encoding, sectionName);

@@ -25,16 +25,27 @@ namespace kv {
 // character and encode back to the same byte (the five unassigned ones as the
 // C1 controls of the same number), so a 1252 file is never altered by the
 // change of form. A UTF-8 file keeps its form, with or without the mark.
+// A file that starts with a UTF-16 byte order mark (FF FE or FE FF) and is
+// well-formed UTF-16 in that byte order is UTF-16 and stays so, mark and
+// byte order kept; it is read and written as its text in UTF-8 would be.
 
 enum class ProfileEncoding
 {
     Cp1252,
     Utf8, // without the byte order mark
-    Utf8WithMark
+    Utf8WithMark,
+    Utf16Le, // with the mark
+    Utf16Be
 };
 
 // The form of `data` by the rules above.
 ProfileEncoding ProfileDetectEncoding(QByteArrayView data);
+bool IsUtf16(ProfileEncoding encoding);
+// The lines of `data` in a form the functions below read: the text of a
+// UTF-16 file in UTF-8 without the mark, any other file as it is.
+QByteArray ProfileEightBitText(const QByteArray &data, ProfileEncoding encoding);
+// UTF-8 text back into `encoding` (a UTF-16 form, with its mark).
+QByteArray ProfileUtf16Bytes(QByteArrayView utf8, ProfileEncoding encoding);
 // Whether `data` is well-formed UTF-8 (no overlong forms, no surrogates,
 // nothing above U+10FFFF).
 bool IsValidUtf8(QByteArrayView data);
@@ -65,7 +76,8 @@ QByteArray ProfileWriteString(const QByteArray &data, const QString &section, co
 // when a write turns the buffer into UTF-8. Between the writes of a series
 // the buffer's bytes alone may not tell its form (an erased section can take
 // the only byte that made a 1252 file invalid UTF-8); ProfileFinishWrites
-// gives the bytes to store, which read back in `encoding`.
+// gives the bytes to store, which read back in `encoding`. A UTF-16 buffer
+// stays UTF-16.
 QByteArray ProfileWriteString(const QByteArray &data, ProfileEncoding &encoding, const QString &section,
                               const QString &key, const QString &value);
 QByteArray ProfileFinishWrites(const QByteArray &data, ProfileEncoding &encoding);
@@ -73,6 +85,8 @@ QByteArray ProfileFinishWrites(const QByteArray &data, ProfileEncoding &encoding
 // The same in two steps, so that a caller reading many keys of one section
 // finds the section once: the offset of the first matching section's header
 // line (-1 when there is none), and the key read from the section there.
+// `data` is 8-bit: a UTF-16 file is read through ProfileEightBitText, whose
+// form is Utf8.
 qsizetype ProfileFindSection(const QByteArray &data, const QString &section);
 QString ProfileReadStringAt(const QByteArray &data, qsizetype sectionOffset, const QString &key,
                             const QString &defaultValue);

@@ -357,6 +357,46 @@ TEST_F(IniFileTest, ASaveRemovesWhatACrashLeftButNothingElse)
     EXPECT_EQ(ReadAll(name), QByteArray("[S]\r\nk=2\r\n"));
 }
 
+// Neither a FIFO in the settings file's place nor a file larger than any
+// settings file holds the program: neither is read (the reads give their
+// defaults at once) nor replaced.
+TEST_F(IniFileTest, AFifoOrAHugeFileIsNeitherReadNorReplaced)
+{
+    const QString fifo = path(QStringLiteral("fifo.ini"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString huge = path(QStringLiteral("huge.ini"));
+    {
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[S]\r\nk=v\r\n");
+        ASSERT_TRUE(file.resize(qint64(300) << 20)); // sparse: nothing on the disk
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        alarm(20); // a read that blocks ends the child with SIGALRM
+        int failures = 0;
+        for (const QString &name : {fifo, huge}) {
+            for (const auto mode : {TIniFile::TUpdateMode::Immediate, TIniFile::TUpdateMode::Buffered}) {
+                TIniFile ini(name, mode);
+                failures += ini.ReadString(S("S"), S("k"), S("d")) != S("d");
+                try {
+                    ini.WriteString(S("S"), S("k"), S("new"));
+                    ini.UpdateFile();
+                    ++failures;
+                } catch (const EIniFileException &) {
+                }
+            }
+        }
+        _exit(failures);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "the child was ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(QFileInfo(huge).size(), qint64(300) << 20);
+    EXPECT_FALSE(QFileInfo(fifo).isFile());
+}
+
 TEST_F(IniFileTest, FolderThatIsAFileFails)
 {
     const QString notAFolder = path(QStringLiteral("plain"));
