@@ -9,6 +9,7 @@
 #include "platform/gdi/facecatalogue.h"
 #include "platform/gdi/fonthandle.h"
 #include "platform/gdi/textlayout.h"
+#include "platform/gdi/widestline.h"
 #include "platform/vcl/drawgrid.h"
 
 #include <QColor>
@@ -272,9 +273,10 @@ void TFontGrid::FitNameColumns(TDrawGrid &grid, const QString &countCaption)
 {
     m_measure.setFont(grid.Font());
     grid.SetColWidths(0, m_measure.textWidth(countCaption) + 4);
-    int widest = 0;
-    for (const auto &entry : m_fonts.entries())
-        widest = std::max(widest, m_measure.textWidth(entry.name));
+    const auto &entries = m_fonts.entries();
+    const int widest =
+        WidestLine(grid.Font(), qsizetype(entries.size()),
+                   [&entries](qsizetype i) -> const QString & { return entries[size_t(i)].name; });
     grid.SetColWidths(1, widest + 4);
 }
 
