@@ -97,7 +97,7 @@ protected:
         form->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
         // A sample without "Beispiel", so that the word can only come from the
-        // header (samples are drawn as outlines, which carry no text anyway).
+        // header (the printed samples carry their text too).
         form->SampleMemo->SetText(QStringLiteral("Probe der Schrift"));
         return form;
     }
@@ -187,6 +187,10 @@ TEST_F(MainFormPrint, TheDefaultCatalogueOnOnePage)
     for (const QString &name :
          {QStringLiteral("DejaVu"), QStringLiteral("Kolvex"), QStringLiteral("Liberation")})
         EXPECT_TRUE(words.contains(name)) << name.toStdString();
+    // Every row's sample can be found in the document: its text lies over
+    // the glyphs.
+    EXPECT_EQ(words.count(QStringLiteral("Probe")), 7);
+    EXPECT_EQ(words.count(QStringLiteral("Schrift")), 7);
     EXPECT_EQ(pdfInfoField(pdf(), QStringLiteral("Title")), Title);
     EXPECT_EQ(Printer()->Title(), Title);
     EXPECT_EQ(Printer()->Copies(), 1);

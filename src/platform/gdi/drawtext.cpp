@@ -6,6 +6,7 @@
 #include "platform/gdi/face.h"
 #include "platform/gdi/fonthandle.h"
 #include "platform/gdi/fontmapper.h"
+#include "platform/gdi/textlayer.h"
 #include "platform/gdi/textlayout.h"
 
 #include <QPainter>
@@ -80,6 +81,7 @@ int DrawText(TCanvas &canvas, const QString &text, QRect &rect, unsigned format)
         std::visit([&](auto &strategy) { strategy.drawLine(line, baseline); }, *glyphs);
         decorations->drawLine(line, baseline);
     }
+    WriteTextLayer(*painter, *layout, frame.block, m);
     painter->restore();
     return layout->height();
 }
