@@ -593,8 +593,10 @@ void TMainForm::FillFontList()
     FontList.BeginUpdate();
     // The sample is read once for the whole fill.
     m_filterSample.reset();
-    if (SampleFilter())
-        m_filterSample = Sample();
+    if (SampleFilter()) {
+        const GridSample sample = Sample();
+        m_filterSample.emplace(sample.font, sample.text);
+    }
     EnumFontFamilies(QString(), [this](const TEnumLogFont &logFont, int fontType) {
         return FontFamilyCallback(logFont.FaceName, fontType);
     });
@@ -607,8 +609,7 @@ int TMainForm::FontFamilyCallback(const QString &faceName, int fontType)
     const bool trueType = (fontType & TRUETYPE_FONTTYPE) != 0;
     if (!(trueType ? TrueTypeBtn->Down() : OtherBtn->Down()))
         return 1;
-    if (m_filterSample &&
-        !FontDrawsText(*TFontGrid::CreateSampleFont(*m_filterSample, faceName), m_filterSample->text))
+    if (m_filterSample && !m_filterSample->DrawnBy(faceName))
         return 1;
     FontList.AddObject(faceName, trueType ? 1 : 0);
     return 1;

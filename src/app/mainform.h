@@ -5,6 +5,7 @@
 #include "catalogue/fontgrid.h"
 #include "catalogue/fontlist.h"
 #include "catalogue/typeahead.h"
+#include "platform/gdi/coverage.h"
 #include "platform/vcl/drawgrid.h"
 #include "platform/vcl/form.h"
 
@@ -197,7 +198,7 @@ private:
     // Where the focus was when a key opened the "..." panel.
     QPointer<QWidget> m_focusBeforePanel;
     // The sample of the fill under way while the sample filter is on.
-    std::optional<GridSample> m_filterSample;
+    std::optional<TCoverageCheck> m_filterSample;
     TFontList FontList;
     // Draws the cells and measures the rows of FontList.
     TFontGrid m_fontGrid{FontList};

@@ -275,8 +275,8 @@ void TFontGrid::FitNameColumns(TDrawGrid &grid, const QString &countCaption)
     grid.SetColWidths(0, m_measure.textWidth(countCaption) + 4);
     const auto &entries = m_fonts.entries();
     const int widest =
-        WidestLine(grid.Font(), qsizetype(entries.size()),
-                   [&entries](qsizetype i) -> const QString & { return entries[size_t(i)].name; });
+        m_nameWidths.Widest(grid.Font(), qsizetype(entries.size()),
+                            [&entries](qsizetype i) -> const QString & { return entries[i].name; });
     grid.SetColWidths(1, widest + 4);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/gdi/canvas.h"
 #include "platform/gdi/fontmapper.h"
 #include "platform/gdi/textlayout.h"
+#include "platform/gdi/widestline.h"
 
 #include <QElapsedTimer>
 #include <QRect>
@@ -92,7 +93,8 @@ public:
     void FinishRowHeights(TDrawGrid &grid);
 
     // Column 0 as wide as the count caption, column 1 as the widest family
-    // name, each plus 4 pixels, measured in the grid's font.
+    // name, each plus 4 pixels, measured in the grid's font. The names'
+    // widths are kept for the next fill.
     void FitNameColumns(TDrawGrid &grid, const QString &countCaption);
 
     // A new font of the sample's values for this family.
@@ -101,6 +103,7 @@ public:
 private:
     const TFontList &m_fonts;
     TCanvas m_measure;
+    TLineWidths m_nameWidths;
     // What the kept measures were made under: the list as it was (row n
     // shows its entry n - 1), and the face registry's generation, which
     // moves whenever the catalogue is listed afresh or faces are forgotten.

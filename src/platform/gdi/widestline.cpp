@@ -2,36 +2,40 @@
 #include "platform/gdi/widestline.h"
 
 #include "platform/gdi/face.h"
+#include "platform/gdi/facecatalogue.h"
 #include "platform/gdi/fontmapper.h"
 
-#include <QFont>
 #include <QFontInfo>
 #include <QFontMetrics>
-#include <QString>
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 namespace kv {
 
-namespace {
-
-int widestByQt(const QFontMetrics &metrics, qsizetype count,
-               const std::function<const QString &(qsizetype)> &text)
+void TLineWidths::reset(const QFont &font)
 {
-    int widest = 0;
-    for (qsizetype i = 0; i < count; ++i)
-        widest = std::max(widest, metrics.horizontalAdvance(text(i)));
-    return widest;
+    m_font = font;
+    m_catalogue = TFaceCatalogue::current();
+    m_fresh = false;
+    m_qtOnly = false;
+    m_known.clear();
 }
 
-} // namespace
-
-int WidestLine(const QFont &font, qsizetype count, const std::function<const QString &(qsizetype)> &text)
+int TLineWidths::Widest(const QFont &font, qsizetype count,
+                        const std::function<const QString &(qsizetype)> &text)
 {
+    if (m_fresh || font != m_font || m_catalogue != TFaceCatalogue::current())
+        reset(font);
     const QFontMetrics metrics(font);
     if (count <= 0)
         return 0;
+    const auto byQt = [&](const QString &line) {
+        Known known{float(metrics.horizontalAdvance(line)), true};
+        m_known.insert(line, known);
+        return known;
+    };
+
     // The face Qt resolved the font to, at its size in pixels.
     const QFontInfo info(font);
     TLogFont lf;
@@ -44,56 +48,80 @@ int WidestLine(const QFont &font, qsizetype count, const std::function<const QSt
     if (!face || face->isBitmap() ||
         choice.catalogue->families()[size_t(choice.familyIndex)].name.compare(info.family(),
                                                                               Qt::CaseInsensitive) != 0)
-        return widestByQt(metrics, count, text);
-    const TMappedFont mapped = SizeFont(choice, lf, TFontUse::Measuring);
-    const double scale = mapped.unitScale * mapped.xScale;
-
+        m_qtOnly = true;
+    double scale = 0;
+    if (!m_qtOnly) {
+        const TMappedFont mapped = SizeFont(choice, lf, TFontUse::Measuring);
+        scale = mapped.unitScale * mapped.xScale;
+    }
     std::vector<TShapedGlyph> glyphs;
-    const auto shaped = [&](const QString &line) {
+    const auto byEngine = [&](const QString &line) {
+        if (m_qtOnly || !face->drawsEveryCharacter(line))
+            return byQt(line);
         glyphs.clear();
-        return face->shape(line, glyphs) * scale;
+        Known known{float(face->shape(line, glyphs) * scale), false};
+        m_known.insert(line, known);
+        return known;
     };
-    // A few texts first: where Qt hints its advances (full hinting, the
-    // default of a configuration without the desktop's rules), its widths
-    // are not the design widths, and Qt measures them all.
-    for (qsizetype i = 0, probed = 0; i < count && probed < 8; ++i) {
-        const QString &line = text(i);
-        if (line.isEmpty() || !face->drawsEveryCharacter(line))
-            continue;
-        ++probed;
-        if (std::abs(metrics.horizontalAdvance(line) - shaped(line)) > 1.0)
-            return widestByQt(metrics, count, text);
+    const auto knownOf = [&](const QString &line) {
+        const auto it = m_known.constFind(line);
+        return it != m_known.constEnd() ? *it : byEngine(line);
+    };
+
+    // A few texts first: where Qt hints its advances its widths are not
+    // the design widths, and Qt measures them all.
+    if (!m_qtOnly) {
+        for (qsizetype i = 0, probed = 0; i < count && probed < 8; ++i) {
+            const QString &line = text(i);
+            const Known known = knownOf(line);
+            if (known.exact)
+                continue;
+            ++probed;
+            if (std::abs(byQt(line).width - known.width) > 1.0f) {
+                m_qtOnly = true;
+                break;
+            }
+        }
     }
 
-    // The engine's widths; Qt's for texts the face cannot draw alone.
-    std::vector<float> widths(size_t(count), 0.0f);
-    double widestShaped = 0;
-    int widestOther = 0;
+    double widest = 0;
     for (qsizetype i = 0; i < count; ++i) {
         const QString &line = text(i);
-        if (!face->drawsEveryCharacter(line)) {
-            widestOther = std::max(widestOther, metrics.horizontalAdvance(line));
-            widths[size_t(i)] = -1;
-            continue;
-        }
-        const double width = shaped(line);
-        widths[size_t(i)] = float(width);
-        widestShaped = std::max(widestShaped, width);
+        Known known = knownOf(line);
+        if (m_qtOnly && !known.exact)
+            known = byQt(line);
+        widest = std::max(widest, double(known.width));
     }
+    if (m_qtOnly)
+        return int(widest);
     // Qt rounds the sum of its advances; within two pixels of the engine's
     // widest, either could be Qt's widest. Those Qt measures itself.
     constexpr double kReach = 2.0;
-    int widest = widestOther;
+    double exactWidest = 0;
     for (qsizetype i = 0; i < count; ++i) {
-        const double width = widths[size_t(i)];
-        if (width < 0 || width < widestShaped - kReach)
-            continue;
-        const int measured = metrics.horizontalAdvance(text(i));
-        if (std::abs(measured - width) > 1.0)
-            return widestByQt(metrics, count, text); // the two measure differently
-        widest = std::max(widest, measured);
+        const QString &line = text(i);
+        Known known = m_known.value(line);
+        if (!known.exact) {
+            if (known.width < widest - kReach)
+                continue;
+            const float engine = known.width;
+            known = byQt(line);
+            if (std::abs(known.width - engine) > 1.0f) {
+                // The two measure differently after all.
+                m_known.clear();
+                m_qtOnly = true;
+                return Widest(font, count, text);
+            }
+        }
+        exactWidest = std::max(exactWidest, double(known.width));
     }
-    return widest;
+    return int(exactWidest);
+}
+
+int WidestLine(const QFont &font, qsizetype count, const std::function<const QString &(qsizetype)> &text)
+{
+    TLineWidths widths;
+    return widths.Widest(font, count, text);
 }
 
 } // namespace kv

@@ -103,3 +103,33 @@ TEST(WidestLine, NoTextsAreNoWidth)
                          }),
               0);
 }
+
+// The widths kept from one fill serve the next: a filtered list (any
+// subset), the whole list again, and another font, which measures afresh.
+TEST(LineWidths, KeptWidthsGiveEverySubsetItsWidest)
+{
+    const QStringList names = {
+        QStringLiteral("DejaVu Sans"),       QStringLiteral("Liberation Serif"),
+        QStringLiteral("AVAVAVAV To Wa"),    QStringLiteral("Kolvex Synth 00001"),
+        QStringLiteral("Ελληνικά γράμματα"), QString(40, QLatin1Char('i')),
+        QString(12, QLatin1Char('W')),       QStringLiteral("Noto Sans Gunjala Gondi"),
+    };
+    TLineWidths kept;
+    const QFont fonts[] = {font("DejaVu Sans", 13), hinted(font("DejaVu Sans", 13)),
+                           font("Liberation Sans", 17), font("DejaVu Sans", 13)};
+    for (const QFont &f : fonts) {
+        SCOPED_TRACE(f.toString().toStdString());
+        const auto widestKept = [&](const QStringList &texts) {
+            return kept.Widest(f, texts.size(),
+                               [&texts](qsizetype i) -> const QString & { return texts[i]; });
+        };
+        EXPECT_EQ(widestKept(names), widestByQt(f, names));
+        for (qsizetype drop = 0; drop < names.size(); ++drop) {
+            QStringList subset = names;
+            subset.removeAt(drop);
+            EXPECT_EQ(widestKept(subset), widestByQt(f, subset)) << "without " << drop;
+            EXPECT_EQ(widestKept({names[drop]}), widestByQt(f, {names[drop]})) << "only " << drop;
+        }
+        EXPECT_EQ(widestKept(names), widestByQt(f, names));
+    }
+}
