@@ -10,7 +10,9 @@
 //    all of the rows, to show it grows linearly.
 // 2. One full repaint of the grid of a 1920 x 1080 main window
 //    (TDrawGrid::PaintTo into an image), against the same cells painted
-//    with a QFont per row and QPainter::drawText in a rotated painter.
+//    with a QFont per row and QPainter::drawText in a rotated painter; and
+//    with the characters turned on their own (orientation 900) against
+//    the same grid upright.
 // 3. Page Down from the top, 5 pages a pass: each page's first paint
 //    beside the same page painted again (with "pagedown", only this part,
 //    on whatever catalogue FONTCONFIG_FILE names).
@@ -273,6 +275,29 @@ int main(int argc, char **argv)
             "ratio %.2fx\n",
             grid->ClientWidth(), grid->ClientHeight(), angle, visibleSampleRows(grid), o, n,
             o > 0 ? n / o : 0.0);
+    }
+    // Characters turned on their own: each sample cell also draws what the
+    // samples of the rows above reach into it; beside the same grid upright.
+    {
+        form->AngleEdit->SetValue(0);
+        const auto repaint = [&](int orientation) {
+            form->OrientEdit->SetValue(orientation);
+            form->FinishRowHeights();
+            std::vector<double> times;
+            for (int i = 0; i < passes; ++i) {
+                image.fill(Qt::white);
+                timer.restart();
+                QPainter painter(&image);
+                grid->PaintTo(painter);
+                painter.end();
+                times.push_back(msSince(timer));
+            }
+            return median(times);
+        };
+        const double turned = repaint(900);
+        const double upright = repaint(0);
+        std::printf("full repaint, angle 0, orientation 900: %.3f ms; orientation 0: %.3f ms; ratio %.2fx\n",
+                    turned, upright, upright > 0 ? turned / upright : 0.0);
     }
     std::printf(
         "resident memory: %.1f MiB after our rebuilds at angle 0 (before any QFont of a family), %.1f MiB at "

@@ -655,7 +655,7 @@ void TMainForm::MainGridDrawCell(QObject *sender, qint32 col, qint32 row, const 
     if (!grid)
         return;
     const GridSample sample = col == 2 && row > 0 ? Sample() : GridSample{};
-    m_fontGrid.DrawCell(*grid->Canvas(), col, row, rect, sample);
+    m_fontGrid.DrawCell(*grid->Canvas(), col, row, rect, sample, grid);
 }
 
 GridSample TMainForm::Sample() const

@@ -15,6 +15,7 @@
 #include <QColor>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QPainter>
 #include <algorithm>
 
 namespace kv {
@@ -28,8 +29,8 @@ std::unique_ptr<TFontHandle> TFontGrid::CreateSampleFont(const GridSample &sampl
     return CreateFontFromSettings(sample.font, faceName);
 }
 
-void TFontGrid::DrawCell(TCanvas &canvas, qint32 col, qint32 row, const QRect &rect,
-                         const GridSample &sample) const
+void TFontGrid::DrawCell(TCanvas &canvas, qint32 col, qint32 row, const QRect &rect, const GridSample &sample,
+                         const TDrawGrid *grid) const
 {
     if (row == 0) {
         if (col == 1)
@@ -49,6 +50,10 @@ void TFontGrid::DrawCell(TCanvas &canvas, qint32 col, qint32 row, const QRect &r
     } else if (col == 1) {
         canvas.textRect(rect, rect.left() + 2, rect.top() + 2, m_fonts.Strings(index));
     } else if (col == 2) {
+        if (grid && canvas.painter() && sample.font.orientation % 3600 != 0) {
+            drawOrientedSamples(canvas, row, rect, sample, *grid);
+            return;
+        }
         // The turned sample lies in its upright box, whose top-left corner
         // is the cell's; nothing clips it.
         canvas.selectFont(CreateSampleFont(sample, m_fonts.Strings(index)));
@@ -57,6 +62,48 @@ void TFontGrid::DrawCell(TCanvas &canvas, qint32 col, qint32 row, const QRect &r
         QRect start(rect.left() + dx, rect.top() + dy, 0, 0);
         DrawText(canvas, sample.text, start, DT_NOCLIP);
     }
+}
+
+void TFontGrid::drawOrientedSamples(TCanvas &canvas, qint32 row, const QRect &rect, const GridSample &sample,
+                                    const TDrawGrid &grid) const
+{
+    // Characters turned on their own reach out of the box the turned text is
+    // measured in: to the left into the name column, above and below into
+    // the rows beside. Each sample is placed so that where it reaches starts
+    // at its cell's top-left corner, and each sample cell shows, clipped to
+    // it, its own sample and what the samples of the rows above reach into
+    // it, all in the cell's colours: the picture is the same whichever cell
+    // was drawn last. Past the column's right edge the samples run on, as
+    // upright ones do.
+    const int line = grid.GridLineWidth();
+    std::vector<std::pair<qint32, QRect>> rows;
+    int top = rect.top();
+    for (qint32 above = row - 1; above >= std::max<qint32>(1, grid.FixedRows()) && above >= row - 3;
+         --above) {
+        top -= grid.RowHeights(above) + line;
+        rows.emplace_back(above, QRect(rect.left(), top, rect.width(), grid.RowHeights(above)));
+    }
+    std::reverse(rows.begin(), rows.end());
+    rows.emplace_back(row, rect);
+
+    QPainter &painter = *canvas.painter();
+    painter.save();
+    // As far right as a turned sample's 16-bit extent reaches.
+    painter.setClipRect(QRect(rect.left(), rect.top(), 32767, rect.height()), Qt::IntersectClip);
+    const bool opaque = canvas.opaqueText();
+    // The grid has filled the cell; the samples reaching in from above must
+    // not be painted over.
+    canvas.setOpaqueText(false);
+    for (const auto &[at, cell] : rows) {
+        canvas.selectFont(CreateSampleFont(sample, m_fonts.Strings(int(at - 1))));
+        const QRect reach = MeasureOrientedText(canvas, sample.text, sample.font.escapement);
+        if (reach.isEmpty() || cell.top() + reach.height() <= rect.top())
+            continue;
+        QRect start(cell.left() - reach.left(), cell.top() - reach.top(), 0, 0);
+        DrawText(canvas, sample.text, start, DT_NOCLIP);
+    }
+    canvas.setOpaqueText(opaque);
+    painter.restore();
 }
 
 void TFontGrid::UpdateRowHeights(TDrawGrid &grid, const GridSample &sample, Rows which, qint64 budgetNs)

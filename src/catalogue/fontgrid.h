@@ -50,7 +50,15 @@ public:
     // and the sample turned by the escapement, lying in its upright box
     // whose top-left corner is the cell's, unclipped. Throws EListError for
     // a row beyond the list.
-    void DrawCell(TCanvas &canvas, qint32 col, qint32 row, const QRect &rect, const GridSample &sample) const;
+    // With characters turned on their own (an orientation) and the grid
+    // given, the sample lies where it reaches (MeasureOrientedText) with
+    // that box's corner at the cell's, and each sample cell shows, clipped
+    // to its row and to the right of its left edge, its own sample and what
+    // the samples of up to three rows above reach into it: never the name
+    // column, and the same picture whichever cells were drawn and in which
+    // order.
+    void DrawCell(TCanvas &canvas, qint32 col, qint32 row, const QRect &rect, const GridSample &sample,
+                  const TDrawGrid *grid = nullptr) const;
 
     // Which rows a rebuild measures before it returns.
     enum class Rows
@@ -101,6 +109,8 @@ public:
     static std::unique_ptr<TFontHandle> CreateSampleFont(const GridSample &sample, const QString &faceName);
 
 private:
+    void drawOrientedSamples(TCanvas &canvas, qint32 row, const QRect &rect, const GridSample &sample,
+                             const TDrawGrid &grid) const;
     const TFontList &m_fonts;
     TCanvas m_measure;
     TLineWidths m_nameWidths;

@@ -2,10 +2,15 @@
 #include "catalogue/rotatedtext.h"
 
 #include "catalogue/sampletext.h"
+#include "platform/gdi/canvas.h"
 #include "platform/gdi/drawtext.h"
+#include "platform/gdi/fonthandle.h"
+#include "platform/gdi/textlayout.h"
 #include "platform/system/rounding.h"
 
+#include <QPolygonF>
 #include <QRect>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -76,6 +81,35 @@ void MeasureRotatedText(TCanvas &canvas, const QString &text, qint16 angle, qint
     dy = to16(box.dy);
     w = to16(box.w);
     h = to16(box.h);
+}
+
+QRect MeasureOrientedText(TCanvas &canvas, const QString &text, qint16 angle)
+{
+    const QString sample = MeasuredSampleText(text);
+    const TFontHandle *font = canvas.sampleFont();
+    if (sample.isEmpty() || !font)
+        return QRect();
+    const auto layout = font->layout(sample);
+    const TMappedFont &m = font->mapped();
+    const QTransform turn = QTransform().rotate(-m.orientation);
+    const int lineHeight = layout->lineHeight();
+    QRectF reach;
+    for (size_t i = 0; i < layout->lines().size(); ++i) {
+        const TLayoutLine &line = layout->lines()[i];
+        const double top = double(i) * lineHeight;
+        reach |= QRectF(0, top, line.width, lineHeight);
+        const double baseline = top + m.ascent;
+        for (const TShapedGlyph &g : line.glyphs) {
+            const QRectF glyph(0, -m.ascent, std::max(g.advance, 0.0), m.ascent + m.descent);
+            reach |= (turn * QTransform::fromTranslate(g.x, baseline - g.y)).mapRect(glyph);
+        }
+    }
+    const QRectF turned = QTransform().rotate(-angle / 10.0).mapRect(reach);
+    const int left = int(std::floor(turned.left() + 1e-6));
+    const int top = int(std::floor(turned.top() + 1e-6));
+    const int right = int(std::ceil(turned.right() - 1e-6));
+    const int bottom = int(std::ceil(turned.bottom() - 1e-6));
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
 }
 
 } // namespace kv

@@ -3,6 +3,7 @@
 
 #include "platform/system/rounding.h"
 
+#include <QRect>
 #include <QString>
 #include <QtGlobal>
 
@@ -53,5 +54,14 @@ bool TurnedHeightNeedsWidth(int angle);
 // extent beyond 32767 pixels stays at 32767).
 void MeasureRotatedText(TCanvas &canvas, const QString &text, qint16 angle, qint16 &dx, qint16 &dy, qint16 &w,
                         qint16 &h);
+
+// Where the text as drawn in the surface's sample font reaches, from its
+// start point (the top-left corner of the unturned text): every character's
+// box (its advance wide, the font's ascent and descent high) turned by the
+// font's orientation about the character's own origin, and every line's box,
+// all turned by angle. With an orientation of a whole turn, the same box as
+// MeasureRotatedText's (-dx, -dy, w, h) up to rounding. Empty text or no
+// sample font gives an empty box.
+QRect MeasureOrientedText(TCanvas &canvas, const QString &text, qint16 angle);
 
 } // namespace kv

@@ -17,11 +17,14 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+#include <vector>
 
 using namespace kv;
 
@@ -414,6 +417,72 @@ TEST_F(GridDrawing, SampleIsNotClippedToItsCell)
     EXPECT_GE(ink.right(), cell.left() + box.w - 4);
     EXPECT_LE(ink.right(), cell.left() + box.w);
     EXPECT_LE(ink.bottom(), cell.bottom());
+}
+
+// Characters turned on their own (an orientation) reach out of the box the
+// turned text is measured in. The sample column keeps them: a paint with
+// any orientation leaves the row numbers and names exactly as a paint
+// without a sample does, and every character lies right of the column's
+// edge. And the picture does not depend on which cells were painted last:
+// the grid painting its cells again one at a time, bottom up or top down,
+// gives the picture of one whole paint.
+TEST_F(GridDrawing, CharactersTurnedOnTheirOwnStayInTheSampleColumnWhateverIsPaintedLast)
+{
+    FontFixture fixture;
+    for (const char *file : {"DejaVuSans.ttf", "DejaVuSerif.ttf", "LiberationMono-Regular.ttf"})
+        fixture.addTestFont(QString::fromLatin1(file));
+    fixture.apply();
+    auto form = showMainForm(QSize(700, 400));
+    TDrawGrid *grid = form->MainGrid;
+    form->SizeEdit->SetValue(30);
+    const QString text = QStringLiteral("Dies ist ein Beispiel !");
+    form->SampleMemo->SetText(text);
+    const struct
+    {
+        int angle;
+        int orientation;
+    } cases[] = {{0, 900}, {0, 1800}, {0, 2700}, {450, 900}, {0, -450}, {900, 1350}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "angle " << c.angle << ", orientation " << c.orientation);
+        form->AngleEdit->SetValue(c.angle);
+        form->OrientEdit->SetValue(c.orientation);
+        form->FinishRowHeights();
+        const QRect column = grid->CellRect(2, 1);
+        ASSERT_FALSE(column.isEmpty());
+        const QImage whole = paintGrid(grid);
+
+        // Left of the sample column: the numbers and names alone.
+        form->SampleMemo->SetText(QString());
+        const QImage bare = paintGrid(grid);
+        form->SampleMemo->SetText(text);
+        const QRect names(0, 0, column.left() - grid->GridLineWidth(), whole.height());
+        EXPECT_TRUE(differences(whole.copy(names), bare.copy(names)).isNull())
+            << "the sample reaches into the name column";
+        const QRect ink = differences(whole, bare);
+        ASSERT_FALSE(ink.isNull());
+        EXPECT_GE(ink.left(), column.left());
+
+        // The cells painted again one at a time, as the grid repaints what
+        // the window system asks for (the cells that meet it, and only
+        // those), bottom up and top down.
+        std::vector<QRect> cells;
+        for (qint32 row = grid->TopRow(); row < grid->RowCount(); ++row)
+            for (qint32 col = 0; col < grid->ColCount(); ++col)
+                if (const QRect cell = grid->CellRect(col, row); !cell.isEmpty())
+                    cells.push_back(cell);
+        ASSERT_GE(cells.size(), 6u);
+        for (const bool upwards : {true, false}) {
+            QImage again = whole;
+            std::vector<QRect> order = cells;
+            if (upwards)
+                std::reverse(order.begin(), order.end());
+            for (const QRect &cell : order)
+                grid->viewport()->render(&again, cell.topLeft(), QRegion(cell), QWidget::DrawChildren);
+            const QRect changed = differences(again, whole);
+            EXPECT_TRUE(changed.isNull())
+                << (upwards ? "bottom up" : "top down") << ": at " << changed.x() << "," << changed.y();
+        }
+    }
 }
 
 TEST_F(GridDrawing, BothFiltersUpLeaveTheHeaderAsAnOrdinaryRow)
