@@ -2128,6 +2128,14 @@
         <source>Umschalt+F10, Menütaste : Menü der aktuellen Zeile</source>
         <translation>Shift+F10, Menu key : menu of the current row</translation>
     </message>
+    <message>
+        <source>Orientierung</source>
+        <translation>Orientation</translation>
+    </message>
+    <message>
+        <source>kein TrueType</source>
+        <translation>not TrueType</translation>
+    </message>
 </context>
 <context>
     <name>kv::TPrintCommand</name>

@@ -373,15 +373,15 @@ void TMainForm::nameControls()
         control->setObjectName(QString::fromLatin1(name));
 
     // What a screen reader says of each control: the caption of its label as
-    // the name, its hint as the description (the components set that one).
+    // the name (the shortened "Orient.:" in full), its hint as the
+    // description (the components set that one).
     const std::pair<TLabel *, TSpinEdit *> fields[] = {
         {Label1, SizeEdit}, {Label2, AngleEdit}, {Label3, BoldEdit}, {Label4, OrientEdit}};
-    for (const auto &[caption, edit] : fields) {
-        caption->setBuddy(edit);
-        // The text field takes the focus, so it is what a screen reader reads.
+    // (No label relation: a screen reader would read the caption, colon and
+    // shortening included, before the name.)
+    for (const auto &[caption, edit] : fields)
         edit->setAccessibleName(CaptionToAccessibleName(caption->Caption()));
-        edit->editor()->setAccessibleName(edit->accessibleName());
-    }
+    OrientEdit->setAccessibleName(tr("Orientierung"));
     SampleMemo->setAccessibleName(tr("Beispieltext"));
     MainGrid->setAccessibleName(tr("Schriften"));
     MorePanel->setAccessibleName(MoreBtn->accessibleName());
@@ -389,12 +389,9 @@ void TMainForm::nameControls()
         {CharsetBox, QT_TR_NOOP("Zeichensatz")},        {QualityBox, QT_TR_NOOP("Qualität")},
         {OutPrecBox, QT_TR_NOOP("Ausgabegenauigkeit")}, {ClipPrecBox, QT_TR_NOOP("Beschneidungsgenauigkeit")},
         {PitchBox, QT_TR_NOOP("Zeichenabstand")},       {FamilyBox, QT_TR_NOOP("Schriftfamilie")}};
-    // On Linux, Qt reads a list's current item as its name; what the list is
-    // for comes as its description there.
-    for (const auto &[box, name] : boxes) {
+    // Each list is named by what it chooses; its current item is its value.
+    for (const auto &[box, name] : boxes)
         box->setAccessibleName(tr(name));
-        box->setAccessibleDescription(tr(name));
-    }
 
     // The grid's cells: the header row names the columns, the first column
     // numbers the rows; a family's name is read in its name and its sample
@@ -406,6 +403,17 @@ void TMainForm::nameControls()
         if (index >= FontList.Count())
             return {};
         return col == 0 ? QString::number(row) : FontList.Strings(index);
+    };
+    // A screen reader reads a row once: its number, the family and, for a
+    // family that is not TrueType (a red number), that it is not.
+    MainGrid->OnGetRowText = [this](qint32, qint32 row) -> QString {
+        const int index = int(row - 1);
+        if (index < 0 || index >= FontList.Count())
+            return {};
+        QString text = QString::number(row) + QStringLiteral(", ") + FontList.Strings(index);
+        if (FontList.Objects(index) == 0)
+            text += QStringLiteral(", ") + tr("kein TrueType");
+        return text;
     };
     MainGrid->OnGetCellHint = [this](qint32 col, qint32 row) -> QString {
         const int index = int(row - 1);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "app/mainform.h"
+#include "platform/vcl/combobox.h"
 #include "platform/vcl/drawgrid.h"
 #include "platform/vcl/memo.h"
 #include "platform/vcl/panel.h"
@@ -9,9 +10,12 @@
 #include "support/scratchdir.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 #include <memory>
 
 using namespace kv;
@@ -66,6 +70,11 @@ TEST_F(Accessibility, EveryControlOfTheMainWindowHasANameAndItsHintAsDescription
     auto form = shownForm();
     QAccessibleInterface *window = QAccessible::queryAccessibleInterface(form.get());
     ASSERT_NE(window, nullptr);
+    // A frame, as a desktop's own windows are, titled.
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(text(window, QAccessible::Name), QStringLiteral("Kolvex Font-Viewer"));
+    // Panels group controls; no panel is a frame.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form->TopPanel)->role(), QAccessible::Pane);
 
     const QList<QAccessible::Role> controls = {
         QAccessible::Button,   QAccessible::CheckBox, QAccessible::SpinBox,    QAccessible::EditableText,
@@ -84,9 +93,8 @@ TEST_F(Accessibility, EveryControlOfTheMainWindowHasANameAndItsHintAsDescription
                 << text(iface, QAccessible::Name).toStdString();
         }
     });
-    // Eleven buttons, four spin edits (a field and two arrows each), the
-    // sample and the grid.
-    EXPECT_GE(seen, 25);
+    // Eleven buttons, four spin buttons, the sample and the grid.
+    EXPECT_EQ(seen, 17);
 
     // Toggles are check boxes, commands push buttons; pictures do not name them.
     const struct
@@ -104,8 +112,58 @@ TEST_F(Accessibility, EveryControlOfTheMainWindowHasANameAndItsHintAsDescription
         EXPECT_EQ(iface->role(), b.role) << b.name;
         EXPECT_EQ(text(iface, QAccessible::Name), QString::fromUtf8(b.name));
     }
-    // A spin edit's text field, which takes the focus, is named by the
-    // caption of its label without the colon and described by its hint.
+
+    // The "..." panel's lists, once it is open: named by what they choose,
+    // their current item their value and their text.
+    form->MoreBtn->click();
+    ASSERT_TRUE(form->MorePanel->isVisible());
+    QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(form->MorePanel);
+    EXPECT_EQ(panel->role(), QAccessible::Pane);
+    EXPECT_EQ(text(panel, QAccessible::Name), QStringLiteral("Zusätzliche Einstellungen zum Font"));
+    const struct
+    {
+        TComboBox *box;
+        const char *name;
+        const char *item;
+    } lists[] = {{form->CharsetBox, "Zeichensatz", "DEFAULT_CHARSET"},
+                 {form->QualityBox, "Qualität", "DEFAULT_QUALITY"},
+                 {form->OutPrecBox, "Ausgabegenauigkeit", "OUT_DEFAULT_PRECIS"},
+                 {form->ClipPrecBox, "Beschneidungsgenauigkeit", "CLIP_DEFAULT_PRECIS"},
+                 {form->PitchBox, "Zeichenabstand", "DEFAULT_PITCH"},
+                 {form->FamilyBox, "Schriftfamilie", "FF_DONTCARE"}};
+    for (const auto &l : lists) {
+        SCOPED_TRACE(l.name);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(l.box);
+        EXPECT_EQ(iface->role(), QAccessible::ComboBox);
+        EXPECT_EQ(text(iface, QAccessible::Name), QString::fromUtf8(l.name));
+        EXPECT_EQ(text(iface, QAccessible::Value), QString::fromUtf8(l.item));
+        ASSERT_NE(iface->textInterface(), nullptr);
+        EXPECT_EQ(iface->textInterface()->text(0, iface->textInterface()->characterCount()),
+                  QString::fromUtf8(l.item));
+        // Its items are in the list below it.
+        ASSERT_EQ(iface->childCount(), 1);
+        EXPECT_EQ(iface->child(0)->role(), QAccessible::List);
+    }
+    // A new item is the list's new value; its name stays.
+    form->CharsetBox->SetItemIndex(0);
+    QAccessibleInterface *charset = QAccessible::queryAccessibleInterface(form->CharsetBox);
+    EXPECT_EQ(text(charset, QAccessible::Name), QStringLiteral("Zeichensatz"));
+    EXPECT_EQ(text(charset, QAccessible::Value), QStringLiteral("ANSI_CHARSET"));
+    // While it has the focus its shown item counts as selected.
+    EXPECT_EQ(charset->textInterface()->selectionCount(), 0);
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    form->CharsetBox->setFocus();
+    QTRY_VERIFY(form->CharsetBox->hasFocus());
+    int start = -1, end = -1;
+    charset->textInterface()->selection(0, &start, &end);
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(end, int(QStringLiteral("ANSI_CHARSET").size()));
+}
+
+TEST_F(Accessibility, TheNumberFieldsAreSpinButtonsNamedByTheirLabelsWithAValueToReadAndSet)
+{
+    auto form = shownForm();
     const struct
     {
         TSpinEdit *edit;
@@ -113,28 +171,62 @@ TEST_F(Accessibility, EveryControlOfTheMainWindowHasANameAndItsHintAsDescription
         const char *description;
     } fields[] = {{form->SizeEdit, "Höhe", "Schrifthöhe (Strg+Plus, Strg+Minus, Strg+0)"},
                   {form->AngleEdit, "Winkel", "Schriftwinkel in Zehntelgrad"},
-                  {form->OrientEdit, "Orient.", "Baseline-Orientierung"}};
+                  {form->BoldEdit, "Fett", nullptr},
+                  {form->OrientEdit, "Orientierung", "Baseline-Orientierung"}};
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     for (const auto &f : fields) {
-        QWidget *field = f.edit->focusProxy();
-        ASSERT_NE(field, nullptr);
-        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(field);
-        EXPECT_EQ(iface->role(), QAccessible::EditableText);
+        SCOPED_TRACE(f.name);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(f.edit);
+        ASSERT_NE(iface, nullptr);
+        EXPECT_EQ(iface->role(), QAccessible::SpinBox);
         EXPECT_EQ(text(iface, QAccessible::Name), QString::fromUtf8(f.name));
-        EXPECT_EQ(text(iface, QAccessible::Description), QString::fromUtf8(f.description));
-    }
-
-    // The "..." panel's lists, once it is open.
-    form->MoreBtn->click();
-    ASSERT_TRUE(form->MorePanel->isVisible());
-    walk(QAccessible::queryAccessibleInterface(form->MorePanel), [&](QAccessibleInterface *iface) {
-        if (iface->role() == QAccessible::ComboBox) {
-            EXPECT_FALSE(text(iface, QAccessible::Name).isEmpty());
-            EXPECT_FALSE(text(iface, QAccessible::Description).isEmpty());
+        if (f.description) {
+            EXPECT_EQ(text(iface, QAccessible::Description), QString::fromUtf8(f.description));
         }
-    });
+        // One object: the arrows are none of their own.
+        EXPECT_EQ(iface->childCount(), 0);
+        // The spin button takes the focus, so it is what a screen reader reads.
+        f.edit->setFocus();
+        QTRY_VERIFY(f.edit->hasFocus());
+        EXPECT_EQ(QApplication::focusWidget(), f.edit);
+        EXPECT_TRUE(iface->state().focused);
+        EXPECT_TRUE(iface->state().editable);
+
+        QAccessibleValueInterface *value = iface->valueInterface();
+        ASSERT_NE(value, nullptr);
+        EXPECT_EQ(value->currentValue().toInt(), f.edit->Value());
+        // Without bounds any 32-bit number.
+        EXPECT_EQ(value->minimumValue().toLongLong(), std::numeric_limits<qint32>::min());
+        EXPECT_EQ(value->maximumValue().toLongLong(), std::numeric_limits<qint32>::max());
+        // A value set through it reaches the field as typing does.
+        value->setCurrentValue(345);
+        EXPECT_EQ(f.edit->Value(), 345);
+        EXPECT_EQ(f.edit->Text(), QStringLiteral("345"));
+        EXPECT_EQ(text(iface, QAccessible::Value), QStringLiteral("345"));
+        ASSERT_NE(iface->textInterface(), nullptr);
+        EXPECT_EQ(iface->textInterface()->text(0, iface->textInterface()->characterCount()),
+                  QStringLiteral("345"));
+        // Editing through it works as typing does.
+        ASSERT_NE(iface->editableTextInterface(), nullptr);
+        iface->editableTextInterface()->insertText(0, QStringLiteral("-"));
+        EXPECT_EQ(f.edit->Value(), -345);
+        // The keys still step and type.
+        QTest::keyClick(f.edit, Qt::Key_Up);
+        EXPECT_EQ(f.edit->Value(), -344);
+        f.edit->editor()->selectAll();
+        QTest::keyClicks(f.edit, QStringLiteral("1x2"));
+        EXPECT_EQ(f.edit->Text(), QStringLiteral("12"));
+    }
+    // The height a screen reader sets is the samples' height: the rows are
+    // measured again for it.
+    const int before = form->MainGrid->RowHeights(1);
+    QAccessible::queryAccessibleInterface(form->SizeEdit)->valueInterface()->setCurrentValue(60);
+    form->FinishRowHeights();
+    EXPECT_GT(form->MainGrid->RowHeights(1), before);
 }
 
-TEST_F(Accessibility, TheGridIsATableOfItsFamiliesWithHeaders)
+TEST_F(Accessibility, TheGridIsATableOfItsFamiliesReadOneRowAtATime)
 {
     auto form = shownForm();
     const TFontList &list = form->fontList();
@@ -145,55 +237,59 @@ TEST_F(Accessibility, TheGridIsATableOfItsFamiliesWithHeaders)
     QAccessibleTableInterface *table = grid->tableInterface();
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->rowCount(), list.Count());
-    EXPECT_EQ(table->columnCount(), 2);
+    // One column: a row is read once, not once for each cell.
+    EXPECT_EQ(table->columnCount(), 1);
     EXPECT_EQ(table->columnDescription(0), QStringLiteral("Schriftart"));
-    EXPECT_EQ(table->columnDescription(1), QStringLiteral("Beispiel"));
 
     for (int row = 0; row < list.Count(); ++row) {
         SCOPED_TRACE(row);
         const bool trueType = list.Objects(row) != 0;
-        QAccessibleInterface *name = table->cellAt(row, 0);
-        QAccessibleInterface *sample = table->cellAt(row, 1);
-        ASSERT_NE(name, nullptr);
-        ASSERT_NE(sample, nullptr);
-        EXPECT_EQ(name->role(), QAccessible::Cell);
-        EXPECT_EQ(text(name, QAccessible::Name), list.Strings(row));
-        EXPECT_EQ(text(sample, QAccessible::Name), list.Strings(row));
-        EXPECT_EQ(text(sample, QAccessible::Description), form->SampleMemo->Text());
-        // Each cell is a child of the grid, found again by its index.
-        EXPECT_EQ(name->parent(), grid);
-        EXPECT_EQ(grid->child(grid->indexOfChild(name)), name);
-
-        QAccessibleTableCellInterface *cell = name->tableCellInterface();
+        QAccessibleInterface *cell = table->cellAt(row, 0);
         ASSERT_NE(cell, nullptr);
-        EXPECT_EQ(cell->rowIndex(), row);
-        EXPECT_EQ(cell->columnIndex(), 0);
-        const auto rowHeaders = cell->rowHeaderCells();
-        ASSERT_EQ(rowHeaders.size(), 1);
-        EXPECT_EQ(rowHeaders[0]->role(), QAccessible::RowHeader);
-        EXPECT_EQ(text(rowHeaders[0], QAccessible::Name), QString::number(row + 1));
-        // A red row number says so in words.
-        EXPECT_EQ(text(rowHeaders[0], QAccessible::Description).isEmpty(), trueType);
-        const auto columnHeaders = cell->columnHeaderCells();
+        EXPECT_EQ(cell->role(), QAccessible::Cell);
+        // The row's number, the family and, for the others, that they are not TrueType.
+        QString expected = QString::number(row + 1) + QStringLiteral(", ") + list.Strings(row);
+        if (!trueType)
+            expected += QStringLiteral(", kein TrueType");
+        EXPECT_EQ(text(cell, QAccessible::Name), expected);
+        EXPECT_TRUE(text(cell, QAccessible::Description).isEmpty());
+        EXPECT_EQ(table->cellAt(row, 1), nullptr);
+        // Each cell is a child of the grid, found again by its index.
+        EXPECT_EQ(cell->parent(), grid);
+        EXPECT_EQ(grid->child(grid->indexOfChild(cell)), cell);
+
+        QAccessibleTableCellInterface *tableCell = cell->tableCellInterface();
+        ASSERT_NE(tableCell, nullptr);
+        EXPECT_EQ(tableCell->rowIndex(), row);
+        EXPECT_EQ(tableCell->columnIndex(), 0);
+        EXPECT_TRUE(tableCell->rowHeaderCells().isEmpty());
+        const auto columnHeaders = tableCell->columnHeaderCells();
         ASSERT_EQ(columnHeaders.size(), 1);
+        EXPECT_EQ(columnHeaders[0]->role(), QAccessible::ColumnHeader);
         EXPECT_EQ(text(columnHeaders[0], QAccessible::Name), QStringLiteral("Schriftart"));
     }
     EXPECT_EQ(table->cellAt(list.Count(), 0), nullptr);
+    EXPECT_EQ(grid->childCount(), list.Count() + 1); // the header and a cell a row
 
-    // A cell in view reports where it is drawn; the point finds it again.
+    // A row in view reports where it is drawn, all its columns; any point
+    // in it finds it again.
     QAccessibleInterface *first = table->cellAt(0, 0);
     const QRect where = first->rect();
     ASSERT_FALSE(where.isEmpty());
-    EXPECT_EQ(grid->childAt(where.center().x(), where.center().y()), first);
+    const QRect sample = form->MainGrid->CellRect(2, 1);
+    const QPoint sampleCentre = form->MainGrid->viewport()->mapToGlobal(sample.center());
+    EXPECT_TRUE(where.contains(sampleCentre));
+    EXPECT_EQ(grid->childAt(sampleCentre.x(), sampleCentre.y()), first);
+    EXPECT_EQ(grid->childAt(where.left() + 25, where.center().y()), first);
 
     // Fewer rows: the cells beyond the end are gone.
     form->OtherBtn->click();
     EXPECT_EQ(table->rowCount(), form->fontList().Count());
     EXPECT_LT(table->rowCount(), 3);
-    EXPECT_EQ(text(table->cellAt(0, 0), QAccessible::Name), form->fontList().Strings(0));
+    EXPECT_TRUE(text(table->cellAt(0, 0), QAccessible::Name).endsWith(form->fontList().Strings(0)));
 }
 
-TEST_F(Accessibility, MovingTheCurrentRowFocusesTheCellWithItsFamilyName)
+TEST_F(Accessibility, MovingTheCurrentRowFocusesItsCell)
 {
     auto form = shownForm();
     const TFontList &list = form->fontList();
@@ -204,7 +300,7 @@ TEST_F(Accessibility, MovingTheCurrentRowFocusesTheCellWithItsFamilyName)
     QTRY_VERIFY(form->MainGrid->hasFocus());
     QAccessibleInterface *grid = QAccessible::queryAccessibleInterface(form->MainGrid);
     ASSERT_NE(grid->focusChild(), nullptr);
-    EXPECT_EQ(text(grid->focusChild(), QAccessible::Name), list.Strings(0));
+    EXPECT_EQ(text(grid->focusChild(), QAccessible::Name), QStringLiteral("1, ") + list.Strings(0));
     EXPECT_TRUE(grid->focusChild()->state().focused);
 
     // The offscreen platform has no accessibility bridge to send events to;
@@ -213,12 +309,18 @@ TEST_F(Accessibility, MovingTheCurrentRowFocusesTheCellWithItsFamilyName)
     ASSERT_EQ(form->MainGrid->Row(), 2);
     QAccessibleInterface *cell = grid->focusChild();
     ASSERT_NE(cell, nullptr);
-    // What a screen reader reads for the new row: its family's name.
-    EXPECT_EQ(text(cell, QAccessible::Name), list.Strings(1));
+    // What a screen reader reads for the new row.
+    EXPECT_TRUE(text(cell, QAccessible::Name).startsWith(QStringLiteral("2, ") + list.Strings(1)))
+        << text(cell, QAccessible::Name).toStdString();
     EXPECT_TRUE(cell->state().focused);
+    EXPECT_TRUE(cell->state().selected);
     EXPECT_EQ(cell->tableCellInterface()->rowIndex(), 1);
     EXPECT_EQ(grid->child(grid->indexOfChild(cell)), cell);
-    EXPECT_EQ(grid->text(QAccessible::Value), list.Strings(1));
+    EXPECT_EQ(grid->text(QAccessible::Value), text(cell, QAccessible::Name));
+    EXPECT_EQ(grid->tableInterface()->selectedRows(), QList<int>{1});
+    // Moving along the row keeps the same cell: the row is one.
+    QTest::keyClick(form->MainGrid, Qt::Key_Right);
+    EXPECT_EQ(grid->focusChild(), cell);
     // The cell of the row left behind no longer claims the focus.
     EXPECT_FALSE(grid->tableInterface()->cellAt(0, 0)->state().focused);
 

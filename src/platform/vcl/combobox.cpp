@@ -7,6 +7,8 @@
 #include <QScrollBar>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QStyledItemDelegate>
 #include <algorithm>
 
@@ -31,14 +33,120 @@ private:
     int m_height;
 };
 
+// A drop-down list as assistive technology sees it: named by what it
+// chooses (its accessible name), its current item as its value and its text,
+// its items in the list below it. (Qt's own names a list by its current
+// item on Linux, so a screen reader never said which list it was on.) While
+// the list has the focus its item is shown highlighted, so its text counts
+// as selected: a screen reader reads a new item as it comes.
+class ComboBoxAccessible final : public QAccessibleWidget, public QAccessibleTextInterface
+{
+public:
+    explicit ComboBoxAccessible(TComboBox *box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+
+    TComboBox *box() const { return static_cast<TComboBox *>(widget()); }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return box()->Text();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        const bool open = box()->view() && box()->view()->isVisible();
+        s.expandable = true;
+        s.expanded = open;
+        s.collapsed = !open;
+        s.hasPopup = true;
+        return s;
+    }
+    int childCount() const override { return box()->view() ? 1 : 0; }
+    QAccessibleInterface *child(int index) const override
+    {
+        return index == 0 && box()->view() ? QAccessible::queryAccessibleInterface(box()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child && child->object() == box()->view() ? 0 : -1;
+    }
+
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+    void doAction(const QString &actionName) override
+    {
+        if (actionName == showMenuAction() || actionName == pressAction()) {
+            if (box()->view() && box()->view()->isVisible())
+                box()->hidePopup();
+            else
+                box()->showPopup();
+        }
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+    // QAccessibleTextInterface: the current item, read only.
+    void selection(int selectionIndex, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+        if (selectionIndex == 0 && selectionCount() == 1)
+            *endOffset = characterCount();
+    }
+    int selectionCount() const override { return box()->hasFocus() && characterCount() > 0 ? 1 : 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override
+    {
+        return box()->Text().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(box()->Text().size()); }
+    QRect characterRect(int) const override { return rect(); }
+    int offsetAtPoint(const QPoint &) const override { return 0; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = *endOffset = offset;
+        return {};
+    }
+};
+
+QAccessibleInterface *comboBoxFactory(const QString &, QObject *object)
+{
+    if (auto *box = qobject_cast<TComboBox *>(object))
+        return new ComboBoxAccessible(box);
+    return nullptr;
+}
+
 } // namespace
 
 TComboBox::TComboBox(QWidget *parent) : THintControl<QComboBox>(parent)
 {
+    static const bool accessible = [] {
+        QAccessible::installFactory(comboBoxFactory);
+        return true;
+    }();
+    Q_UNUSED(accessible);
     setEditable(false);
     setInsertPolicy(QComboBox::NoInsert);
     // activated() is the user's choice by mouse, keyboard or wheel, never a
     // change made from code.
+    // The new item is told as the text put in place (the old one is not
+    // told gone: a screen reader would say its selection was deleted).
+    connect(this, &QComboBox::currentTextChanged, this, [this](const QString &text) {
+        if (QAccessible::isActive() && !text.isEmpty()) {
+            QAccessibleTextInsertEvent insert(this, 0, text);
+            QAccessible::updateAccessibility(&insert);
+        }
+    });
     connect(this, &QComboBox::activated, this, [this] {
         InvokeHandler([this] {
             if (OnChange)

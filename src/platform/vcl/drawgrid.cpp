@@ -791,7 +791,12 @@ void TDrawGrid::focusInEvent(QFocusEvent *event)
 {
     QAbstractScrollArea::focusInEvent(event);
     viewport()->update();
-    AccessibleCurrentCellChanged(this);
+    // After the grid's own focus is told, so that the current cell is the
+    // one a screen reader reads.
+    QTimer::singleShot(0, this, [this] {
+        if (hasFocus())
+            AccessibleCurrentCellChanged(this);
+    });
 }
 
 void TDrawGrid::focusOutEvent(QFocusEvent *event)

@@ -223,6 +223,11 @@ public:
     // What a screen reader reads of a cell: its name and its description.
     TGetCellTextEvent OnGetCellText;
     TGetCellTextEvent OnGetCellHint;
+    // When set, a screen reader reads each scrolling row as one cell named
+    // by this (col is the first scrolling column): a table of one column,
+    // whose header is that column's; a row is then spoken once, not once a
+    // column.
+    TGetCellTextEvent OnGetRowText;
     TKeyEvent OnKeyDown;
     TKeyPressEvent OnKeyPress;
     // After the user moved the current cell or the selection.

@@ -38,6 +38,12 @@ public:
     {
         if (!isValid())
             return {};
+        // A row of a grid read by rows: one cell, its name the row's.
+        if (m_grid->OnGetRowText && m_row >= m_grid->FixedRows()) {
+            if (t == QAccessible::Name)
+                return m_grid->OnGetRowText(m_col, m_row);
+            return {};
+        }
         if (t == QAccessible::Name && m_grid->OnGetCellText)
             return m_grid->OnGetCellText(m_col, m_row);
         if (t == QAccessible::Description && m_grid->OnGetCellHint)
@@ -50,7 +56,12 @@ public:
     {
         if (!isValid())
             return {};
-        const QRect cell = m_grid->CellRect(m_col, m_row);
+        QRect cell = m_grid->CellRect(m_col, m_row);
+        if (m_grid->OnGetRowText && !cell.isEmpty()) {
+            // The whole row in view.
+            for (qint32 col = m_col + 1; col < m_grid->ColCount(); ++col)
+                cell |= m_grid->CellRect(col, m_row);
+        }
         if (cell.isEmpty())
             return {};
         QWidget *viewport = m_grid->viewport();
@@ -78,7 +89,8 @@ public:
             s.selectable = true;
             s.focusable = true;
             s.selected = isSelected();
-            s.focused = m_grid->hasFocus() && m_grid->Col() == m_col && m_grid->Row() == m_row;
+            s.focused = m_grid->hasFocus() && m_grid->Row() == m_row &&
+                        (m_grid->OnGetRowText || m_grid->Col() == m_col);
         }
         return s;
     }
@@ -93,8 +105,9 @@ public:
         if (!isValid())
             return false;
         const TGridRect sel = m_grid->Selection();
-        return m_col >= sel.Left && m_col <= sel.Right && m_row >= sel.Top && m_row <= sel.Bottom &&
-               m_row >= m_grid->FixedRows() && m_col >= m_grid->FixedCols();
+        const bool col = m_grid->OnGetRowText || (m_col >= sel.Left && m_col <= sel.Right);
+        return col && m_row >= sel.Top && m_row <= sel.Bottom && m_row >= m_grid->FixedRows() &&
+               m_col >= m_grid->FixedCols();
     }
     QList<QAccessibleInterface *> columnHeaderCells() const override;
     QList<QAccessibleInterface *> rowHeaderCells() const override;
@@ -119,6 +132,15 @@ public:
     ~GridAccessible() override { dropCells(); }
 
     TDrawGrid *grid() const { return static_cast<TDrawGrid *>(widget()); }
+    // Read by rows: one column of cells, the first scrolling column's.
+    bool byRows() const { return bool(grid()->OnGetRowText); }
+    qint32 rowColumn() const { return grid()->FixedCols(); }
+    // The columns assistive technology sees, fixed ones included.
+    qint32 seenColumns() const
+    {
+        return byRows() ? (grid()->ColCount() > rowColumn() ? 1 : 0) : grid()->ColCount();
+    }
+    qint32 seenColumn(qint32 index) const { return byRows() ? rowColumn() : index; }
 
     // The cell at grid coordinates, fixed ones included.
     QAccessibleInterface *cell(qint32 col, qint32 row) const
@@ -146,13 +168,13 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
 
-    int childCount() const override { return int(grid()->ColCount() * grid()->RowCount()); }
+    int childCount() const override { return int(seenColumns() * grid()->RowCount()); }
     QAccessibleInterface *child(int index) const override
     {
-        const qint32 cols = grid()->ColCount();
+        const qint32 cols = seenColumns();
         if (index < 0 || cols <= 0)
             return nullptr;
-        return cell(qint32(index % cols), qint32(index / cols));
+        return cell(seenColumn(qint32(index % cols)), qint32(index / cols));
     }
     int indexOfChild(const QAccessibleInterface *child) const override
     {
@@ -163,29 +185,38 @@ public:
         if (!c)
             return -1;
         // Header cells carry negative table indexes; count from the grid's corner.
-        const qint32 col = c->columnIndex() + grid()->FixedCols();
+        const qint32 col = byRows() ? 0 : c->columnIndex() + grid()->FixedCols();
         const qint32 row = c->rowIndex() + grid()->FixedRows();
-        return int(row * grid()->ColCount() + col);
+        return int(row * seenColumns() + col);
     }
     QAccessibleInterface *childAt(int x, int y) const override
     {
         const QPoint local = grid()->viewport()->mapFromGlobal(QPoint(x, y));
         qint32 col = -1, row = -1;
-        if (grid()->MouseToCell(local, col, row))
+        if (grid()->MouseToCell(local, col, row)) {
+            if (byRows() && row >= grid()->FixedRows())
+                col = rowColumn();
+            if (byRows() && col != rowColumn())
+                return nullptr;
             return cell(col, row);
+        }
         return nullptr;
     }
     QAccessibleInterface *focusChild() const override
     {
         if (!grid()->hasFocus())
             return nullptr;
-        return cell(grid()->Col(), grid()->Row());
+        return cell(byRows() ? rowColumn() : grid()->Col(), grid()->Row());
     }
     QString text(QAccessible::Text t) const override
     {
         // The current cell's text is the grid's value, read with its name.
-        if (t == QAccessible::Value)
+        if (t == QAccessible::Value) {
+            if (byRows())
+                return grid()->Row() >= grid()->FixedRows() ? grid()->OnGetRowText(rowColumn(), grid()->Row())
+                                                            : QString();
             return grid()->OnGetCellText ? grid()->OnGetCellText(grid()->Col(), grid()->Row()) : QString();
+        }
         return QAccessibleWidget::text(t);
     }
 
@@ -204,6 +235,8 @@ public:
     }
     int columnCount() const override
     {
+        if (byRows())
+            return grid()->ColCount() > grid()->FixedCols() ? 1 : 0;
         return int(std::max<qint32>(0, grid()->ColCount() - grid()->FixedCols()));
     }
     QString columnDescription(int column) const override
@@ -214,7 +247,7 @@ public:
     }
     QString rowDescription(int row) const override
     {
-        if (grid()->FixedCols() <= 0 || !grid()->OnGetCellText)
+        if (byRows() || grid()->FixedCols() <= 0 || !grid()->OnGetCellText)
             return {};
         return grid()->OnGetCellText(grid()->FixedCols() - 1, qint32(row) + grid()->FixedRows());
     }
@@ -225,6 +258,9 @@ public:
         sel.Top = std::max(sel.Top, grid()->FixedRows());
         sel.Right = std::min(sel.Right, grid()->ColCount() - 1);
         sel.Bottom = std::min(sel.Bottom, grid()->RowCount() - 1);
+        // Read by rows, a row is selected whole or not at all.
+        if (byRows() && sel.Right >= sel.Left)
+            sel.Left = sel.Right = rowColumn();
         return sel;
     }
     int selectedCellCount() const override
@@ -248,7 +284,7 @@ public:
     {
         QList<int> rows;
         const TGridRect s = selectedRange();
-        if (s.Left == grid()->FixedCols() && s.Right == grid()->ColCount() - 1)
+        if (s.Left == grid()->FixedCols() && (byRows() || s.Right == grid()->ColCount() - 1))
             for (qint32 row = s.Top; row <= s.Bottom; ++row)
                 rows << int(row - grid()->FixedRows());
         return rows;
@@ -291,7 +327,8 @@ QList<QAccessibleInterface *> CellAccessible::columnHeaderCells() const
 QList<QAccessibleInterface *> CellAccessible::rowHeaderCells() const
 {
     QList<QAccessibleInterface *> cells;
-    if (!isValid())
+    // A row read whole says its own number.
+    if (!isValid() || m_grid->OnGetRowText)
         return cells;
     auto *table = static_cast<GridAccessible *>(parent());
     for (qint32 col = 0; col < m_grid->FixedCols(); ++col)
@@ -324,7 +361,9 @@ void AccessibleCurrentCellChanged(TDrawGrid *grid)
     auto *table = static_cast<GridAccessible *>(QAccessible::queryAccessibleInterface(grid));
     if (!table)
         return;
-    const int index = int(grid->Row() * grid->ColCount() + grid->Col());
+    const int index = int(table->indexOfChild(table->focusChild()));
+    if (index < 0)
+        return;
     QAccessibleEvent focus(table, QAccessible::Focus);
     focus.setChild(index);
     QAccessible::updateAccessibility(&focus);

@@ -3,6 +3,8 @@
 
 #include "platform/vcl/keypreview.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -17,6 +19,15 @@ namespace kv {
 namespace {
 
 const char kAlignProperty[] = "kvAlign";
+
+// A window of the program is a frame to assistive technology, as a desktop's
+// own windows are (Qt calls a plain widget a filler).
+QAccessibleInterface *formFactory(const QString &, QObject *object)
+{
+    if (auto *form = qobject_cast<TForm *>(object); form && form->isWindow())
+        return new QAccessibleWidget(form, QAccessible::Window);
+    return nullptr;
+}
 
 } // namespace
 
@@ -86,6 +97,11 @@ TForm::TForm(QWidget *parent)
                                                                             OnKeyPress(this, key);
                                                                     }))
 {
+    static const bool accessible = [] {
+        QAccessible::installFactory(formFactory);
+        return true;
+    }();
+    Q_UNUSED(accessible);
     // The form runs its own key presses through DispatchKey (keyPressEvent).
     MarkKeyDispatcher(this);
 }

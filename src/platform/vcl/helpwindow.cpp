@@ -3,6 +3,8 @@
 
 #include "platform/vcl/onscreen.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -24,10 +26,23 @@ QToolButton *toolButton(QWidget *parent, const QString &text, const QString &too
     return button;
 }
 
+// The help window is a frame to assistive technology, as the main window is.
+QAccessibleInterface *helpWindowFactory(const QString &, QObject *object)
+{
+    if (auto *window = qobject_cast<THelpWindow *>(object))
+        return new QAccessibleWidget(window, QAccessible::Window);
+    return nullptr;
+}
+
 } // namespace
 
 THelpWindow::THelpWindow(const QString &title, QWidget *owner) : QWidget(owner, Qt::Window)
 {
+    static const bool accessible = [] {
+        QAccessible::installFactory(helpWindowFactory);
+        return true;
+    }();
+    Q_UNUSED(accessible);
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(title);
     // The help window alone never keeps the program running.

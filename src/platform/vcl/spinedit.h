@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+class QKeyEvent;
 class QLineEdit;
 class QToolButton;
 
@@ -39,16 +40,29 @@ public:
     // One arrow click: +1 or -1 times Increment.
     void Step(int direction);
 
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
 protected:
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     qint32 clamp(qint32 value) const;
+    // The arrow keys step, characters that are no digit or sign are kept
+    // out; true when the key was taken.
+    bool takeKey(const QKeyEvent *key);
 
     QLineEdit *m_editor;
     QToolButton *m_up;
     QToolButton *m_down;
+    // The text assistive technology was told last.
+    QString m_announcedText;
+    bool m_focusing = false;
 };
 
 } // namespace kv

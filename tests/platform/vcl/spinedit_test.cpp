@@ -3,6 +3,7 @@
 #include "qtprint.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
@@ -123,3 +124,45 @@ TEST_F(SpinEdit, HintBreaksAtSingleCarriageReturns)
 }
 
 } // namespace
+
+TEST(SpinEditInAWindow, TheSpinEditHoldsTheFocusAndItsTextFieldEditsAsBefore)
+{
+    QWidget window;
+    auto *before = new QLineEdit(&window);
+    auto *edit = new TSpinEdit(&window);
+    edit->move(0, 40);
+    QStringList changes;
+    edit->OnChange = [&](QObject *) { changes << edit->Text(); };
+    window.show();
+    QApplication::setActiveWindow(&window);
+    before->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTRY_VERIFY(before->hasFocus());
+
+    // Tab comes to the spin edit itself; its field shows the caret and, as
+    // after every Tab, its whole text selected.
+    QTest::keyClick(before, Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(edit));
+    EXPECT_TRUE(edit->editor()->hasFocus());
+    EXPECT_EQ(edit->editor()->selectedText(), QStringLiteral("0"));
+    // Keys go to the field through the spin edit: typing replaces the
+    // selection, letters stay out, the arrows step.
+    QTest::keyClicks(edit, QStringLiteral("4x2"));
+    EXPECT_EQ(edit->Text(), QStringLiteral("42"));
+    QTest::keyClick(edit, Qt::Key_Up);
+    EXPECT_EQ(edit->Value(), 43);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    EXPECT_EQ(edit->Text(), QStringLiteral("4"));
+    EXPECT_EQ(changes, (QStringList{QStringLiteral("4"), QStringLiteral("42"), QStringLiteral("43"),
+                                    QStringLiteral("4")}));
+    // The field's edit menu comes from the keyboard too.
+    QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint(5, 5), edit->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(edit, &menu);
+    QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+    QApplication::activePopupWidget()->close();
+    // A click in the field gives the spin edit the focus.
+    before->setFocus();
+    QTRY_VERIFY(before->hasFocus());
+    QTest::mouseClick(edit->editor(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(edit));
+}
