@@ -2,13 +2,13 @@
 #include "platform/vcl/combobox.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QScrollBar>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QStyledItemDelegate>
 #include <algorithm>
 
@@ -137,8 +137,6 @@ TComboBox::TComboBox(QWidget *parent) : THintControl<QComboBox>(parent)
     Q_UNUSED(accessible);
     setEditable(false);
     setInsertPolicy(QComboBox::NoInsert);
-    // activated() is the user's choice by mouse, keyboard or wheel, never a
-    // change made from code.
     // The new item is told as the text put in place (the old one is not
     // told gone: a screen reader would say its selection was deleted).
     connect(this, &QComboBox::currentTextChanged, this, [this](const QString &text) {
@@ -147,6 +145,8 @@ TComboBox::TComboBox(QWidget *parent) : THintControl<QComboBox>(parent)
             QAccessible::updateAccessibility(&insert);
         }
     });
+    // activated() is the user's choice by mouse, keyboard or wheel, never a
+    // change made from code.
     connect(this, &QComboBox::activated, this, [this] {
         InvokeHandler([this] {
             if (OnChange)
