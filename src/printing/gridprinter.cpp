@@ -41,6 +41,9 @@ TGridPrinter::TGridPrinter(QWidget *control, TPrinter &printer) : TControlPrinte
     }
     m_printGrid->SetScrollBars(TScrollStyle::ssNone);
     m_printGrid->move(0, 0);
+    // Ink that reaches past its cell (a glyph taller than its row) is drawn
+    // under the lines: every printed cell is closed.
+    m_printGrid->LinesOverCells = true;
     // One beyond the last cell: nothing printed is selected or current.
     const qint32 col = m_printGrid->ColCount();
     const qint32 row = m_printGrid->RowCount();

@@ -326,6 +326,43 @@ TEST_F(GridPrinterTest, ASampleRunsOnToThePagesRightEdge)
     EXPECT_GE(inkBeyond, page.width() - columnsEnd - 4) << "the bar stops before the page's edge";
 }
 
+// A glyph taller than its row drew past its cell after the lines were
+// drawn: part of the cell's border went missing. Whatever a cell draws past
+// its edges (here a box in the cell's colour three pixels beyond each side,
+// as an opaque line of text does), every line around it is printed whole.
+TEST_F(GridPrinterTest, EveryPrintedCellIsClosedWhateverItsCellDrawsPastItsEdges)
+{
+    TDrawGrid grid;
+    setUpTestGrid(grid, 3, nullptr);
+    grid.OnDrawCell = [draw = grid.OnDrawCell](QObject *sender, qint32 col, qint32 row, const QRect &rect,
+                                               TGridDrawState state) {
+        if (col == 2 && row == 2)
+            static_cast<TDrawGrid *>(sender)->Canvas()->painter()->fillRect(rect.adjusted(-3, -3, 3, 3),
+                                                                            Qt::white);
+        draw(sender, col, row, rect, state);
+    };
+    print(grid);
+    // One grid pixel to one pixel of the page.
+    const int ppi = Screen()->PixelsPerInch();
+    const QString png = dir.filePath(QStringLiteral("page"));
+    runPdfTool(QStringLiteral("pdftoppm"),
+               {QStringLiteral("-r"), QString::number(ppi), QStringLiteral("-png"),
+                QStringLiteral("-singlefile"), pdf(), png});
+    const QImage page = QImage(png + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(page.isNull());
+    // Cell (2, 2) spans x 192..591 and y 52..81; its lines lie at x 191 and
+    // 592 and at y 51 and 82.
+    const auto dark = [&page](int x, int y) { return qGray(page.pixel(x, y)) < 128; };
+    int gaps = 0;
+    for (int x = 191; x <= 592; ++x)
+        gaps += !dark(x, 51) + !dark(x, 82);
+    for (int y = 51; y <= 82; ++y)
+        gaps += !dark(191, y) + !dark(592, y);
+    EXPECT_EQ(gaps, 0);
+    // The neighbours' text is still there: a cell's own drawing is not cut.
+    EXPECT_TRUE(pdfPageWords(pdf(), 1).contains(QStringLiteral("Probe2")));
+}
+
 // Counts the pixels of a colour in an image.
 int pixelsOf(const QImage &image, QColor colour)
 {

@@ -650,17 +650,23 @@ void TDrawGrid::paintGrid(QPainter &painter, const QRect &client, const QRect &d
     const int lh = v.line;
 
     // Grid lines: one to the right of and one below every cell.
-    for (const Slot &r : rows) {
-        const int rh = m_rowHeights[r.index];
-        for (const Slot &c : cols) {
-            const int cw = m_colWidths[c.index];
-            const bool fixed = r.index < m_fixedRows || c.index < m_fixedCols;
-            if (lv > 0 && m_options.contains(fixed ? TGridOption::goFixedVertLine : TGridOption::goVertLine))
-                painter.fillRect(QRect(c.pos + cw, r.pos, lv, rh + lh), lineColor);
-            if (lh > 0 && m_options.contains(fixed ? TGridOption::goFixedHorzLine : TGridOption::goHorzLine))
-                painter.fillRect(QRect(c.pos, r.pos + rh, cw + lv, lh), lineColor);
+    const auto drawLines = [&] {
+        for (const Slot &r : rows) {
+            const int rh = m_rowHeights[r.index];
+            for (const Slot &c : cols) {
+                const int cw = m_colWidths[c.index];
+                const bool fixed = r.index < m_fixedRows || c.index < m_fixedCols;
+                if (lv > 0 &&
+                    m_options.contains(fixed ? TGridOption::goFixedVertLine : TGridOption::goVertLine))
+                    painter.fillRect(QRect(c.pos + cw, r.pos, lv, rh + lh), lineColor);
+                if (lh > 0 &&
+                    m_options.contains(fixed ? TGridOption::goFixedHorzLine : TGridOption::goHorzLine))
+                    painter.fillRect(QRect(c.pos, r.pos + rh, cw + lv, lh), lineColor);
+            }
         }
-    }
+    };
+    if (!LinesOverCells)
+        drawLines();
 
     QPainter *previous = m_canvas.painter();
     m_canvas.setPainter(&painter);
@@ -679,6 +685,8 @@ void TDrawGrid::paintGrid(QPainter &painter, const QRect &client, const QRect &d
             }
         }
     }
+    if (LinesOverCells)
+        drawLines();
     m_canvas.setPainter(previous);
     painter.restore();
     if (!m_paintError.isEmpty()) {

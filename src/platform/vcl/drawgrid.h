@@ -219,6 +219,10 @@ public:
     bool MouseToCell(const QPoint &point, qint32 &col, qint32 &row) const;
 
     bool DefaultDrawing = true;
+    // The grid lines drawn after the cells instead of before them, so that
+    // what a cell draws past its edges never breaks a line (the printing
+    // copy: every printed cell is closed).
+    bool LinesOverCells = false;
     TDrawCellEvent OnDrawCell;
     // What a screen reader reads of a cell: its name and its description.
     TGetCellTextEvent OnGetCellText;
