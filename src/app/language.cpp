@@ -20,8 +20,25 @@ QString ChooseInterfaceLanguage(const QStringList &uiLanguages)
     return language.compare(QLatin1String("en"), Qt::CaseInsensitive) == 0 ? QStringLiteral("en") : QString();
 }
 
+namespace {
+
+QString &installedLanguage()
+{
+    static QString language;
+    return language;
+}
+
+} // namespace
+
+QLocale InterfaceLocale()
+{
+    return installedLanguage() == QLatin1String("en") ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                                      : QLocale(QLocale::German, QLocale::Germany);
+}
+
 void InstallTranslations(QCoreApplication &application, const QString &language)
 {
+    installedLanguage() = language;
     SetHelpLanguage(language);
     if (language.isEmpty()) {
         auto *qtTexts = new QTranslator(&application);

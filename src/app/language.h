@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class QCoreApplication;
+class QLocale;
 
 namespace kv {
 
@@ -18,5 +19,9 @@ QString ChooseInterfaceLanguage(const QStringList &uiLanguages);
 // Qt's own texts (its dialogs speak German for German and English, Qt's own
 // language, for English). The translators live as long as the application.
 void InstallTranslations(QCoreApplication &application, const QString &language);
+
+// The locale that numbers and dates are written in beside the program's
+// texts: German unless English translations were installed.
+QLocale InterfaceLocale();
 
 } // namespace kv

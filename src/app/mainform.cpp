@@ -994,7 +994,8 @@ void TMainForm::MainGridContextMenu(const QPoint &pos, bool byMouse)
 
 void TMainForm::DetailsClick()
 {
-    ShowFamilyDetails(this, FontList.Strings(int(MainGrid->Row()) - 1));
+    ShowFamilyDetails(this, FontList.Strings(int(MainGrid->Row()) - 1),
+                      TFamilyPageSample{SampleText(), Sample().font});
 }
 
 bool TMainForm::SampleFilter() const

@@ -37,6 +37,35 @@ QStringList languages(FcPattern *pattern)
 
 } // namespace
 
+std::vector<std::pair<char32_t, char32_t>> FaceCharacters(const TFaceCatalogue &catalogue, int faceIndex)
+{
+    std::vector<std::pair<char32_t, char32_t>> out;
+    auto *font = static_cast<FcPattern *>(catalogue.fontPattern(faceIndex));
+    FcCharSet *set = nullptr;
+    if (!font || FcPatternGetCharSet(font, FC_CHARSET, 0, &set) != FcResultMatch || !set)
+        return out;
+    // fontconfig hands the set out a page of 256 code points at a time.
+    FcChar32 map[FC_CHARSET_MAP_SIZE];
+    FcChar32 next = 0;
+    for (FcChar32 base = FcCharSetFirstPage(set, map, &next); base != FC_CHARSET_DONE;
+         base = FcCharSetNextPage(set, map, &next)) {
+        for (int word = 0; word < FC_CHARSET_MAP_SIZE; ++word) {
+            if (!map[word])
+                continue;
+            for (int bit = 0; bit < 32; ++bit) {
+                if (!(map[word] & (FcChar32(1) << bit)))
+                    continue;
+                const char32_t c = base + FcChar32(word) * 32 + FcChar32(bit);
+                if (!out.empty() && out.back().second + 1 == c)
+                    out.back().second = c;
+                else
+                    out.emplace_back(c, c);
+            }
+        }
+    }
+    return out;
+}
+
 QString FormatName(const QString &format, bool sfntContainer)
 {
     if (format == QLatin1String("CFF") && sfntContainer)

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <utility>
 #include <vector>
 
 namespace kv {
@@ -37,6 +38,11 @@ struct TFaceDetails
 // and width.
 std::vector<TFaceDetails> FamilyDetails(const QString &family);
 std::vector<TFaceDetails> FamilyDetails(const TFaceCatalogue &catalogue, const QString &family);
+
+// The characters fontconfig lists for an entry of the catalogue (its
+// character set: what the face has a glyph for), as sorted, disjoint ranges
+// of code points, both ends included.
+std::vector<std::pair<char32_t, char32_t>> FaceCharacters(const TFaceCatalogue &catalogue, int faceIndex);
 
 // How fontconfig's format names read to a user; files in the sfnt container
 // with CFF outlines are "OpenType CFF".

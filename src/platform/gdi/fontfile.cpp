@@ -54,7 +54,10 @@ bool TFontFile::identityOf(const QByteArray &path, TFileIdentity &identity)
 std::shared_ptr<TFontFile> TFontFile::open(const QByteArray &path)
 {
     std::shared_ptr<TFontFile> file(new TFontFile(path));
-    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    // Without waiting: a pipe put in a font's place would block open() until
+    // someone writes to it; it is refused below, as every file that is not a
+    // regular one is. Reads of a regular file never wait either way.
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return nullptr;
     struct stat st
@@ -135,7 +138,7 @@ int TFontFile::descriptor()
         }
         return m_fd;
     }
-    const int fd = ::open(m_path.constData(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(m_path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     struct stat st
     {
     };
