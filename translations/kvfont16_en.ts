@@ -1691,10 +1691,6 @@
         <translation>Kind:</translation>
     </message>
     <message>
-        <source>Sprachen:</source>
-        <translation>Languages:</translation>
-    </message>
-    <message>
         <source>Ordner öffnen</source>
         <translation>Open folder</translation>
     </message>
@@ -1725,6 +1721,421 @@
     <message>
         <source>keine</source>
         <translation>none</translation>
+    </message>
+    <message>
+        <source>(ohne Namen)</source>
+        <translation>(no name)</translation>
+    </message>
+    <message>
+        <source> – im Raster</source>
+        <translation> – in the grid</translation>
+    </message>
+    <message>
+        <source> – Kopie</source>
+        <translation> – copy</translation>
+    </message>
+    <message>
+        <source>1 Schnitt</source>
+        <translation>1 face</translation>
+    </message>
+    <message>
+        <source>%1 Schnitte</source>
+        <translation>%1 faces</translation>
+    </message>
+    <message>
+        <source>%1 doppelt installiert</source>
+        <translation>%1 installed more than once</translation>
+    </message>
+    <message>
+        <source>%1 nicht lesbar</source>
+        <translation>%1 not readable</translation>
+    </message>
+    <message>
+        <source>Diese Familie hat keinen Schnitt im Katalog.</source>
+        <translation>This family has no face in the catalogue.</translation>
+    </message>
+    <message>
+        <source>&amp;Schnitt:</source>
+        <translation>&amp;Face:</translation>
+    </message>
+    <message>
+        <source>Sc&amp;hnitte</source>
+        <translation>Fac&amp;es</translation>
+    </message>
+    <message>
+        <source>&amp;Wasserfall</source>
+        <translation>&amp;Waterfall</translation>
+    </message>
+    <message>
+        <source>&amp;Zeichen</source>
+        <translation>&amp;Characters</translation>
+    </message>
+    <message>
+        <source>&amp;Merkmale</source>
+        <translation>Feat&amp;ures</translation>
+    </message>
+    <message>
+        <source>&amp;Namen und Datei</source>
+        <translation>&amp;Names and file</translation>
+    </message>
+    <message>
+        <source>&amp;Doppelte und Zustand</source>
+        <translation>&amp;Duplicates and health</translation>
+    </message>
+    <message>
+        <source>&amp;Doppelte und Zustand (%1)</source>
+        <translation>&amp;Duplicates and health (%1)</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Schnitte</source>
+        <translation>Faces</translation>
+    </message>
+    <message>
+        <source>&amp;Achsen der variablen Schrift:</source>
+        <translation>&amp;Axes of the variable font:</translation>
+    </message>
+    <message>
+        <source>Achse</source>
+        <translation>Axis</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Achsen</source>
+        <translation>Axes</translation>
+    </message>
+    <message>
+        <source>Wasserfall</source>
+        <translation>Waterfall</translation>
+    </message>
+    <message>
+        <source>&amp;Blöcke:</source>
+        <translation>&amp;Blocks:</translation>
+    </message>
+    <message>
+        <source>Blöcke</source>
+        <translation>Blocks</translation>
+    </message>
+    <message>
+        <source>Sprachen, die fontconfig abgedeckt sieht:</source>
+        <translation>Languages fontconfig sees covered:</translation>
+    </message>
+    <message>
+        <source>Ein Klick wählt ein Zeichen, Strg+C kopiert es.</source>
+        <translation>A click chooses a character, Ctrl+C copies it.</translation>
+    </message>
+    <message>
+        <source>   (Strg+C kopiert das Zeichen)</source>
+        <translation>   (Ctrl+C copies the character)</translation>
+    </message>
+    <message>
+        <source>&amp;OpenType-Merkmale des Schnitts:</source>
+        <translation>&amp;OpenType features of the face:</translation>
+    </message>
+    <message>
+        <source>Merkmal</source>
+        <translation>Feature</translation>
+    </message>
+    <message>
+        <source>OpenType-Merkmale</source>
+        <translation>OpenType features</translation>
+    </message>
+    <message>
+        <source>Schriftsysteme:</source>
+        <translation>Scripts:</translation>
+    </message>
+    <message>
+        <source>Farbglyphen:</source>
+        <translation>Colour glyphs:</translation>
+    </message>
+    <message>
+        <source>Gestaltung:</source>
+        <translation>Designer:</translation>
+    </message>
+    <message>
+        <source>Hersteller:</source>
+        <translation>Vendor:</translation>
+    </message>
+    <message>
+        <source>Copyright:</source>
+        <translation>Copyright:</translation>
+    </message>
+    <message>
+        <source>Lizenz im Netz:</source>
+        <translation>Licence address:</translation>
+    </message>
+    <message>
+        <source>PostScript-Name:</source>
+        <translation>PostScript name:</translation>
+    </message>
+    <message>
+        <source>Glyphen:</source>
+        <translation>Glyphs:</translation>
+    </message>
+    <message>
+        <source>Einheiten pro Geviert:</source>
+        <translation>Units per em:</translation>
+    </message>
+    <message>
+        <source>Dateigröße:</source>
+        <translation>File size:</translation>
+    </message>
+    <message>
+        <source>Geändert:</source>
+        <translation>Modified:</translation>
+    </message>
+    <message>
+        <source>&amp;Mehrfach installierte Schnitte:</source>
+        <translation>&amp;Faces installed more than once:</translation>
+    </message>
+    <message>
+        <source>Kopie</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Mehrfach installierte Schnitte</source>
+        <translation>Faces installed more than once</translation>
+    </message>
+    <message>
+        <source>&amp;Dateien, die sich nicht vollständig lesen lassen:</source>
+        <translation>Files that cannot be read &amp;whole:</translation>
+    </message>
+    <message>
+        <source>Grund</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>Dateien, die sich nicht vollständig lesen lassen</source>
+        <translation>Files that cannot be read whole</translation>
+    </message>
+    <message>
+        <source>Alle Blöcke: %1 Zeichen</source>
+        <translation>All blocks: %1 characters</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>keine: die Schrift hat keine OpenType-Tabellen GSUB und GPOS</source>
+        <translation>none: the font has no OpenType tables GSUB and GPOS</translation>
+    </message>
+    <message>
+        <source>keine: das Format kennt keine OpenType-Merkmale</source>
+        <translation>none: the format has no OpenType features</translation>
+    </message>
+    <message>
+        <source>Ersetzungen (GSUB): %1</source>
+        <translation>Substitutions (GSUB): %1</translation>
+    </message>
+    <message>
+        <source>Positionierung (GPOS): %1</source>
+        <translation>Positioning (GPOS): %1</translation>
+    </message>
+    <message>
+        <source>COLR Version 0 (farbige Ebenen)</source>
+        <translation>COLR version 0 (coloured layers)</translation>
+    </message>
+    <message>
+        <source>COLR Version %1 (Ebenen mit Verläufen)</source>
+        <translation>COLR version %1 (layers with gradients)</translation>
+    </message>
+    <message>
+        <source>CPAL (Farbpaletten)</source>
+        <translation>CPAL (colour palettes)</translation>
+    </message>
+    <message>
+        <source>CBDT (farbige Bitmaps)</source>
+        <translation>CBDT (colour bitmaps)</translation>
+    </message>
+    <message>
+        <source>sbix (Bilder)</source>
+        <translation>sbix (images)</translation>
+    </message>
+    <message>
+        <source>SVG (SVG-Dokumente)</source>
+        <translation>SVG (SVG documents)</translation>
+    </message>
+    <message>
+        <source>Revision %1</source>
+        <translation>revision %1</translation>
+    </message>
+    <message>
+        <source>; Einbetten: %1</source>
+        <translation>; embedding: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 Kopien</source>
+        <translation>%1: %2 copies</translation>
+    </message>
+    <message>
+        <source>gezeichnet: %1</source>
+        <translation>drawn: %1</translation>
+    </message>
+    <message>
+        <source>Warum: %1</source>
+        <translation>Why: %1</translation>
+    </message>
+    <message>
+        <source>Jeder Schnitt ist nur einmal installiert.</source>
+        <translation>Every face is installed once only.</translation>
+    </message>
+    <message>
+        <source>Von jedem Schnitt zeichnet das Raster eine Kopie: die fett gezeigte.</source>
+        <translation>Of each face the grid draws one copy: the one shown in bold.</translation>
+    </message>
+    <message>
+        <source>Alle Dateien der Familie lassen sich vollständig lesen.</source>
+        <translation>Every file of the family can be read whole.</translation>
+    </message>
+    <message>
+        <source>Ein Klick auf einen Filterknopf liest die Schriften neu ein, nachdem eine Datei ersetzt wurde.</source>
+        <translation>A click on a filter button reads the fonts again after a file was replaced.</translation>
+    </message>
+    <message>
+        <source>%1 Bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>%1 KiB (%2 Bytes)</source>
+        <translation>%1 KiB (%2 bytes)</translation>
+    </message>
+    <message>
+        <source>%1 MiB (%2 Bytes)</source>
+        <translation>%1 MiB (%2 bytes)</translation>
+    </message>
+    <message>
+        <source>nicht erlaubt</source>
+        <translation>not allowed</translation>
+    </message>
+    <message>
+        <source>nur zum Ansehen und Drucken</source>
+        <translation>for preview and print only</translation>
+    </message>
+    <message>
+        <source>zum Bearbeiten</source>
+        <translation>editable</translation>
+    </message>
+    <message>
+        <source>ohne Einschränkung</source>
+        <translation>without restriction</translation>
+    </message>
+    <message>
+        <source>Muster</source>
+        <translation>Sample</translation>
+    </message>
+    <message>
+        <source>Ordner</source>
+        <translation>Folder</translation>
+    </message>
+</context>
+<context>
+    <name>kv::TFamilyPage</name>
+    <message>
+        <source>Zeichen</source>
+        <translation>Characters</translation>
+    </message>
+    <message>
+        <source>%1 px</source>
+        <translation>%1 px</translation>
+    </message>
+    <message>
+        <source>Die Datei fehlt: sie wurde gelöscht oder verschoben, seit die Schriften eingelesen wurden.</source>
+        <translation>The file is missing: it was deleted or moved since the fonts were read.</translation>
+    </message>
+    <message>
+        <source>Das ist keine gewöhnliche Datei (ein Ordner, eine Pipe oder ein Gerät); sie wird nicht geöffnet.</source>
+        <translation>This is not a regular file (a folder, a pipe or a device); it is not opened.</translation>
+    </message>
+    <message>
+        <source>Die Datei darf nicht gelesen werden (keine Leserechte).</source>
+        <translation>The file may not be read (no read permission).</translation>
+    </message>
+    <message>
+        <source>Die Datei ist leer.</source>
+        <translation>The file is empty.</translation>
+    </message>
+    <message>
+        <source>Die Datei hat sich geändert, während sie gelesen wurde.</source>
+        <translation>The file changed while it was being read.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kürzer, als ihr Inhaltsverzeichnis angibt: die Tabelle „%1“ reicht über ihr Ende hinaus. Sie ist abgeschnitten oder beschädigt.</source>
+        <translation>The file is shorter than its table directory says: the table “%1” reaches beyond its end. It is cut short or damaged.</translation>
+    </message>
+    <message>
+        <source>Das Inhaltsverzeichnis der Datei ist beschädigt.</source>
+        <translation>The file&apos;s table directory is damaged.</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält keine Schrift Nummer %1 (mehr).</source>
+        <translation>The file holds no font number %1 (any more).</translation>
+    </message>
+    <message>
+        <source>Die Schrift enthält keine Zeichen.</source>
+        <translation>The font holds no characters.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist in keinem Schriftformat, das sich lesen lässt.</source>
+        <translation>The file is in no font format that can be read.</translation>
+    </message>
+    <message>
+        <source>Was sich lesen ließ, wird gezeigt.</source>
+        <translation>What could be read is shown.</translation>
+    </message>
+    <message>
+        <source>Im Raster zeichnet sie nichts.</source>
+        <translation>It draws nothing in the grid.</translation>
+    </message>
+    <message>
+        <source>Die Ausgabegenauigkeit verlangt dieses Format.</source>
+        <translation>The output precision asks for this format.</translation>
+    </message>
+    <message>
+        <source>Ihr Format setzt den Text vollständig (Unterschneidung, Ligaturen, Akzente).</source>
+        <translation>Its format sets the text in full (kerning, ligatures, accents).</translation>
+    </message>
+    <message>
+        <source>Sie ist die neuere Version.</source>
+        <translation>It is the newer version.</translation>
+    </message>
+    <message>
+        <source>Eine benannte Instanz geht der ganzen variablen Schrift vor.</source>
+        <translation>A named instance comes before the whole variable font.</translation>
+    </message>
+    <message>
+        <source>Nichts unterscheidet die Kopien; die zuerst gefundene wird gezeichnet.</source>
+        <translation>Nothing tells the copies apart; the one found first is drawn.</translation>
+    </message>
+    <message>
+        <source>Die Schrift konnte nicht geöffnet werden; die Datei hat sich wohl geändert, seit die Schriften eingelesen wurden.</source>
+        <translation>The font could not be opened; the file has probably changed since the fonts were read.</translation>
     </message>
 </context>
 <context>

@@ -41,11 +41,6 @@ namespace kv {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("kv::TFamilyPage", text);
-}
-
 // Long texts (a whole licence in the name table) wrap and are cut after
 // this many characters; the tool tip has more of them.
 constexpr int kTextLength = 400;
@@ -101,11 +96,13 @@ QString sizeText(qint64 bytes)
     if (bytes < 0)
         return {};
     if (bytes < 1024)
-        return tr("%1 Bytes").arg(locale.toString(bytes));
+        return TFamilyDetailsDialog::tr("%1 Bytes").arg(locale.toString(bytes));
     const double kib = double(bytes) / 1024.0;
     if (kib < 1024)
-        return tr("%1 KiB (%2 Bytes)").arg(locale.toString(kib, 'f', 1), locale.toString(bytes));
-    return tr("%1 MiB (%2 Bytes)").arg(locale.toString(kib / 1024.0, 'f', 1), locale.toString(bytes));
+        return TFamilyDetailsDialog::tr("%1 KiB (%2 Bytes)")
+            .arg(locale.toString(kib, 'f', 1), locale.toString(bytes));
+    return TFamilyDetailsDialog::tr("%1 MiB (%2 Bytes)")
+        .arg(locale.toString(kib / 1024.0, 'f', 1), locale.toString(bytes));
 }
 
 QString number(double value)
@@ -119,12 +116,12 @@ QString embeddingText(int fsType)
         return {};
     // OS/2 fsType: the lowest four bits, bit 1 to 3 exclusive in practice.
     if (fsType & 0x0002)
-        return tr("nicht erlaubt");
+        return TFamilyDetailsDialog::tr("nicht erlaubt");
     if (fsType & 0x0004)
-        return tr("nur zum Ansehen und Drucken");
+        return TFamilyDetailsDialog::tr("nur zum Ansehen und Drucken");
     if (fsType & 0x0008)
-        return tr("zum Bearbeiten");
-    return tr("ohne Einschränkung");
+        return TFamilyDetailsDialog::tr("zum Bearbeiten");
+    return TFamilyDetailsDialog::tr("ohne Einschränkung");
 }
 
 // Draws each row's sample in its own face.
@@ -209,11 +206,11 @@ QString TFamilyDetailsDialog::weightText(int weight)
 QString TFamilyDetailsDialog::slantText(int slant)
 {
     if (slant == 0)
-        return QCoreApplication::translate("kv::TFamilyDetailsDialog", "aufrecht");
+        return tr("aufrecht");
     if (slant == 100)
-        return QCoreApplication::translate("kv::TFamilyDetailsDialog", "kursiv");
+        return tr("kursiv");
     if (slant == 110)
-        return QCoreApplication::translate("kv::TFamilyDetailsDialog", "schräg");
+        return tr("schräg");
     return QString::number(slant);
 }
 
@@ -278,8 +275,7 @@ QString TFamilyDetailsDialog::faceTitle(int face) const
 void TFamilyDetailsDialog::build()
 {
     const QString family = m_page.family;
-    setWindowTitle(QCoreApplication::translate("kv::TFamilyDetailsDialog", "Schriftdetails – ") +
-                   Shortened(family, 80));
+    setWindowTitle(tr("Schriftdetails – ") + Shortened(family, 80));
     setModal(true);
     setSizeGripEnabled(true);
     auto *layout = new QVBoxLayout(this);
@@ -341,10 +337,8 @@ void TFamilyDetailsDialog::build()
     layout->addWidget(Pages, 1);
 
     auto *buttons = new QDialogButtonBox(this);
-    FolderBtn = buttons->addButton(QCoreApplication::translate("kv::TFamilyDetailsDialog", "Ordner öffnen"),
-                                   QDialogButtonBox::ActionRole);
-    CloseBtn = buttons->addButton(QCoreApplication::translate("kv::TFamilyDetailsDialog", "Schließen"),
-                                  QDialogButtonBox::RejectRole);
+    FolderBtn = buttons->addButton(tr("Ordner öffnen"), QDialogButtonBox::ActionRole);
+    CloseBtn = buttons->addButton(tr("Schließen"), QDialogButtonBox::RejectRole);
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(FolderBtn, &QPushButton::clicked, this, [this] { InvokeHandler([this] { FolderBtnClick(); }); });
@@ -371,11 +365,8 @@ QWidget *TFamilyDetailsDialog::buildFacesPage()
 {
     auto *page = new QWidget(this);
     auto *layout = new QVBoxLayout(page);
-    FaceList = tree(page, {QCoreApplication::translate("kv::TFamilyDetailsDialog", "Schnitt"), tr("Muster"),
-                           QCoreApplication::translate("kv::TFamilyDetailsDialog", "Gewicht"),
-                           QCoreApplication::translate("kv::TFamilyDetailsDialog", "Neigung"),
-                           QCoreApplication::translate("kv::TFamilyDetailsDialog", "Breite"), tr("Format"),
-                           tr("Datei")});
+    FaceList = tree(page, {tr("Schnitt"), tr("Muster"), tr("Gewicht"), tr("Neigung"), tr("Breite"),
+                           tr("Format"), tr("Datei")});
     FaceList->setAccessibleName(tr("Schnitte"));
     FaceList->setItemDelegateForColumn(
         SampleColumn, new SampleDelegate(
@@ -512,9 +503,9 @@ QWidget *TFamilyDetailsDialog::buildNamesPage()
     row(tr("Gestaltung:"), DesignerLabel);
     row(tr("Hersteller:"), VendorLabel);
     row(tr("Copyright:"), CopyrightLabel);
-    row(QCoreApplication::translate("kv::TFamilyDetailsDialog", "Lizenz:"), LicenceLabel);
+    row(tr("Lizenz:"), LicenceLabel);
     row(tr("Lizenz im Netz:"), LicenceUrlLabel);
-    row(QCoreApplication::translate("kv::TFamilyDetailsDialog", "Version:"), VersionLabel);
+    row(tr("Version:"), VersionLabel);
     row(tr("PostScript-Name:"), PostScriptLabel);
     row(tr("Glyphen:"), GlyphsLabel);
     row(tr("Einheiten pro Geviert:"), UnitsLabel);
@@ -523,12 +514,12 @@ QWidget *TFamilyDetailsDialog::buildNamesPage()
     FileEdit->setFrame(false);
     FileEdit->setMinimumWidth(120);
     {
-        auto *name = new QLabel(QCoreApplication::translate("kv::TFamilyDetailsDialog", "Datei:"), page);
+        auto *name = new QLabel(tr("Datei:"), page);
         name->setBuddy(FileEdit);
         form->addRow(name, FileEdit);
     }
-    row(QCoreApplication::translate("kv::TFamilyDetailsDialog", "Format:"), FormatLabel);
-    row(QCoreApplication::translate("kv::TFamilyDetailsDialog", "Art:"), KindLabel);
+    row(tr("Format:"), FormatLabel);
+    row(tr("Art:"), KindLabel);
     row(tr("Dateigröße:"), SizeLabel);
     row(tr("Geändert:"), ModifiedLabel);
     scroll->setWidget(page);
@@ -540,8 +531,7 @@ QWidget *TFamilyDetailsDialog::buildCopiesPage()
     auto *page = new QWidget(this);
     auto *layout = new QVBoxLayout(page);
     auto *copiesTitle = new QLabel(tr("&Mehrfach installierte Schnitte:"), page);
-    CopyList = tree(page, {tr("Kopie"), tr("Format"),
-                           QCoreApplication::translate("kv::TFamilyDetailsDialog", "Version"), tr("Ordner")});
+    CopyList = tree(page, {tr("Kopie"), tr("Format"), tr("Version"), tr("Ordner")});
     CopyList->setRootIsDecorated(true);
     CopyList->setAccessibleName(tr("Mehrfach installierte Schnitte"));
     copiesTitle->setBuddy(CopyList);
@@ -762,21 +752,18 @@ void TFamilyDetailsDialog::fillNames()
     setValue(UnitsLabel, facts.unitsPerEm > 0 ? locale.toString(facts.unitsPerEm) : QString());
     QString file = QString::fromLocal8Bit(face.file);
     if ((face.index & 0xFFFF) != 0 || facts.collection)
-        file += QCoreApplication::translate("kv::TFamilyDetailsDialog", " (Schrift %1 der Datei)")
-                    .arg(face.index & 0xFFFF);
+        file += tr(" (Schrift %1 der Datei)").arg(face.index & 0xFFFF);
     FileEdit->setText(file);
     FileEdit->setCursorPosition(0);
     FileEdit->setToolTip(file);
     setValue(FormatLabel, face.format);
     QStringList kind;
     if (face.colour || facts.colour.any())
-        kind << QCoreApplication::translate("kv::TFamilyDetailsDialog", "Farbschrift");
+        kind << tr("Farbschrift");
     if (face.variable || !facts.axes.empty())
-        kind << QCoreApplication::translate("kv::TFamilyDetailsDialog", "variable Schrift");
+        kind << tr("variable Schrift");
     const QString embedding = embeddingText(facts.embedding);
-    QString kindText =
-        kind.isEmpty() ? QCoreApplication::translate("kv::TFamilyDetailsDialog", "einfarbig, nicht variabel")
-                       : kind.join(QStringLiteral(", "));
+    QString kindText = kind.isEmpty() ? tr("einfarbig, nicht variabel") : kind.join(QStringLiteral(", "));
     if (!embedding.isEmpty())
         kindText += tr("; Einbetten: %1").arg(embedding);
     setValue(KindLabel, kindText);
@@ -862,9 +849,7 @@ void TFamilyDetailsDialog::FolderBtnClick()
         return;
     const QString file = QString::fromLocal8Bit(m_page.faces[size_t(m_face)].file);
     if (!ShowInFileManager(file))
-        ShowExceptionMessage(QCoreApplication::translate("kv::TFamilyDetailsDialog",
-                                                         "Der Ordner kann nicht geöffnet werden: ") +
-                             file);
+        ShowExceptionMessage(tr("Der Ordner kann nicht geöffnet werden: ") + file);
 }
 
 void ShowFamilyDetails(QWidget *parent, const QString &family, const TFamilyPageSample &sample)

@@ -9,15 +9,6 @@
 
 namespace kv {
 
-namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("kv::TFamilyPage", text);
-}
-
-} // namespace
-
 TFamilyPageData ReadFamilyPage(const QString &family, const TLogFont &gridFont)
 {
     TFamilyPageData page;
@@ -102,48 +93,63 @@ QString ProblemText(const TFamilyPageData::Problem &problem, int faceNumber)
     QString text;
     switch (problem.problem) {
     case TFontProblem::None:
-        text = tr(
+        text = QCoreApplication::translate(
+            "kv::TFamilyPage",
             "Die Schrift konnte nicht geöffnet werden; die Datei hat sich wohl geändert, seit die Schriften "
             "eingelesen wurden.");
         break;
     case TFontProblem::Missing:
-        text =
-            tr("Die Datei fehlt: sie wurde gelöscht oder verschoben, seit die Schriften eingelesen wurden.");
+        text = QCoreApplication::translate(
+            "kv::TFamilyPage",
+            "Die Datei fehlt: sie wurde gelöscht oder verschoben, seit die Schriften eingelesen wurden.");
         break;
     case TFontProblem::NotRegularFile:
-        text = tr("Das ist keine gewöhnliche Datei (ein Ordner, eine Pipe oder ein Gerät); sie wird nicht "
-                  "geöffnet.");
+        text = QCoreApplication::translate(
+            "kv::TFamilyPage",
+            "Das ist keine gewöhnliche Datei (ein Ordner, eine Pipe oder ein Gerät); sie wird nicht "
+            "geöffnet.");
         break;
     case TFontProblem::NotReadable:
-        text = tr("Die Datei darf nicht gelesen werden (keine Leserechte).");
+        text = QCoreApplication::translate("kv::TFamilyPage",
+                                           "Die Datei darf nicht gelesen werden (keine Leserechte).");
         break;
     case TFontProblem::Empty:
-        text = tr("Die Datei ist leer.");
+        text = QCoreApplication::translate("kv::TFamilyPage", "Die Datei ist leer.");
         break;
     case TFontProblem::Changed:
-        text = tr("Die Datei hat sich geändert, während sie gelesen wurde.");
+        text = QCoreApplication::translate("kv::TFamilyPage",
+                                           "Die Datei hat sich geändert, während sie gelesen wurde.");
         break;
     case TFontProblem::Truncated:
-        text = tr("Die Datei ist kürzer, als ihr Inhaltsverzeichnis angibt: die Tabelle „%1“ reicht über ihr "
-                  "Ende hinaus. Sie ist abgeschnitten oder beschädigt.")
-                   .arg(problem.table);
+        text =
+            QCoreApplication::translate(
+                "kv::TFamilyPage",
+                "Die Datei ist kürzer, als ihr Inhaltsverzeichnis angibt: die Tabelle „%1“ reicht über ihr "
+                "Ende hinaus. Sie ist abgeschnitten oder beschädigt.")
+                .arg(problem.table);
         break;
     case TFontProblem::BadDirectory:
-        text = tr("Das Inhaltsverzeichnis der Datei ist beschädigt.");
+        text = QCoreApplication::translate("kv::TFamilyPage",
+                                           "Das Inhaltsverzeichnis der Datei ist beschädigt.");
         break;
     case TFontProblem::NoSuchFace:
-        text = tr("Die Datei enthält keine Schrift Nummer %1 (mehr).").arg(faceNumber);
+        text = QCoreApplication::translate("kv::TFamilyPage",
+                                           "Die Datei enthält keine Schrift Nummer %1 (mehr).")
+                   .arg(faceNumber);
         break;
     case TFontProblem::NoGlyphs:
-        text = tr("Die Schrift enthält keine Zeichen.");
+        text = QCoreApplication::translate("kv::TFamilyPage", "Die Schrift enthält keine Zeichen.");
         break;
     case TFontProblem::UnknownFormat:
-        text = tr("Die Datei ist in keinem Schriftformat, das sich lesen lässt.");
+        text = QCoreApplication::translate("kv::TFamilyPage",
+                                           "Die Datei ist in keinem Schriftformat, das sich lesen lässt.");
         break;
     }
     if (problem.problem != TFontProblem::None)
-        text += QLatin1Char(' ') + (problem.opened ? tr("Was sich lesen ließ, wird gezeigt.")
-                                                   : tr("Im Raster zeichnet sie nichts."));
+        text += QLatin1Char(' ') +
+                (problem.opened
+                     ? QCoreApplication::translate("kv::TFamilyPage", "Was sich lesen ließ, wird gezeigt.")
+                     : QCoreApplication::translate("kv::TFamilyPage", "Im Raster zeichnet sie nichts."));
     return text;
 }
 
@@ -151,17 +157,22 @@ QString CopyReasonText(TCopyReason reason)
 {
     switch (reason) {
     case TCopyReason::Precision:
-        return tr("Die Ausgabegenauigkeit verlangt dieses Format.");
+        return QCoreApplication::translate("kv::TFamilyPage",
+                                           "Die Ausgabegenauigkeit verlangt dieses Format.");
     case TCopyReason::Shaping:
-        return tr("Ihr Format setzt den Text vollständig (Unterschneidung, Ligaturen, Akzente).");
+        return QCoreApplication::translate(
+            "kv::TFamilyPage",
+            "Ihr Format setzt den Text vollständig (Unterschneidung, Ligaturen, Akzente).");
     case TCopyReason::Version:
-        return tr("Sie ist die neuere Version.");
+        return QCoreApplication::translate("kv::TFamilyPage", "Sie ist die neuere Version.");
     case TCopyReason::Instance:
-        return tr("Eine benannte Instanz geht der ganzen variablen Schrift vor.");
+        return QCoreApplication::translate("kv::TFamilyPage",
+                                           "Eine benannte Instanz geht der ganzen variablen Schrift vor.");
     case TCopyReason::Listing:
         break;
     }
-    return tr("Nichts unterscheidet die Kopien; die zuerst gefundene wird gezeichnet.");
+    return QCoreApplication::translate(
+        "kv::TFamilyPage", "Nichts unterscheidet die Kopien; die zuerst gefundene wird gezeichnet.");
 }
 
 } // namespace kv

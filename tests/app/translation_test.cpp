@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "app/familydetailsdialog.h"
 #include "app/language.h"
 #include "app/mainform.h"
 #include "app/samplesettings.h"
@@ -22,16 +23,19 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMap>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
+#include <QTreeWidget>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 #include <memory>
@@ -595,4 +599,42 @@ TEST_F(Translation, EveryLanguageNameHasItsEnglishTranslation)
         EXPECT_FALSE(expected.isEmpty()) << "no English name of " << tags[i].toStdString();
         EXPECT_EQ(LanguageName(tags[i]), expected) << tags[i].toStdString();
     }
+}
+
+// The family's page in English: its pages, counts, Unicode's block names,
+// OpenType's feature names, and numbers written the English way.
+TEST_F(Translation, TheFamilyPageSpeaksEnglish)
+{
+    InstallTranslations(*QCoreApplication::instance(), QStringLiteral("en"));
+    TFamilyDetailsDialog dialog(QStringLiteral("DejaVu Sans"));
+    QStringList tabs;
+    for (int i = 0; i < dialog.Pages->count(); ++i)
+        tabs << dialog.Pages->tabText(i);
+    EXPECT_EQ(tabs,
+              (QStringList{QStringLiteral("Fac&es"), QStringLiteral("&Waterfall"),
+                           QStringLiteral("&Characters"), QStringLiteral("Feat&ures"),
+                           QStringLiteral("&Names and file"), QStringLiteral("&Duplicates and health")}));
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Font details – DejaVu Sans"));
+    EXPECT_EQ(dialog.SummaryLabel->text(), QStringLiteral("4 faces · TrueType"));
+    EXPECT_EQ(dialog.FaceList->topLevelItem(0)->text(0), QStringLiteral("Book – in the grid"));
+    dialog.Pages->setCurrentIndex(2);
+    QStringList blocks;
+    for (int i = 0; i < dialog.BlockList->count(); ++i)
+        blocks << dialog.BlockList->item(i)->text();
+    EXPECT_TRUE(blocks.value(0).startsWith(QStringLiteral("All blocks: 5,918 characters")))
+        << blocks.value(0).toStdString();
+    EXPECT_EQ(blocks.value(1), QStringLiteral("Basic Latin 95 of 95"));
+    EXPECT_TRUE(blocks.contains(QStringLiteral("Greek and Coptic 135 of 135")))
+        << blocks.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(dialog.LanguagesLabel->text().contains(QStringLiteral("Greek")))
+        << dialog.LanguagesLabel->text().toStdString();
+    dialog.Pages->setCurrentIndex(3);
+    EXPECT_EQ(dialog.FeatureList->topLevelItem(0)->text(0).toStdString(), "Substitutions (GSUB): 13");
+    EXPECT_EQ(dialog.FeatureList->topLevelItem(1)->child(0)->text(0), QStringLiteral("kern – Kerning"));
+    dialog.Pages->setCurrentIndex(4);
+    EXPECT_EQ(dialog.UnitsLabel->text().toStdString(), "2,048");
+    EXPECT_EQ(dialog.KindLabel->text().toStdString(),
+              "single colour, not variable; embedding: without restriction");
+    dialog.Pages->setCurrentIndex(5);
+    EXPECT_EQ(dialog.CopiesLabel->text(), QStringLiteral("Every face is installed once only."));
 }
