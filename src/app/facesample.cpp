@@ -20,19 +20,13 @@ std::unique_ptr<TFontHandle> FaceFont(const std::shared_ptr<const TFaceCatalogue
 {
     TLogFont lf = styles;
     lf.height = qint16(-std::clamp(pixelEm, 1, 32767));
-    TFontChoice choice;
-    choice.catalogue = catalogue;
-    if (catalogue && faceIndex >= 0 && size_t(faceIndex) < catalogue->faces().size()) {
-        const TFaceInfo &info = catalogue->faces()[size_t(faceIndex)];
-        choice.familyIndex = catalogue->findExact(info.family);
-        choice.faceIndex = faceIndex;
-        // A pipe or a device in place of the file would block its opening.
-        TFileIdentity identity;
-        TFace *face = TFontFile::identityOf(info.file, identity) ? catalogue->openFace(faceIndex) : nullptr;
-        choice.face = face && face->isValid() ? face : nullptr;
-        choice.heightMatters = !info.scalable;
-        lf.faceName = info.family;
-    }
+    // A pipe or a device in place of the file would block its opening.
+    TFileIdentity identity;
+    const bool regular = catalogue && faceIndex >= 0 && size_t(faceIndex) < catalogue->faces().size() &&
+                         TFontFile::identityOf(catalogue->faces()[size_t(faceIndex)].file, identity);
+    const TFontChoice choice = ChooseFace(catalogue, regular ? faceIndex : -1);
+    if (choice.faceIndex >= 0)
+        lf.faceName = catalogue->faces()[size_t(faceIndex)].family;
     return std::make_unique<TFontHandle>(lf, SizeFont(choice, lf));
 }
 

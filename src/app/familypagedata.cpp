@@ -74,7 +74,7 @@ TFamilyPageData ReadFamilyPage(const QString &family, const TLogFont &gridFont)
         // A pipe or a device in place of the file would block its opening.
         const bool openable =
             face.facts.problem != TFontProblem::NotRegularFile && face.facts.problem != TFontProblem::Missing;
-        TFace *opened = openable ? catalogue.openFace(face.faceIndex) : nullptr;
+        const TFaceHandle opened = openable ? catalogue.openFace(face.faceIndex) : TFaceHandle();
         const bool valid = opened && opened->isValid();
         if (face.facts.problem == TFontProblem::None && valid)
             continue;

@@ -355,21 +355,12 @@ int wantedPixels(const TLogFont &lf)
 
 } // namespace
 
-TFontChoice ChooseFont(const TLogFont &logFont)
+namespace {
+
+// Opens the face of choice.faceIndex and takes the numbers sizing reads.
+void openChosenFace(TFontChoice &choice)
 {
-    const TLogFont lf = normalised(logFont);
-    TFontChoice choice;
-    choice.catalogue = TFaceCatalogue::current();
     const TFaceCatalogue &catalogue = *choice.catalogue;
-    const Mapper mapper(catalogue, lf);
-    choice.familyIndex = catalogue.families().empty() ? -1 : mapper.family();
-    if (choice.familyIndex < 0)
-        return choice;
-    choice.faceIndex = mapper.face(choice.familyIndex, clampWeight(lf.weight), wantedPixels(lf));
-    const TFamilyInfo &family = catalogue.families()[size_t(choice.familyIndex)];
-    for (int faceIndex : family.faces)
-        choice.heightMatters = choice.heightMatters || !catalogue.faces()[size_t(faceIndex)].scalable;
-    choice.singleFace = family.faces.size() == 1;
     if (choice.faceIndex >= 0)
         choice.face = catalogue.openFace(choice.faceIndex);
     if (choice.face && !choice.face->isValid())
@@ -388,6 +379,41 @@ TFontChoice ChooseFont(const TLogFont &logFont)
         scale.upright = info.slant == 0;
         scale.trueType = info.trueType;
     }
+}
+
+} // namespace
+
+TFontChoice ChooseFace(const std::shared_ptr<const TFaceCatalogue> &catalogue, int faceIndex)
+{
+    TFontChoice choice;
+    choice.catalogue = catalogue;
+    if (!catalogue || faceIndex < 0 || size_t(faceIndex) >= catalogue->faces().size())
+        return choice;
+    const TFaceInfo &info = catalogue->faces()[size_t(faceIndex)];
+    choice.familyIndex = catalogue->findExact(info.family);
+    choice.faceIndex = faceIndex;
+    choice.heightMatters = !info.scalable;
+    choice.singleFace = true;
+    openChosenFace(choice);
+    return choice;
+}
+
+TFontChoice ChooseFont(const TLogFont &logFont)
+{
+    const TLogFont lf = normalised(logFont);
+    TFontChoice choice;
+    choice.catalogue = TFaceCatalogue::current();
+    const TFaceCatalogue &catalogue = *choice.catalogue;
+    const Mapper mapper(catalogue, lf);
+    choice.familyIndex = catalogue.families().empty() ? -1 : mapper.family();
+    if (choice.familyIndex < 0)
+        return choice;
+    choice.faceIndex = mapper.face(choice.familyIndex, clampWeight(lf.weight), wantedPixels(lf));
+    const TFamilyInfo &family = catalogue.families()[size_t(choice.familyIndex)];
+    for (int faceIndex : family.faces)
+        choice.heightMatters = choice.heightMatters || !catalogue.faces()[size_t(faceIndex)].scalable;
+    choice.singleFace = family.faces.size() == 1;
+    openChosenFace(choice);
     return choice;
 }
 

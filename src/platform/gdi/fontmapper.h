@@ -52,6 +52,11 @@ struct TFontChoice
     } scale;
 };
 TFontChoice ChooseFont(const TLogFont &logFont);
+// The choice of one face the caller names rather than the mapper (the
+// family's page shows each face of a family in turn); sized by SizeFont as
+// any choice, synthetic bold and slant where the logical font asks for
+// what the face lacks.
+TFontChoice ChooseFace(const std::shared_ptr<const TFaceCatalogue> &catalogue, int faceIndex);
 // Whether the choice made for one logical font is the one the mapper makes
 // for the other, in the same catalogue (the caller compares
 // choice.catalogue with TFaceCatalogue::current()): the same face name,
