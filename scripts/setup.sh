@@ -24,7 +24,7 @@ packages=(
     debhelper dpkg-dev lintian man-db groff-base appstream desktop-file-utils
 )
 if [[ "${KV_BENCH_FONTS:-0}" == 1 ]]; then
-    packages+=(fonts-noto-core fonts-noto-extra fonts-noto-ui-core)
+    packages+=(fonts-noto-core fonts-noto-extra fonts-noto-ui-core fonts-noto-cjk)
 fi
 
 missing=()
