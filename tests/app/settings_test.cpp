@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace kv;
@@ -611,4 +612,28 @@ TEST_F(Settings, AUtf16FileIsReadAndStaysUtf16)
         QFile::remove(iniPath());
     }
     EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join(QLatin1Char('\n')).toStdString();
+}
+
+// A settings file with a second name (a hard link) is written where it
+// stands, so that both names show the saved settings.
+TEST_F(Settings, AHardLinkedFileKeepsItsLink)
+{
+    writeFile(iniPath(), "[TMainForm]\r\nSizeEdit_Value=17\r\n");
+    const QString other = QDir::current().filePath(QStringLiteral("geteilt.ini"));
+    ASSERT_EQ(::link(QFile::encodeName(iniPath()).constData(), QFile::encodeName(other).constData()), 0);
+    {
+        auto form = showMainForm();
+        EXPECT_EQ(form->SizeEdit->Value(), 17);
+        form->SizeEdit->SetValue(23);
+        closeForm(*form);
+    }
+    EXPECT_EQ(QFileInfo(iniPath()).size(), QFileInfo(other).size());
+    EXPECT_TRUE(sectionLines(readLines(other), QStringLiteral("TMainForm"))
+                    .contains(QStringLiteral("SizeEdit_Value=23")));
+    struct stat a = {}, b = {};
+    ASSERT_EQ(::stat(QFile::encodeName(iniPath()).constData(), &a), 0);
+    ASSERT_EQ(::stat(QFile::encodeName(other).constData(), &b), 0);
+    EXPECT_EQ(a.st_ino, b.st_ino);
+    EXPECT_EQ(a.st_nlink, 2u);
+    EXPECT_TRUE(m_errors.isEmpty());
 }

@@ -2,6 +2,8 @@
 #include "platform/profile/privateprofile.h"
 
 #include "platform/profile/profileformat.h"
+#include "platform/profile/profileio.h"
+#include "platform/profile/profilejournal.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -16,52 +18,15 @@
 
 namespace kv {
 
+using namespace profileio;
+
 namespace {
 
-constexpr qsizetype kDefaultWriteChunk = qsizetype(1) << 20;
 // Larger than any settings file a person writes; a larger file is not read.
 constexpr qsizetype kMaxProfileSize = qsizetype(256) << 20;
 // As many links as the system itself follows before it gives up (ELOOP).
 constexpr int kMaxLinks = 40;
 constexpr char kTempAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-
-struct FaultInjection
-{
-    ProfileFaultHook hook;
-    qsizetype writeChunk = kDefaultWriteChunk;
-};
-
-FaultInjection &Faults()
-{
-    static FaultInjection faults;
-    return faults;
-}
-
-// False when a test's hook makes this step fail; errno is then EIO.
-bool stepAllowed(ProfileWriteStep step)
-{
-    const FaultInjection &faults = Faults();
-    if (faults.hook && faults.hook(step)) {
-        errno = EIO;
-        return false;
-    }
-    return true;
-}
-
-QByteArray folderOf(const QByteArray &path)
-{
-    const qsizetype slash = path.lastIndexOf('/');
-    if (slash < 0)
-        return QByteArray(".");
-    if (slash == 0)
-        return QByteArray("/");
-    return path.left(slash);
-}
-
-QByteArray baseNameOf(const QByteArray &path)
-{
-    return path.mid(path.lastIndexOf('/') + 1);
-}
 
 // The final path of a chain of links; nothing for a loop or an unreadable link.
 std::optional<QByteArray> followLinks(const QByteArray &path)
@@ -82,26 +47,6 @@ std::optional<QByteArray> followLinks(const QByteArray &path)
         current = target.startsWith('/') ? target : folderOf(current) + '/' + target;
     }
     return std::nullopt;
-}
-
-// Writes all of `bytes` from the file's current offset, in steps.
-bool writeAll(int fd, const QByteArray &bytes, bool hooked)
-{
-    const char *p = bytes.constData();
-    qsizetype left = bytes.size();
-    const qsizetype chunk = hooked ? Faults().writeChunk : kDefaultWriteChunk;
-    while (left > 0) {
-        if (hooked && !stepAllowed(ProfileWriteStep::Write))
-            return false;
-        const ssize_t written = ::write(fd, p, std::size_t(std::min(left, chunk)));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        p += written;
-        left -= written;
-    }
-    return true;
 }
 
 bool isTempName(const char *name, const QByteArray &prefix)
@@ -143,20 +88,6 @@ void removeLeftovers(const QByteArray &folder, const QByteArray &base)
         ::close(fd);
     }
     ::closedir(dir);
-}
-
-// Makes a rename in `folder` durable. A file system that cannot flush a
-// folder (EINVAL) has nothing to flush.
-bool syncFolder(const QByteArray &folder)
-{
-    if (!stepAllowed(ProfileWriteStep::SyncFolder))
-        return false;
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return true; // a folder we may write but not read: the rename stands
-    const bool ok = ::fsync(fd) == 0 || errno == EINVAL || errno == EROFS;
-    ::close(fd);
-    return ok;
 }
 
 // A new file beside `final`, locked, with the old file's permissions.
@@ -229,36 +160,54 @@ ReplaceResult replaceFile(const QByteArray &final, const struct stat *old, const
 
 // The old bytes back into a file whose in-place write failed, as far as the
 // disk allows. Its room was taken before, so this rarely fails.
-void rollBack(int fd, const QByteArray &oldBytes)
+bool rollBack(int fd, const QByteArray &oldBytes)
 {
-    if (::lseek(fd, 0, SEEK_SET) == 0 && writeAll(fd, oldBytes, false)) {
-        if (::ftruncate(fd, off_t(oldBytes.size())) == 0)
-            ::fsync(fd);
-    }
+    return ::lseek(fd, 0, SEEK_SET) == 0 && writeAll(fd, oldBytes, false) &&
+           ::ftruncate(fd, off_t(oldBytes.size())) == 0 && ::fsync(fd) == 0;
 }
 
-bool writeInPlace(const QByteArray &final, const QByteArray &bytes, const QByteArray &oldBytes)
+// The file written where it stands, through its journal (profilejournal.h):
+// whenever the program dies, the file is the old or the new one, or the next
+// read or save makes it the new one. Without a cache folder for the journal
+// the write goes on without it, as safe as a rollback on failure makes it.
+bool writeInPlace(const QByteArray &final, const struct stat &st, const QByteArray &bytes,
+                  const QByteArray &oldBytes)
 {
+    const profilejournal::JournalResult journal = profilejournal::WriteJournal(final, st, oldBytes, bytes);
+    if (journal == profilejournal::JournalResult::Failed)
+        return false; // nothing is changed yet
     if (!stepAllowed(ProfileWriteStep::Create))
         return false;
-    const int fd = ::open(final.constData(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0)
+    const int fd = ::open(final.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat opened = {};
+    if (fd < 0 || ::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_ino != st.st_ino ||
+        opened.st_dev != st.st_dev) {
+        if (fd >= 0)
+            ::close(fd);
+        if (journal == profilejournal::JournalResult::Written)
+            profilejournal::RemoveJournal(final);
         return false;
+    }
     // Take the room first: a full disk then fails before anything is changed.
+    bool ok = true;
     if (bytes.size() > oldBytes.size()) {
         const int reserved = ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, off_t(bytes.size()));
-        if (reserved != 0 && errno != EOPNOTSUPP && errno != ENOSYS) {
-            ::close(fd);
-            return false;
-        }
+        ok = reserved == 0 || errno == EOPNOTSUPP || errno == ENOSYS;
     }
-    bool ok = writeAll(fd, bytes, true);
-    ok = ok && ::ftruncate(fd, off_t(bytes.size())) == 0;
-    ok = ok && stepAllowed(ProfileWriteStep::Flush) && ::fsync(fd) == 0;
-    if (!ok)
-        rollBack(fd, oldBytes);
+    bool whole = ok; // the file is the old or the new content
+    if (ok) {
+        ok = writeAll(fd, bytes, true);
+        ok = ok && ::ftruncate(fd, off_t(bytes.size())) == 0;
+        ok = ok && stepAllowed(ProfileWriteStep::Flush) && ::fsync(fd) == 0;
+        whole = ok || rollBack(fd, oldBytes);
+    }
     const bool closeAllowed = stepAllowed(ProfileWriteStep::Close);
-    return (::close(fd) == 0) && closeAllowed && ok;
+    ok = (::close(fd) == 0) && closeAllowed && ok;
+    // A file left torn keeps its journal, from which the next read or save
+    // writes the new content.
+    if (journal == profilejournal::JournalResult::Written && whole)
+        profilejournal::RemoveJournal(final);
+    return ok;
 }
 
 } // namespace
@@ -281,6 +230,13 @@ std::optional<QByteArray> ReadProfileFile(const QString &fileName)
 {
     if (fileName.isEmpty())
         return std::nullopt;
+    // A save in place that a dead program left half done is finished first.
+    const std::optional<QByteArray> final = followLinks(QFile::encodeName(fileName));
+    std::optional<profilejournal::FolderLock> lock;
+    if (final) {
+        lock.emplace(*final);
+        profilejournal::RecoverProfileWrite(*final);
+    }
     // Non-blocking, so that a FIFO put in the file's place cannot hold the
     // program; only a regular file of a size a settings file can have is read.
     const int fd = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -336,12 +292,17 @@ bool WriteProfileFile(const QString &fileName, const QByteArray &bytes, const QB
     if (exists && ::access(final->constData(), W_OK) != 0)
         return false; // a read-only settings file stays as it is
 
+    const profilejournal::FolderLock lock(*final);
     removeLeftovers(folderOf(*final), baseNameOf(*final));
+    // A file of more than one name (a hard link) is written where it stands,
+    // so that every name keeps showing it.
+    if (exists && old.st_nlink > 1)
+        return writeInPlace(*final, old, bytes, oldBytes);
     const ReplaceResult result = replaceFile(*final, exists ? &old : nullptr, bytes);
     if (result != ReplaceResult::NoNewFile)
         return result == ReplaceResult::Done;
     // No new file can be made beside a file we may write: write that one.
-    return exists && writeInPlace(*final, bytes, oldBytes);
+    return exists && writeInPlace(*final, old, bytes, oldBytes);
 }
 
 QString GetPrivateProfileString(const QString &section, const QString &key, const QString &defaultValue,

@@ -2,7 +2,9 @@
 #include "platform/profile/inifile.h"
 #include "platform/profile/inifileexception.h"
 #include "platform/profile/privateprofile.h"
+#include "platform/profile/profileformat.h"
 #include "support/filesizelimit.h"
+#include "support/scopedenvironment.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +14,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -31,6 +34,17 @@ QByteArray ReadAll(const QString &fileName)
 {
     QFile file(fileName);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+QString FastTempFolder()
+{
+    return QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm") : QDir::tempPath();
+}
+
+ino_t InodeOf(const QString &fileName)
+{
+    struct stat st = {};
+    return ::stat(QFile::encodeName(fileName).constData(), &st) == 0 ? st.st_ino : 0;
 }
 
 void WriteAll(const QString &fileName, const QByteArray &bytes)
@@ -237,6 +251,218 @@ TEST_F(IniFileTest, InPlaceWriteThatFailsAtAnyStepLeavesTheOldOrTheNewFile)
     });
     EXPECT_EQ(result, 0);
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{S("kvfont16.ini")});
+}
+
+// Where a file is written in place, a kill -9 at any moment of the save (at
+// every write of its journal and of the file, each write a step here) leaves
+// the file whole for the next start: the old content or the new, never new
+// bytes followed by old ones, and every name of a hard-linked file still
+// shows it. The journal is gone once the file is whole again.
+TEST_F(IniFileTest, AKillAtAnyMomentOfAnInPlaceSaveLeavesNoTornFile)
+{
+    // In memory where there is such a folder: the kills need no disk, and a
+    // few hundred saves flush nothing there.
+    QTemporaryDir dir(FastTempFolder() + QStringLiteral("/kvini-XXXXXX"));
+    ASSERT_TRUE(dir.isValid());
+    const QString name = dir.filePath(QStringLiteral("kvfont16.ini"));
+    const QString other = dir.filePath(QStringLiteral("other-name.ini"));
+    const QByteArray old = "[A]\r\nkeep=1\r\n[S]\r\nk=old\r\n;" + QByteArray(100, 'o') + "\r\n[Z]\r\nz=9\r\n";
+    const struct
+    {
+        const char *name;
+        bool hardLink; // else a folder that takes no new file
+        QString value;
+    } cases[] = {
+        {"HardLinkGrows", true, QString(300, QLatin1Char('n'))},
+        {"HardLinkShrinks", true, QStringLiteral("n")},
+        {"ReadOnlyFolderGrows", false, QString(300, QLatin1Char('n'))},
+        {"ReadOnlyFolderShrinks", false, QStringLiteral("n")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        // The cache folder of the user who saves (in a folder that takes no
+        // new file: another than root, for whom every folder takes one).
+        QTemporaryDir cache(FastTempFolder() + QStringLiteral("/kvcache-XXXXXX"));
+        ASSERT_TRUE(QFile::setPermissions(cache.path(), kWritableByAll | QFile::ExeOwner | QFile::ExeGroup |
+                                                            QFile::ExeOther));
+        const ScopedEnvironment cacheHome("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
+        QFile::remove(name);
+        QFile::remove(other);
+        WriteAll(name, old);
+        ASSERT_TRUE(QFile::setPermissions(name, kWritableByAll));
+        if (c.hardLink) {
+            ASSERT_EQ(::link(QFile::encodeName(name).constData(), QFile::encodeName(other).constData()), 0);
+        }
+        std::optional<ReadOnlyFolder> folder;
+        if (!c.hardLink)
+            folder.emplace(dir.path());
+        const QByteArray fresh = ProfileWriteString(old, S("S"), S("k"), c.value);
+        int torn = 0;
+        for (int k = 0;; ++k) {
+            SCOPED_TRACE(testing::Message() << "killed before step " << k);
+            // The old content again, in place: the links stay.
+            {
+                QFile file(name);
+                ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+                ASSERT_TRUE(file.resize(0));
+                ASSERT_EQ(file.write(old), old.size());
+            }
+            const pid_t child = fork();
+            if (child == 0) {
+                if (!c.hardLink && (setgid(65534) != 0 || setuid(65534) != 0))
+                    _exit(99);
+                int steps = 0;
+                const ScopedProfileFaults faults({[&](ProfileWriteStep) {
+                                                      if (steps++ == k)
+                                                          _exit(9); // as kill -9 would end it here
+                                                      return false;
+                                                  },
+                                                  32});
+                TIniFile ini(name, TIniFile::TUpdateMode::Buffered);
+                ini.WriteString(S("S"), S("k"), c.value);
+                try {
+                    ini.UpdateFile();
+                } catch (const EIniFileException &) {
+                    _exit(1);
+                }
+                _exit(0);
+            }
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFEXITED(status));
+            const int exitCode = WEXITSTATUS(status);
+            ASSERT_TRUE(exitCode == 0 || exitCode == 9) << exitCode;
+            const QByteArray onDisk = ReadAll(name);
+            torn += onDisk != old && onDisk != fresh;
+            // The next start reads the file.
+            const TIniFile next(name, TIniFile::TUpdateMode::Buffered);
+            const QString value = next.ReadString(S("S"), S("k"), S("d"));
+            const QByteArray after = ReadAll(name);
+            ASSERT_TRUE(after == old || after == fresh) << after.constData();
+            EXPECT_EQ(value, after == old ? S("old") : ProfileCutText(c.value, kProfileValueLength));
+            EXPECT_EQ(next.ReadString(S("Z"), S("z"), S("d")), S("9"));
+            if (c.hardLink) {
+                EXPECT_EQ(ReadAll(other), after);
+                EXPECT_EQ(InodeOf(name), InodeOf(other));
+            }
+            EXPECT_TRUE(QDir(cache.filePath(QStringLiteral("kvfont16/journal")))
+                            .entryList(QDir::Files | QDir::Hidden)
+                            .isEmpty());
+            if (exitCode == 0) {
+                EXPECT_EQ(after, fresh);
+                EXPECT_GT(k, 10);
+                break;
+            }
+        }
+        // The kills did hit the file while it was half written, and the
+        // journal made it whole.
+        EXPECT_GT(torn, 3);
+        folder.reset();
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), c.hardLink ? 2 : 1);
+    }
+}
+
+// A kill while the next start repairs a torn file from its journal leaves
+// the journal, and the start after it repairs the file; a journal that is
+// not whole, or whose file was replaced since, changes nothing and goes.
+TEST_F(IniFileTest, AJournalRepairsItsFileOnlyWhenItIsWholeAndTheFilesOwn)
+{
+    QTemporaryDir cache(FastTempFolder() + QStringLiteral("/kvcache-XXXXXX"));
+    const ScopedEnvironment cacheHome("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
+    QTemporaryDir dir(FastTempFolder() + QStringLiteral("/kvini-XXXXXX"));
+    const QString name = dir.filePath(QStringLiteral("kvfont16.ini"));
+    const QString other = dir.filePath(QStringLiteral("link.ini"));
+    const QByteArray old = "[S]\r\nk=old\r\n;" + QByteArray(200, 'o') + "\r\n";
+    const QString value = QString(400, QLatin1Char('n'));
+    const QByteArray fresh = ProfileWriteString(old, S("S"), S("k"), value);
+    WriteAll(name, old);
+    ASSERT_EQ(::link(QFile::encodeName(name).constData(), QFile::encodeName(other).constData()), 0);
+    const QString journalFolder = cache.filePath(QStringLiteral("kvfont16/journal"));
+
+    // A save killed in the middle of the file: torn, with its journal.
+    auto killedSave = [&](int killAt) {
+        const pid_t child = fork();
+        if (child == 0) {
+            int steps = 0;
+            const ScopedProfileFaults faults({[&](ProfileWriteStep step) {
+                                                  if (step == ProfileWriteStep::Write && steps++ == killAt)
+                                                      _exit(9);
+                                                  return false;
+                                              },
+                                              16});
+            TIniFile ini(name, TIniFile::TUpdateMode::Buffered);
+            ini.WriteString(S("S"), S("k"), value);
+            ini.UpdateFile();
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+    };
+    // The journal's own writes come first, the file's after: the first kill
+    // that leaves the file half written.
+    QByteArray torn = old;
+    for (int killAt = 0; torn == old && killAt < 200; ++killAt) {
+        WriteAll(name, old);
+        killedSave(killAt);
+        torn = ReadAll(name);
+    }
+    ASSERT_NE(torn, old);
+    ASSERT_NE(torn, fresh);
+    const QStringList journals = QDir(journalFolder).entryList(QDir::Files);
+    ASSERT_EQ(journals.size(), 1);
+    const QByteArray journal = ReadAll(QDir(journalFolder).filePath(journals.first()));
+
+    for (int k = 0;; ++k) {
+        SCOPED_TRACE(testing::Message() << "repair killed before step " << k);
+        WriteAll(name, torn); // in place: the link stays
+        WriteAll(QDir(journalFolder).filePath(journals.first()), journal);
+        const pid_t child = fork();
+        if (child == 0) {
+            int steps = 0;
+            const ScopedProfileFaults faults({[&](ProfileWriteStep) {
+                                                  if (steps++ == k)
+                                                      _exit(9);
+                                                  return false;
+                                              },
+                                              16});
+            _exit(ReadProfileFile(name) == fresh ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(TIniFile(name, TIniFile::TUpdateMode::Buffered).ReadString(S("S"), S("k"), S("d")),
+                  ProfileCutText(value, kProfileValueLength));
+        EXPECT_EQ(ReadAll(name), fresh);
+        EXPECT_EQ(ReadAll(other), fresh);
+        EXPECT_TRUE(QDir(journalFolder).entryList(QDir::Files | QDir::Hidden).isEmpty());
+        if (WEXITSTATUS(status) == 0)
+            break;
+        ASSERT_EQ(WEXITSTATUS(status), 9);
+    }
+
+    const struct
+    {
+        const char *name;
+        QByteArray journal; // what stands in the journal
+        bool replaceFile;   // the file is replaced by another one meanwhile
+    } refused[] = {
+        {"CutShort", journal.left(journal.size() - 1), false},
+        {"DamagedContent", journal.left(journal.size() - 1) + 'x', false},
+        {"NoHeader", journal.mid(5), false},
+        {"TheFileWasReplaced", journal, true},
+    };
+    for (const auto &c : refused) {
+        SCOPED_TRACE(c.name);
+        if (c.replaceFile) {
+            QFile::remove(name);
+            WriteAll(name, torn); // another file, another inode
+        } else {
+            WriteAll(name, torn);
+        }
+        WriteAll(QDir(journalFolder).filePath(journals.first()), c.journal);
+        EXPECT_EQ(ReadProfileFile(name), torn);
+        EXPECT_TRUE(QDir(journalFolder).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
 }
 
 TEST_F(IniFileTest, ReadOnlyFileInAReadOnlyFolderKeepsTheOldFile)
