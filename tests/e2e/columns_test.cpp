@@ -77,15 +77,11 @@ TEST(Columns, AtTheFirstStartTheSampleColumnEndsAtTheGridsEdge)
     EXPECT_LE(before.back(), 585 - 2) << text(before);
 
     // A click on the first row's sample.
-    session.xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window,
-                     QString::number(before[1] + 40), QString::number(81 + 21 + 10)});
-    session.xdotool({QStringLiteral("click"), QStringLiteral("1")});
+    session.click(window, before[1] + 40, 81 + 21 + 10);
     QThread::msleep(300);
     EXPECT_EQ(text(settledHeaderLines(session, window)), text(before));
 
-    session.xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QStringLiteral("565"),
-                     QStringLiteral("22")});
-    session.xdotool({QStringLiteral("click"), QStringLiteral("1")});
+    session.click(window, 565, 22); // the exit button
     int exitCode = -1;
     ASSERT_TRUE(session.waitForProgramEnd(15000, &exitCode));
     EXPECT_EQ(exitCode, 0);

@@ -5,23 +5,6 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-namespace {
-
-void clickAt(XSession &session, const QString &window, int x, int y)
-{
-    session.xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(x),
-                     QString::number(y)});
-    session.xdotool({QStringLiteral("click"), QStringLiteral("1")});
-}
-
-void keys(XSession &session, const QStringList &names)
-{
-    session.xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("30")} +
-                    names);
-}
-
-} // namespace
-
 // A copy of the program without its help document: F1 in the height box
 // shows the help engine's "not found" box once. Closed with Enter, then
 // (after the next F1) with Escape, the box does not come back: the focus is
@@ -41,18 +24,18 @@ TEST(HelpBox, OneF1ShowsOneNotFoundBoxHoweverItIsClosed)
     ASSERT_FALSE(window.isEmpty()) << "no main window";
 
     const QString box = QStringLiteral("Kolvex Font-Viewer – Hilfe");
-    clickAt(session, window, 230, 62); // the height box (209, 50, 56 x 24)
+    session.click(window, 230, 62); // the height box (209, 50, 56 x 24)
     for (const char *close : {"Return", "Escape"}) {
-        keys(session, {QStringLiteral("F1")});
+        session.keys({QStringLiteral("F1")});
         const QString shown = session.findWindow(box, 10000);
         ASSERT_FALSE(shown.isEmpty()) << "no \"not found\" box after F1";
         session.xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), shown});
-        keys(session, {QString::fromLatin1(close)});
+        session.keys({QString::fromLatin1(close)});
         // The main window has the focus again, and with it the height box.
         ASSERT_TRUE(session.waitForActiveWindow(window, 10000)) << "closed with " << close;
     }
-    keys(session, {QStringLiteral("ctrl+a"), QStringLiteral("1"), QStringLiteral("7")});
-    clickAt(session, window, 565, 22); // the exit button (551, 8, 28 x 28)
+    session.keys({QStringLiteral("ctrl+a"), QStringLiteral("1"), QStringLiteral("7")});
+    session.click(window, 565, 22); // the exit button (551, 8, 28 x 28)
     int exitCode = -1;
     ASSERT_TRUE(session.waitForProgramEnd(15000, &exitCode)) << "a box still blocks the main window";
     EXPECT_EQ(exitCode, 0);

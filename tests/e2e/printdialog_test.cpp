@@ -14,17 +14,6 @@ std::string text(const QRect &r)
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
 }
 
-void clickAt(XSession &session, const QString &window, int x, int y, const QString &modifier = QString())
-{
-    session.xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(x),
-                     QString::number(y)});
-    if (!modifier.isEmpty())
-        session.xdotool({QStringLiteral("keydown"), modifier});
-    session.xdotool({QStringLiteral("click"), QStringLiteral("1")});
-    if (!modifier.isEmpty())
-        session.xdotool({QStringLiteral("keyup"), modifier});
-}
-
 // The window with its frame, once its size has stopped changing.
 QRect settledFrame(XSession &session, const QString &window)
 {
@@ -73,33 +62,33 @@ TEST(PrintDialog, OpensWithItsChoicesForASelectionAndStaysWhollyOnTheScreen)
     session.xdotool({QStringLiteral("windowmove"), QStringLiteral("--sync"), window, QStringLiteral("100"),
                      QStringLiteral("390")});
 
-    clickAt(session, window, 472, 22); // the print button (458, 8, 28 x 28)
+    session.click(window, 472, 22); // the print button (458, 8, 28 x 28)
     QString dialog = session.findWindow(Dialog, 10000);
     ASSERT_FALSE(dialog.isEmpty()) << "no print dialog";
     const QRect small = settledFrame(session, dialog);
     EXPECT_TRUE(Screen.contains(small)) << text(small);
     // "Einstellungen >>" at the left of the dialog's buttons, at its bottom.
     const QRect client = session.clientRect(dialog).value_or(QRect());
-    clickAt(session, dialog, 60, client.height() - 24);
+    session.click(dialog, 60, client.height() - 24);
     ASSERT_TRUE(waitTaller(session, dialog, client.height() + 100)) << "the options did not open";
     const QRect grown = settledFrame(session, dialog);
     EXPECT_TRUE(Screen.contains(grown)) << text(grown);
-    session.xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+    session.keys({QStringLiteral("Escape")});
     ASSERT_TRUE(session.waitForActiveWindow(window, 10000));
 
     // Rows 1 to 3 of the name column (the grid starts at 81, rows 21 apart).
-    clickAt(session, window, 60, 81 + 21 + 10);
-    clickAt(session, window, 60, 81 + 3 * 21 + 10, QStringLiteral("shift"));
-    clickAt(session, window, 472, 22);
+    session.click(window, 60, 81 + 21 + 10);
+    session.click(window, 60, 81 + 3 * 21 + 10, QStringLiteral("shift"));
+    session.click(window, 472, 22);
     dialog = session.findWindow(Dialog, 10000);
     ASSERT_FALSE(dialog.isEmpty()) << "no print dialog";
     const QRect opened = settledFrame(session, dialog);
     EXPECT_GT(opened.height(), small.height() + 100) << text(opened) << " against " << text(small);
     EXPECT_TRUE(Screen.contains(opened)) << text(opened);
-    session.xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+    session.keys({QStringLiteral("Escape")});
     ASSERT_TRUE(session.waitForActiveWindow(window, 10000));
 
-    clickAt(session, window, 565, 22); // the exit button
+    session.click(window, 565, 22); // the exit button
     int exitCode = -1;
     ASSERT_TRUE(session.waitForProgramEnd(15000, &exitCode));
     EXPECT_EQ(exitCode, 0);

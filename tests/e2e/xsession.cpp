@@ -258,6 +258,22 @@ QString XSession::findWindow(const QString &name, int timeoutMs)
     return {};
 }
 
+void XSession::click(const QString &window, int x, int y, const QString &modifier)
+{
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(x),
+             QString::number(y)});
+    if (!modifier.isEmpty())
+        xdotool({QStringLiteral("keydown"), modifier});
+    xdotool({QStringLiteral("click"), QStringLiteral("1")});
+    if (!modifier.isEmpty())
+        xdotool({QStringLiteral("keyup"), modifier});
+}
+
+void XSession::keys(const QStringList &names)
+{
+    xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("30")} + names);
+}
+
 bool XSession::waitForActiveWindow(const QString &window, int timeoutMs)
 {
     QElapsedTimer timer;

@@ -36,6 +36,11 @@ public:
     bool waitForActiveWindow(const QString &window, int timeoutMs);
     // The ids of every visible window whose name matches, now.
     QStringList visibleWindows(const QString &name);
+    // Moves the pointer to a point of the window's client area and clicks
+    // the left button there, with a modifier key held when one is named.
+    void click(const QString &window, int x, int y, const QString &modifier = QString());
+    // Types keys by their names ("F1", "ctrl+a"), 30 ms apart.
+    void keys(const QStringList &names);
     // Runs xdotool with the session's display; returns its output.
     QString xdotool(const QStringList &arguments, int *exitCode = nullptr);
     bool waitForProgramEnd(int timeoutMs, int *exitCode);
