@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/vcl/hintwindow.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -12,9 +14,27 @@
 
 namespace kv {
 
-THintWindow::THintWindow(QWidget *owner) : QLabel(owner, Qt::ToolTip | Qt::BypassGraphicsProxyWidget)
+namespace {
+
+// A screen reader meets the hint as a tool tip, named by its text.
+QAccessibleInterface *hintAccessible(const QString &className, QObject *object)
 {
-    // The name Qt's accessibility and style sheets know tool tips by.
+    if (className == QLatin1String("kv::THintWindow") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::ToolTip);
+    return nullptr;
+}
+
+} // namespace
+
+THintWindow::THintWindow(QWidget *owner)
+    : QLabel(owner, Qt::ToolTip | Qt::FramelessWindowHint | Qt::BypassGraphicsProxyWidget)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(hintAccessible);
+        return true;
+    }();
+    (void)installed;
+    // The name style sheets know tool tips by.
     setObjectName(QStringLiteral("qtooltip_label"));
     setForegroundRole(QPalette::ToolTipText);
     setBackgroundRole(QPalette::ToolTipBase);
@@ -41,9 +61,14 @@ void THintWindow::ActivateHint(const QPoint &globalPos, const QString &text, int
     // The palette may have changed since (a dark desktop theme).
     setPalette(QToolTip::palette());
     setText(text);
+    setAccessibleName(text);
     resize(sizeHint());
     QRect place(globalPos, size());
-    if (const QScreen *screen = QGuiApplication::screenAt(globalPos)) {
+    // The screen under the point, else the owner's.
+    const QScreen *screen = QGuiApplication::screenAt(globalPos);
+    if (!screen && parentWidget())
+        screen = parentWidget()->screen();
+    if (screen) {
         const QRect area = screen->availableGeometry();
         place.moveLeft(
             std::clamp(place.left(), area.left(), std::max(area.left(), area.right() - width() + 1)));

@@ -15,6 +15,8 @@ namespace kv {
 // showing.
 class THintWindow final : public QLabel
 {
+    Q_OBJECT
+
 public:
     explicit THintWindow(QWidget *owner);
 
