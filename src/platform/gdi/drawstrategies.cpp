@@ -135,12 +135,75 @@ TGlyphOutlines::TGlyphOutlines(const TTextFrame &frame) : m_frame(frame)
     const double sy = m.unitScale;
     m_glyphScale = QTransform(sx, 0, m.syntheticItalic ? kItalicSlant * sy : 0, -sy, 0, 0);
     m_turn = QTransform().rotate(-m.orientation);
+    QPainter &painter = frame.painter;
+    const QPaintEngine *engine = painter.paintEngine();
+    bool invertible = false;
+    const QTransform fromWorld = painter.worldTransform().inverted(&invertible);
+    m_onDeviceDots = engine && engine->type() == QPaintEngine::Pdf && painter.device() &&
+                     painter.device()->logicalDpiX() >= 300 && painter.device()->logicalDpiY() >= 300 &&
+                     invertible;
+    if (m_onDeviceDots)
+        m_toDevice = fromWorld * painter.combinedTransform();
+}
+
+QTransform TGlyphOutlines::glyphTransform(const TShapedGlyph &g, double baseline) const
+{
+    return m_glyphScale * m_turn * QTransform::fromTranslate(g.x, baseline - g.y) * m_frame.block;
 }
 
 void TGlyphOutlines::drawLine(const TLayoutLine &line, double baseline) const
 {
-    for (const TShapedGlyph &g : line.glyphs)
-        drawGlyph(g, baseline);
+    if (!m_onDeviceDots) {
+        for (const TShapedGlyph &g : line.glyphs)
+            drawGlyph(g, baseline);
+        return;
+    }
+    // The outlines that fill by winding share one fill (glyphs that
+    // overlap are covered once, as when filled one by one in an opaque
+    // colour); one that fills even-odd is filled on its own. All in the
+    // device's dots.
+    QPainter &painter = m_frame.painter;
+    painter.save();
+    painter.setViewTransformEnabled(false);
+    painter.setWorldTransform(QTransform());
+    QPainterPath shared;
+    shared.setFillRule(Qt::WindingFill);
+    const auto dot = [](const QPointF &p) { return QPointF(std::round(p.x()), std::round(p.y())); };
+    for (const TShapedGlyph &g : line.glyphs) {
+        const QPainterPath &path = m_frame.face.glyphPath(g.glyph, m_frame.font.syntheticBold);
+        const QTransform toDevice = glyphTransform(g, baseline) * m_toDevice;
+        QPainterPath own;
+        const bool alone = path.fillRule() == Qt::OddEvenFill;
+        QPainterPath &dots = alone ? own : shared;
+        for (int i = 0; i < path.elementCount(); ++i) {
+            const QPainterPath::Element e = path.elementAt(i);
+            switch (e.type) {
+            case QPainterPath::MoveToElement:
+                dots.moveTo(dot(toDevice.map(QPointF(e.x, e.y))));
+                break;
+            case QPainterPath::LineToElement:
+                dots.lineTo(dot(toDevice.map(QPointF(e.x, e.y))));
+                break;
+            case QPainterPath::CurveToElement: {
+                const QPainterPath::Element c2 = path.elementAt(i + 1);
+                const QPainterPath::Element to = path.elementAt(i + 2);
+                dots.cubicTo(dot(toDevice.map(QPointF(e.x, e.y))), dot(toDevice.map(QPointF(c2.x, c2.y))),
+                             dot(toDevice.map(QPointF(to.x, to.y))));
+                i += 2;
+                break;
+            }
+            case QPainterPath::CurveToDataElement:
+                break;
+            }
+        }
+        if (alone && !own.isEmpty()) {
+            own.setFillRule(Qt::OddEvenFill);
+            painter.fillPath(own, m_frame.colour);
+        }
+    }
+    if (!shared.isEmpty())
+        painter.fillPath(shared, m_frame.colour);
+    painter.restore();
 }
 
 void TGlyphOutlines::drawGlyph(const TShapedGlyph &g, double baseline) const
@@ -148,8 +211,7 @@ void TGlyphOutlines::drawGlyph(const TShapedGlyph &g, double baseline) const
     const QPainterPath &path = m_frame.face.glyphPath(g.glyph, m_frame.font.syntheticBold);
     if (path.isEmpty())
         return;
-    m_frame.painter.setTransform(m_glyphScale * m_turn * QTransform::fromTranslate(g.x, baseline - g.y) *
-                                 m_frame.block);
+    m_frame.painter.setTransform(glyphTransform(g, baseline));
     m_frame.painter.fillPath(path, m_frame.colour);
 }
 

@@ -49,7 +49,10 @@ private:
 };
 
 // Glyph outlines filled as painter paths under the painter's transform:
-// printers, scaled painters and bitmap faces.
+// printers, scaled painters and bitmap faces. In a PDF of 300 dots per inch
+// or more, a line's glyphs are one path of whole device dots (0.085 mm at
+// 300 dpi, finer above), written with few digits: the document is a
+// fraction of the size of one with exact coordinates, and looks the same.
 class TGlyphOutlines final
 {
 public:
@@ -58,9 +61,12 @@ public:
     void drawGlyph(const TShapedGlyph &glyph, double baseline) const;
 
 private:
+    QTransform glyphTransform(const TShapedGlyph &glyph, double baseline) const;
     const TTextFrame &m_frame;
     QTransform m_glyphScale; // units to pixels, with synthetic italic's slant
     QTransform m_turn;       // the orientation, about each glyph's origin
+    bool m_onDeviceDots = false;
+    QTransform m_toDevice; // from the painter's world to its device
 };
 
 // Where glyphs are filled as outlines, colour glyphs are images rendered
