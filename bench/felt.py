@@ -37,7 +37,11 @@ grid), size (Ctrl+Plus and Ctrl+Minus), sample450 (a new sample text taken
 with Ctrl+Enter at angle 450, until every row is measured), firstturn (the
 first turn of a level sample after a new text: Up in the angle box), filter
 (the grid menu's "draws every character of the sample" filter, taken with
-Return: its first use, then each use).
+Return: its first use, then each use), print (every row printed to a PDF
+file through the print button, bench_mainprint, the second print of the
+process, beside bench_qtprint, the same families printed with Qt alone, a
+QFont per family into a QPdfWriter: the time and the file's size; both are
+timed inside their processes).
 The program and the X server are bound to the cores --cpus names (default:
 two cores), this script to none of them.
 """
@@ -342,6 +346,39 @@ def bare(build, conf, mode, *arguments):
     return figures
 
 
+# --- printing -------------------------------------------------------------
+
+PRINTED = re.compile(r"print 2 .*?(\d+) ms .*?file\s+(\d+) KiB")
+QT_PRINTED = re.compile(r"qt reference .*? (\d+) ms\s+file\s+(\d+) KiB")
+
+
+def print_both(build, conf):
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen", LC_ALL="C.UTF-8")
+    env.pop("FONTCONFIG_FILE", None)
+    if conf:
+        env["FONTCONFIG_FILE"] = conf
+    with tempfile.TemporaryDirectory(prefix="kv-felt-print-") as folder:
+        # The viewer's families: the first family name of every face.
+        names = subprocess.run(["fc-list", ":", "family"], env=env, stdout=subprocess.PIPE).stdout.decode()
+        families = sorted({line.split(",")[0].strip() for line in names.splitlines() if line.strip()})
+        with open(os.path.join(folder, "names.txt"), "w", encoding="utf-8") as f:
+            f.write("\n".join(families) + "\n")
+        ours = subprocess.run([os.path.join(build, "bench", "bench_mainprint"), "machine", "all", "1",
+                               os.path.join(folder, "ours.pdf")], env=env, cwd=folder,
+                              stdout=subprocess.PIPE, stderr=subprocess.DEVNULL).stdout.decode()
+        theirs = subprocess.run([os.path.join(build, "bench", "bench_qtprint"), os.path.join(folder, "qt.pdf"),
+                                 os.path.join(folder, "names.txt")], env=env, cwd=folder,
+                                stdout=subprocess.PIPE, stderr=subprocess.DEVNULL).stdout.decode()
+    a, b = PRINTED.search(ours), QT_PRINTED.search(theirs)
+    if not a or not b:
+        print("print: no figures (%s / %s)" % (ours.strip(), theirs.strip()))
+        return
+    ms, kib, qms, qkib = int(a.group(1)), int(a.group(2)), int(b.group(1)), int(b.group(2))
+    print("%-34s %d families: %d ms, %d KiB; Qt reference %d ms, %d KiB; ratio time %.2fx, size %.2fx" % (
+        "print every row to PDF", len(families), ms, kib, qms, qkib, ms / max(qms, 1), kib / max(qkib, 1)))
+    sys.stdout.flush()
+
+
 # --- the actions ----------------------------------------------------------
 
 def ini(angle=0, size=10):
@@ -380,7 +417,7 @@ def main():
     parser.add_argument("--catalogue", default=None, help="a fonts.conf; the machine's fonts without")
     parser.add_argument("--runs", type=int, default=3)
     parser.add_argument("--pages", type=int, default=100)
-    parser.add_argument("--only", default="ready,pagedown,typeahead,size,sample450,firstturn,filter")
+    parser.add_argument("--only", default="ready,pagedown,typeahead,size,sample450,firstturn,filter,print")
     parser.add_argument("--cpus", default="2,3")
     parser.add_argument("--peer", action="store_true")
     args = parser.parse_args()
@@ -512,6 +549,9 @@ def main():
             report("coverage filter, first use", felts[:1], key_floor, "empty Qt window's key")
             report("coverage filter, each use after", felts[1:], key_floor, "empty Qt window's key")
             p.close()
+
+        if "print" in only:
+            print_both(build, conf)
     finally:
         desktop.close()
 
