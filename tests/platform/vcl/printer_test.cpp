@@ -560,15 +560,21 @@ TEST(PrintDialogTest, OneQuestionNamesEveryFileOfThePrintThatExists)
         const char *what;
         QStringList existing;
         int copies;
-        bool yes;
-        QStringList named; // none: no question
+        QMessageBox::StandardButton answer; // NoButton: closed unanswered, as an end of the session closes it
+        QStringList named;                  // none: no question
         bool accepted;
     } cases[] = {
-        {"nothing there", {}, 3, true, {}, true},
-        {"a later copy there, no", {list2}, 2, false, {list2}, false},
-        {"a later copy there, yes", {list2}, 2, true, {list2}, true},
-        {"the first and a later one, no", {list, list3}, 3, false, {list, list3}, false},
-        {"a copy beyond the count is no concern", {list3}, 2, true, {}, true},
+        {"nothing there", {}, 3, QMessageBox::Yes, {}, true},
+        {"a later copy there, no", {list2}, 2, QMessageBox::No, {list2}, false},
+        {"a later copy there, yes", {list2}, 2, QMessageBox::Yes, {list2}, true},
+        {"the first and a later one, no", {list, list3}, 3, QMessageBox::No, {list, list3}, false},
+        {"the first and a later one, closed unanswered",
+         {list, list3},
+         3,
+         QMessageBox::NoButton,
+         {list, list3},
+         false},
+        {"a copy beyond the count is no concern", {list3}, 2, QMessageBox::Yes, {}, true},
     };
     for (const auto &c : cases) {
         for (const QString &file : {list, list2, list3})
@@ -597,7 +603,10 @@ TEST(PrintDialogTest, OneQuestionNamesEveryFileOfThePrintThatExists)
             std::function<void()> answer = [&] {
                 if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
                     questions << box->text();
-                    box->button(c.yes ? QMessageBox::Yes : QMessageBox::No)->click();
+                    if (c.answer == QMessageBox::NoButton)
+                        box->reject();
+                    else
+                        box->button(c.answer)->click();
                     QTimer::singleShot(0, &d, answer);
                     return;
                 }
