@@ -1552,6 +1552,18 @@
         <source>Frei: </source>
         <translation>Free: </translation>
     </message>
+    <message>
+        <source>Programmsymbol</source>
+        <translation>Program icon</translation>
+    </message>
+    <message>
+        <source>Seite</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Vorige und nächste Seite (Bild auf, Bild ab)</source>
+        <translation>Previous and next page (Page Up, Page Down)</translation>
+    </message>
 </context>
 <context>
     <name>kv::TApplication</name>

@@ -282,6 +282,21 @@ void TAboutBox::buildComponents()
     // The page selected when the form was laid out; FormShow turns to the icon.
     Notebook->SetPageIndex(1);
 
+    // What a screen reader says: the live figures keep their names and
+    // change their values, the gauges are named by their labels, the page
+    // arrows and the links are reached by Tab.
+    const std::pair<TGauge *, TLabel *> gauges[] = {
+        {LoadMemGauge, Label6}, {SysGauge, SystemLabel}, {UserGauge, UserLabel}, {GDIGauge, GDILabel}};
+    for (const auto &[gauge, caption] : gauges)
+        gauge->setAccessibleName(CaptionToAccessibleName(caption->Caption()));
+    FreeMemLabel->SetAccessibleFigure(CaptionToAccessibleName(FreeLabel->Caption()));
+    MhzLabel->SetAccessibleFigure(CaptionToAccessibleName(MhzLbLabel->Caption()));
+    ProgramIcon->setAccessibleName(tr("Programmsymbol"));
+    Scroller->setAccessibleName(tr("Seite"));
+    Scroller->setAccessibleDescription(tr("Vorige und nächste Seite (Bild auf, Bild ab)"));
+    LinkLabel->SetKeyboardLink(true);
+    MailLabel->SetKeyboardLink(true);
+
     SystemCheck = new TSystem(this);
     SystemCheck->SetHide(false);
 
@@ -431,6 +446,7 @@ TLabel *TAboutBox::AddNoteLabel(const QString &text)
     if (text.contains(QLatin1String(KV_NOTES_HOST))) {
         label->SetHint(NotesSiteAddress());
         label->OnClick = [this](QObject *sender) { LinkLabelClick(sender); };
+        label->SetKeyboardLink(true);
         label->setCursor(handCursor());
     }
     return label;

@@ -15,6 +15,7 @@
 #include "platform/vcl/scroller.h"
 #include "platform/vcl/shell.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDropEvent>
 #include <QMimeData>
@@ -467,3 +468,93 @@ TEST_F(AboutBoxTest, TheDialogCollectsDroppedFilesAndUnhooksWhenFreed)
 }
 
 } // namespace
+
+TEST_F(AboutBoxTest, AScreenReaderFindsTheFiguresAsValuesThePageArrowsAndTheLinksByTab)
+{
+    TAboutBox box;
+    AddNotes(kNotes, box);
+    box.MailLabel->SetCaption(QStringLiteral("support@kolvex.example"));
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    QAccessibleInterface *dialog = QAccessible::queryAccessibleInterface(&box);
+    EXPECT_EQ(dialog->role(), QAccessible::Dialog);
+
+    // The system page: each gauge a progress bar named by its label, the
+    // free memory and the clock rate figures with names that stay.
+    box.Scroller->SetPosition(1);
+    ASSERT_EQ(box.Notebook->ActivePage(), QStringLiteral("System"));
+    box.AboutTimerTimer();
+    const std::pair<TGauge *, const char *> gauges[] = {{box.LoadMemGauge, "Gefüllt"},
+                                                        {box.SysGauge, "System"},
+                                                        {box.UserGauge, "User"},
+                                                        {box.GDIGauge, "GDI"}};
+    for (const auto &[gauge, name] : gauges) {
+        SCOPED_TRACE(name);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(gauge);
+        EXPECT_EQ(iface->role(), QAccessible::ProgressBar);
+        EXPECT_EQ(iface->text(QAccessible::Name), QString::fromUtf8(name));
+        ASSERT_NE(iface->valueInterface(), nullptr);
+        EXPECT_EQ(iface->valueInterface()->currentValue().toInt(), gauge->Progress());
+        EXPECT_EQ(iface->valueInterface()->maximumValue().toInt(), 100);
+        EXPECT_EQ(iface->text(QAccessible::Value), gauge->Text());
+    }
+    QAccessibleInterface *free = QAccessible::queryAccessibleInterface(box.FreeMemLabel);
+    EXPECT_EQ(free->role(), QAccessible::StaticText);
+    EXPECT_EQ(free->text(QAccessible::Name), QStringLiteral("Frei"));
+    ASSERT_NE(free->valueInterface(), nullptr);
+    ASSERT_NE(free->textInterface(), nullptr);
+    const QString caption = box.FreeMemLabel->Caption();
+    ASSERT_TRUE(caption.endsWith(QStringLiteral(" Mb"))) << caption.toStdString();
+    EXPECT_DOUBLE_EQ(free->valueInterface()->currentValue().toDouble(),
+                     caption.section(QLatin1Char(' '), 0, 0).toDouble());
+    EXPECT_EQ(free->textInterface()->text(0, free->textInterface()->characterCount()), caption);
+    // A new figure changes the value and the text, not the name.
+    box.FreeMemLabel->SetCaption(FreeMemText(1024 * 1024 * 3));
+    EXPECT_EQ(free->text(QAccessible::Name), QStringLiteral("Frei"));
+    EXPECT_DOUBLE_EQ(free->valueInterface()->currentValue().toDouble(), 3.0);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(box.MhzLabel)->text(QAccessible::Name),
+              QStringLiteral("Mhz"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(box.ProgramIcon)->text(QAccessible::Name),
+              QStringLiteral("Programmsymbol"));
+
+    // The page arrows: a spin button named for the pages, counted from 1,
+    // reached by Tab, stepped by the arrow keys, set by a screen reader.
+    QAccessibleInterface *pages = QAccessible::queryAccessibleInterface(box.Scroller);
+    EXPECT_EQ(pages->role(), QAccessible::SpinBox);
+    EXPECT_EQ(pages->text(QAccessible::Name), QStringLiteral("Seite"));
+    ASSERT_NE(pages->valueInterface(), nullptr);
+    EXPECT_EQ(pages->valueInterface()->currentValue().toInt(), 2);
+    EXPECT_EQ(pages->valueInterface()->maximumValue().toInt(), box.Notebook->PageCount());
+    pages->valueInterface()->setCurrentValue(1);
+    EXPECT_EQ(box.Notebook->PageIndex(), 0);
+
+    // Tab from OK: the web link, the mail link, the page arrows.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box.OKButton->hasFocus(); }));
+    QTest::keyClick(box.OKButton, Qt::Key_Tab);
+    EXPECT_TRUE(box.LinkLabel->hasFocus());
+    QAccessibleInterface *link = QAccessible::queryAccessibleInterface(box.LinkLabel);
+    EXPECT_EQ(link->role(), QAccessible::Link);
+    EXPECT_EQ(link->text(QAccessible::Name), box.LinkLabel->Caption());
+    EXPECT_TRUE(link->state().focused);
+    // Enter opens it as a click does, Space too.
+    QTest::keyClick(box.LinkLabel, Qt::Key_Return);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened.back().toString(), LinkHint(box.LinkLabel->Caption()));
+    EXPECT_TRUE(box.isVisible()); // Enter on the link is no OK
+    QTest::keyClick(box.LinkLabel, Qt::Key_Tab);
+    EXPECT_TRUE(box.MailLabel->hasFocus());
+    QTest::keyClick(box.MailLabel, Qt::Key_Space);
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened.back().scheme(), QStringLiteral("mailto"));
+    QTest::keyClick(box.MailLabel, Qt::Key_Tab);
+    EXPECT_TRUE(box.Scroller->hasFocus());
+    QTest::keyClick(box.Scroller, Qt::Key_Right);
+    EXPECT_EQ(box.Notebook->PageIndex(), 1);
+    QTest::keyClick(box.Scroller, Qt::Key_End);
+    EXPECT_EQ(box.Notebook->PageIndex(), box.Notebook->PageCount() - 1);
+    QTest::keyClick(box.Scroller, Qt::Key_Home);
+    EXPECT_EQ(box.Notebook->PageIndex(), 0);
+    // The link's action opens it too.
+    link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(opened.size(), 3u);
+}

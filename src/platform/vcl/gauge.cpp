@@ -1,11 +1,66 @@
 // SPDX-License-Identifier: MIT
 #include "platform/vcl/gauge.h"
 
+#include "platform/vcl/accessiblethrottle.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPainter>
 
 namespace kv {
 
-TGauge::TGauge(QWidget *parent) : QWidget(parent) {}
+namespace {
+
+class GaugeAccessible final : public QAccessibleWidget, public QAccessibleValueInterface
+{
+public:
+    explicit GaugeAccessible(TGauge *gauge) : QAccessibleWidget(gauge, QAccessible::ProgressBar) {}
+
+    TGauge *gauge() const { return static_cast<TGauge *>(widget()); }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return gauge()->Text();
+        return QAccessibleWidget::text(t);
+    }
+    QVariant currentValue() const override { return gauge()->Progress(); }
+    // The gauge shows figures; nothing sets them from outside.
+    void setCurrentValue(const QVariant &) override {}
+    QVariant maximumValue() const override { return 100; }
+    QVariant minimumValue() const override { return 0; }
+    QVariant minimumStepSize() const override { return 1; }
+};
+
+QAccessibleInterface *gaugeFactory(const QString &, QObject *object)
+{
+    if (auto *gauge = qobject_cast<TGauge *>(object))
+        return new GaugeAccessible(gauge);
+    return nullptr;
+}
+
+} // namespace
+
+TGauge::TGauge(QWidget *parent)
+    : QWidget(parent), m_told(new TAccessibleThrottle(this, [this] {
+          if (!QAccessible::isActive())
+              return;
+          QAccessibleValueChangeEvent event(this, m_progress);
+          QAccessible::updateAccessibility(&event);
+      }))
+{
+    static const bool accessible = [] {
+        QAccessible::installFactory(gaugeFactory);
+        return true;
+    }();
+    Q_UNUSED(accessible);
+}
 
 void TGauge::SetProgress(int value)
 {
@@ -14,6 +69,7 @@ void TGauge::SetProgress(int value)
         return;
     m_progress = kept;
     update();
+    m_told->Changed();
 }
 
 void TGauge::SetForeColor(const QColor &color)

@@ -6,7 +6,11 @@
 
 namespace kv {
 
+class TAccessibleThrottle;
+
 // A horizontal bar from 0 to 100 that prints its percentage in the middle.
+// To assistive technology it is a progress bar, named by its accessible
+// name, whose value changes are told at most once a second.
 class TGauge final : public QWidget
 {
     Q_OBJECT
@@ -30,6 +34,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    TAccessibleThrottle *m_told;
     int m_progress = 0;
     QColor m_foreColor = Qt::black;
     QColor m_backColor = Qt::white;

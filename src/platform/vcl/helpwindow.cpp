@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/vcl/helpwindow.h"
 
+#include "platform/vcl/helpbrowseraccessible.h"
 #include "platform/vcl/onscreen.h"
 
 #include <QAccessible>
@@ -66,6 +67,7 @@ THelpWindow::THelpWindow(const QString &title, QWidget *owner) : QWidget(owner, 
     // the desktop's handler (QDesktopServices).
     m_browser->setOpenLinks(true);
     m_browser->setOpenExternalLinks(true);
+    MakeAccessibleDocument(m_browser);
 
     auto *buttons = new QHBoxLayout;
     buttons->setContentsMargins(0, 0, 0, 0);

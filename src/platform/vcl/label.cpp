@@ -1,11 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "platform/vcl/label.h"
 
+#include "platform/vcl/accessiblethrottle.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <algorithm>
+#include <limits>
 
 namespace kv {
 
@@ -115,6 +123,130 @@ void breakParagraph(const QString &text, const QFontMetrics &metrics, int width,
     }
 }
 
+// The number a figure starts with, in the interface's way of writing
+// numbers or in the C way; 0 without one.
+double leadingNumber(const QString &caption)
+{
+    const QString number = caption.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+    bool ok = false;
+    const double value = QLocale::system().toDouble(number, &ok);
+    if (ok)
+        return value;
+    return QLocale::c().toDouble(number, &ok);
+}
+
+// A live figure: a label with a name that stays, its caption as its text
+// and, read as a number, its value.
+class FigureAccessible final : public QAccessibleWidget,
+                               public QAccessibleTextInterface,
+                               public QAccessibleValueInterface
+{
+public:
+    explicit FigureAccessible(TLabel *label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    TLabel *label() const { return static_cast<TLabel *>(widget()); }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return label()->Caption();
+        return QAccessibleWidget::text(t);
+    }
+
+    QVariant currentValue() const override { return leadingNumber(label()->Caption()); }
+    void setCurrentValue(const QVariant &) override {}
+    QVariant maximumValue() const override { return std::numeric_limits<double>::max(); }
+    QVariant minimumValue() const override { return std::numeric_limits<double>::lowest(); }
+    QVariant minimumStepSize() const override { return 0; }
+
+    void selection(int, int *startOffset, int *endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override
+    {
+        return label()->Caption().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(label()->Caption().size()); }
+    QRect characterRect(int offset) const override
+    {
+        const QFontMetrics metrics(label()->font());
+        const QString caption = label()->Caption();
+        const int x = metrics.horizontalAdvance(caption.left(offset));
+        const int w = offset < caption.size() ? metrics.horizontalAdvance(caption.at(offset)) : 1;
+        return QRect(label()->mapToGlobal(QPoint(x, 0)), QSize(w, label()->height()));
+    }
+    int offsetAtPoint(const QPoint &) const override { return 0; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = *endOffset = offset;
+        return {};
+    }
+};
+
+// A label that is a link: named by its caption, clicked by its action.
+class LinkAccessible final : public QAccessibleWidget
+{
+public:
+    explicit LinkAccessible(TLabel *label) : QAccessibleWidget(label, QAccessible::Link) {}
+
+    TLabel *label() const { return static_cast<TLabel *>(widget()); }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && label()->accessibleName().isEmpty())
+            return CaptionToAccessibleName(label()->Caption());
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.focusable = true;
+        s.focused = label()->hasFocus();
+        s.linked = true;
+        return s;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction() && label()->OnClick)
+            InvokeHandler([this] { label()->OnClick(label()); });
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+};
+
+// The interface made before the label's kind changed is made anew (Qt
+// makes one at its first event, with or without assistive technology).
+void forgetAccessible(QObject *object)
+{
+    if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(object))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+}
+
+QAccessibleInterface *labelFactory(const QString &, QObject *object)
+{
+    auto *label = qobject_cast<TLabel *>(object);
+    if (!label)
+        return nullptr;
+    if (label->IsAccessibleFigure())
+        return new FigureAccessible(label);
+    if (label->IsKeyboardLink())
+        return new LinkAccessible(label);
+    return nullptr;
+}
+
 } // namespace
 
 QStringList WordBreakLines(const QString &text, const QFontMetrics &metrics, int width)
@@ -134,6 +266,11 @@ QStringList WordBreakLines(const QString &text, const QFontMetrics &metrics, int
 
 TLabel::TLabel(QWidget *parent) : THintControl<QLabel>(parent)
 {
+    static const bool accessible = [] {
+        QAccessible::installFactory(labelFactory);
+        return true;
+    }();
+    Q_UNUSED(accessible);
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
@@ -146,6 +283,59 @@ void TLabel::SetCaption(const QString &caption)
     setText(caption);
     if (AutoSize && !WordWrap)
         resize(sizeHint());
+    if (m_figure)
+        m_figure->Changed();
+}
+
+void TLabel::SetAccessibleFigure(const QString &name)
+{
+    // A name of its own: Qt tells a label's new text as a new name otherwise.
+    setAccessibleName(name);
+    if (m_figure)
+        return;
+    m_toldCaption = Caption();
+    forgetAccessible(this);
+    m_figure = new TAccessibleThrottle(this, [this] {
+        const QString caption = Caption();
+        if (caption == m_toldCaption || !QAccessible::isActive()) {
+            m_toldCaption = caption;
+            return;
+        }
+        QAccessibleTextUpdateEvent text(this, 0, m_toldCaption, caption);
+        QAccessible::updateAccessibility(&text);
+        QAccessibleValueChangeEvent value(this, leadingNumber(caption));
+        QAccessible::updateAccessibility(&value);
+        m_toldCaption = caption;
+    });
+}
+
+void TLabel::SetKeyboardLink(bool link)
+{
+    if (link != m_link)
+        forgetAccessible(this);
+    m_link = link;
+    setFocusPolicy(link ? Qt::StrongFocus : Qt::NoFocus);
+    update();
+}
+
+void TLabel::click()
+{
+    InvokeHandler([this] {
+        if (OnClick)
+            OnClick(this);
+    });
+}
+
+void TLabel::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if (m_link && event->modifiers() == Qt::NoModifier &&
+        (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
+        event->accept();
+        click();
+        return;
+    }
+    QLabel::keyPressEvent(event);
 }
 
 QString TLabel::Caption() const
@@ -173,18 +363,28 @@ void TLabel::mousePressEvent(QMouseEvent *event)
 
 void TLabel::mouseReleaseEvent(QMouseEvent *event)
 {
-    const bool click =
+    const bool clicked =
         m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     m_pressed = false;
     QLabel::mouseReleaseEvent(event);
-    if (click)
-        InvokeHandler([this] {
-            if (OnClick)
-                OnClick(this);
-        });
+    if (clicked)
+        click();
 }
 
 void TLabel::paintEvent(QPaintEvent *event)
+{
+    paintText(event);
+    // A link with the focus shows it.
+    if (m_link && hasFocus()) {
+        QPainter painter(this);
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.backgroundColor = palette().color(backgroundRole());
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
+}
+
+void TLabel::paintText(QPaintEvent *event)
 {
     if (!WordWrap || textFormat() != Qt::PlainText) {
         QLabel::paintEvent(event);

@@ -11,6 +11,8 @@ class QFontMetrics;
 
 namespace kv {
 
+class TAccessibleThrottle;
+
 // The lines of a word-wrapped caption in a width of pixels, as the word-
 // breaking text output of the original platform lays them out: a carriage
 // return (alone, or with a line feed) or a line feed starts a new line; a
@@ -41,16 +43,34 @@ public:
     void SetFontColor(const QColor &color);
     QColor FontColor() const;
 
+    // To assistive technology the label is a live figure ("18984.11 Mb"):
+    // named for good, its caption its text and its value, whose changes are
+    // told at most once a second (a caption that changes ten times a second
+    // would flood a screen reader with new names).
+    void SetAccessibleFigure(const QString &name);
+    bool IsAccessibleFigure() const { return m_figure != nullptr; }
+    // The label is a link: Tab reaches it, Enter and Space click it as the
+    // mouse does, it shows a focus frame, and a screen reader calls it a link.
+    void SetKeyboardLink(bool link);
+    bool IsKeyboardLink() const { return m_link; }
+
     TNotifyEvent OnClick;
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void click();
+    void paintText(QPaintEvent *event);
+
     bool m_pressed = false;
+    bool m_link = false;
+    TAccessibleThrottle *m_figure = nullptr;
+    QString m_toldCaption;
 };
 
 } // namespace kv

@@ -1,16 +1,72 @@
 // SPDX-License-Identifier: MIT
 #include "platform/vcl/scroller.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygon>
 #include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
 
 namespace kv {
 
+namespace {
+
+class ScrollerAccessible final : public QAccessibleWidget, public QAccessibleValueInterface
+{
+public:
+    explicit ScrollerAccessible(TScroller *scroller) : QAccessibleWidget(scroller, QAccessible::SpinBox) {}
+
+    TScroller *scroller() const { return static_cast<TScroller *>(widget()); }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.focusable = true;
+        s.focused = scroller()->hasFocus();
+        return s;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return QString::number(currentValue().toInt());
+        return QAccessibleWidget::text(t);
+    }
+    QVariant currentValue() const override { return scroller()->Position() - scroller()->Min() + 1; }
+    void setCurrentValue(const QVariant &value) override
+    {
+        scroller()->SetPosition(value.toInt() - 1 + scroller()->Min());
+    }
+    QVariant maximumValue() const override { return scroller()->Max() - scroller()->Min() + 1; }
+    QVariant minimumValue() const override { return 1; }
+    QVariant minimumStepSize() const override { return scroller()->Change(); }
+};
+
+QAccessibleInterface *scrollerFactory(const QString &, QObject *object)
+{
+    if (auto *scroller = qobject_cast<TScroller *>(object))
+        return new ScrollerAccessible(scroller);
+    return nullptr;
+}
+
+} // namespace
+
 TScroller::TScroller(QWidget *parent) : QWidget(parent)
 {
-    setFocusPolicy(Qt::NoFocus);
+    static const bool accessible = [] {
+        QAccessible::installFactory(scrollerFactory);
+        return true;
+    }();
+    Q_UNUSED(accessible);
+    setFocusPolicy(Qt::StrongFocus);
     resize(23, 13);
 }
 
@@ -41,6 +97,10 @@ void TScroller::SetPosition(int value)
         return;
     m_position = kept;
     repaint();
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent event(this, m_position - m_min + 1);
+        QAccessible::updateAccessibility(&event);
+    }
     InvokeHandler([this] {
         if (OnClick)
             OnClick(this);
@@ -85,6 +145,40 @@ void TScroller::paintEvent(QPaintEvent *)
         painter.setBrush(color);
         painter.drawPolygon(arrow);
     }
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(1, 1, -1, -1);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+}
+
+void TScroller::keyPressEvent(QKeyEvent *event)
+{
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        SetPosition(m_position - m_change);
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        SetPosition(m_position + m_change);
+        break;
+    case Qt::Key_Home:
+        SetPosition(m_min);
+        break;
+    case Qt::Key_End:
+        SetPosition(m_max);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
 }
 
 void TScroller::mousePressEvent(QMouseEvent *event)

@@ -9,7 +9,10 @@ namespace kv {
 
 // A pair of arrow buttons side by side that steps a position between Min and
 // Max: a click on the right half adds Change, on the left half subtracts it.
-// The arrow that points past a limit is drawn disabled.
+// The arrow that points past a limit is drawn disabled. Tab reaches it; the
+// arrow keys step it as the halves do, Home and End go to the ends. To
+// assistive technology it is a spin button (named by its accessible name)
+// whose value counts the positions from 1.
 class TScroller final : public QWidget
 {
     Q_OBJECT
@@ -38,6 +41,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
