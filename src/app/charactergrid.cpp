@@ -25,6 +25,20 @@ QString characterText(char32_t c)
     return QString::fromUcs4(&c, 1);
 }
 
+// A mark that combines with the character before it is shown on a dotted
+// circle, as character tables show it, not on whatever stands before it.
+bool combines(char32_t c)
+{
+    const QChar::Category category = QChar::category(c);
+    return category == QChar::Mark_NonSpacing || category == QChar::Mark_Enclosing ||
+           category == QChar::Mark_SpacingCombining;
+}
+
+QString shownText(char32_t c)
+{
+    return combines(c) ? QStringLiteral("\u25CC") + characterText(c) : characterText(c);
+}
+
 } // namespace
 
 TCharacterGrid::TCharacterGrid(QWidget *parent) : QAbstractScrollArea(parent)
@@ -173,7 +187,11 @@ void TCharacterGrid::paintEvent(QPaintEvent *)
             painter.setPen(pal.color(QPalette::Mid));
             painter.drawRect(box.adjusted(0, 0, -1, -1));
             if (m_font) {
-                const QString text = characterText(m_chars[size_t(index)]);
+                // On the dotted circle where the face has one.
+                const char32_t c = m_chars[size_t(index)];
+                const QString text = combines(c) && m_font->drawsEveryCharacter(shownText(c))
+                                         ? shownText(c)
+                                         : characterText(c);
                 const int width = FaceLineSize(*m_font, text).width();
                 DrawFaceLine(painter, box.adjusted(1, 1, -1, -1), box.left() + (cell - width) / 2, *m_font,
                              text, pal.color(current ? QPalette::HighlightedText : QPalette::Text));
@@ -236,7 +254,7 @@ char32_t TCharacterGrid::currentCharacter() const
 
 QString TCharacterGrid::describe(char32_t c)
 {
-    return CodePointText(c) + QLatin1Char(' ') + characterText(c) + QLatin1Char(' ') + CharacterName(c);
+    return CodePointText(c) + QLatin1Char(' ') + shownText(c) + QLatin1Char(' ') + CharacterName(c);
 }
 
 void TCharacterGrid::announce()

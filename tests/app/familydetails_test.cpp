@@ -350,6 +350,10 @@ TEST_F(FamilyDetailsDialog, CharactersAreCountedByBlockAndTheChosenOneIsNamedAnd
     EXPECT_EQ(dialog.CharGrid->currentCharacter(), char32_t(0x391));
     QTest::keyClick(dialog.CharGrid, Qt::Key_End, Qt::ControlModifier);
     EXPECT_EQ(dialog.CharGrid->currentCharacter(), char32_t(0x3C9));
+
+    // A combining mark is named on a dotted circle, not on the space before it.
+    EXPECT_EQ(TCharacterGrid::describe(0x301), QStringLiteral("U+0301 \u25CC\u0301 COMBINING ACUTE ACCENT"));
+    EXPECT_EQ(TCharacterGrid::describe(0x20AC), QStringLiteral("U+20AC \u20AC EURO SIGN"));
 }
 
 // Debian's URW fonts as Type 1 and OpenType, the Type 1 copies listed first:
@@ -623,4 +627,67 @@ TEST_F(FamilyDetailsDialog, TheGridMenuOpensItForTheCurrentRowModally)
     EXPECT_GE(gridFace, 0);
     EXPECT_EQ(sample, form.SampleText().section(QLatin1Char('\r'), 0, 0));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// On a dark desktop the samples, the waterfall and the characters are drawn
+// in the palette's light text on its dark base, not black on dark.
+TEST_F(FamilyDetailsDialog, UnderADarkPaletteEveryDrawnPageIsLightOnDark)
+{
+    const QPalette previous = QApplication::palette();
+    struct Restore
+    {
+        QPalette palette;
+        ~Restore() { QApplication::setPalette(palette); }
+    } restore{previous};
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(40, 42, 46));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    dark.setColor(QPalette::Base, QColor(28, 29, 31));
+    dark.setColor(QPalette::AlternateBase, QColor(45, 46, 50));
+    dark.setColor(QPalette::Text, QColor(225, 225, 225));
+    dark.setColor(QPalette::Button, QColor(52, 54, 58));
+    dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+    dark.setColor(QPalette::Mid, QColor(46, 48, 52));
+    dark.setColor(QPalette::Highlight, QColor(38, 95, 160));
+    dark.setColor(QPalette::HighlightedText, QColor(255, 255, 255));
+    dark.setColor(QPalette::PlaceholderText, QColor(160, 160, 160));
+    QApplication::setPalette(dark);
+
+    TFamilyDetailsDialog dialog(QStringLiteral("DejaVu Serif"));
+    dialog.resize(900, 640);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    // Light and dark pixels of a widget's image: ink and ground.
+    const auto lightAndDark = [](const QImage &image, const QRect &area) {
+        int light = 0, darkPixels = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const int gray = qGray(image.pixel(x, y));
+                light += gray > 170 ? 1 : 0;
+                darkPixels += gray < 60 ? 1 : 0;
+            }
+        return std::pair{light, darkPixels};
+    };
+    // The faces page: the sample of the second face (not selected).
+    {
+        const QImage image =
+            dialog.FaceList->viewport()->grab().toImage().scaled(dialog.FaceList->viewport()->size());
+        QRect cell = dialog.FaceList->visualItemRect(dialog.FaceList->topLevelItem(1));
+        cell.setLeft(dialog.FaceList->header()->sectionViewportPosition(SampleColumn));
+        cell.setWidth(dialog.FaceList->header()->sectionSize(SampleColumn));
+        const auto [light, ground] = lightAndDark(image, cell.intersected(image.rect()));
+        EXPECT_GT(light, 50) << "light ink";
+        EXPECT_GT(ground, cell.width() * cell.height() / 2) << "on a dark ground";
+    }
+    for (int page : {WaterfallPage, CharactersPage}) {
+        SCOPED_TRACE(page);
+        dialog.Pages->setCurrentIndex(page);
+        QWidget *drawn =
+            page == WaterfallPage ? static_cast<QWidget *>(dialog.Waterfall) : dialog.CharGrid->viewport();
+        const QImage image = drawn->grab().toImage().scaled(drawn->size());
+        const QRect area = image.rect().adjusted(0, 0, -1, -1).intersected(QRect(0, 0, 600, 300));
+        const auto [light, ground] = lightAndDark(image, area);
+        EXPECT_GT(light, 200) << "light ink";
+        EXPECT_GT(ground, area.width() * area.height() / 2) << "on a dark ground";
+    }
 }
