@@ -2066,6 +2066,18 @@
         <source>Ordner</source>
         <translation>Folder</translation>
     </message>
+    <message>
+        <source>Seiten der Schriftdetails</source>
+        <translation>Pages of the font details</translation>
+    </message>
+    <message>
+        <source>Sprachen</source>
+        <translation>Languages</translation>
+    </message>
+    <message>
+        <source>Namen und Datei</source>
+        <translation>Names and file</translation>
+    </message>
 </context>
 <context>
     <name>kv::TFamilyPage</name>

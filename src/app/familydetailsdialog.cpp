@@ -325,6 +325,7 @@ void TFamilyDetailsDialog::build()
     layout->addLayout(faceRow);
 
     Pages = new QTabWidget(this);
+    Pages->setAccessibleName(tr("Seiten der Schriftdetails"));
     Pages->addTab(buildFacesPage(), tr("Sc&hnitte"));
     Pages->addTab(buildWaterfallPage(), tr("&Wasserfall"));
     Pages->addTab(buildCharactersPage(), tr("&Zeichen"));
@@ -437,6 +438,7 @@ QWidget *TFamilyDetailsDialog::buildCharactersPage()
     languageScroll->setWidgetResizable(true);
     languageScroll->setWidget(LanguagesLabel);
     languageScroll->setFrameShape(QFrame::NoFrame);
+    languageScroll->setAccessibleName(tr("Sprachen"));
     leftLayout->addWidget(languageTitle);
     leftLayout->addWidget(languageScroll, 1);
 
@@ -491,6 +493,7 @@ QWidget *TFamilyDetailsDialog::buildNamesPage()
 {
     auto *scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
+    scroll->setAccessibleName(tr("Namen und Datei"));
     auto *page = new QWidget(scroll);
     auto *form = new QFormLayout(page);
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);

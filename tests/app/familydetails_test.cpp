@@ -11,6 +11,7 @@
 #include "support/fontfixture.h"
 #include "support/scratchdir.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -690,4 +691,41 @@ TEST_F(FamilyDetailsDialog, UnderADarkPaletteEveryDrawnPageIsLightOnDark)
         EXPECT_GT(light, 200) << "light ink";
         EXPECT_GT(ground, area.width() * area.height() / 2) << "on a dark ground";
     }
+}
+
+// A screen reader names every control of every page: the lists by their
+// captions, the fields by their values, the character grid by the
+// character chosen.
+TEST_F(FamilyDetailsDialog, EveryControlOfEveryPageIsNamedForAScreenReader)
+{
+    FontFixture fixture;
+    fixture.addFile(variableFixture());
+    fixture.apply();
+    TFamilyDetailsDialog dialog(QStringLiteral("Kolvex Variable"));
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    int named = 0;
+    for (int page = 0; page < dialog.Pages->count(); ++page) {
+        dialog.Pages->setCurrentIndex(page);
+        for (QWidget *w : dialog.findChildren<QWidget *>()) {
+            if (w->focusPolicy() == Qt::NoFocus || !w->isVisibleTo(&dialog) || qobject_cast<QScrollBar *>(w))
+                continue;
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
+            ASSERT_NE(iface, nullptr);
+            EXPECT_FALSE(iface->text(QAccessible::Name).trimmed().isEmpty())
+                << "page " << page << ": a " << w->metaObject()->className() << " without a name";
+            ++named;
+        }
+    }
+    EXPECT_GT(named, 20);
+    dialog.Pages->setCurrentIndex(CharactersPage);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(dialog.BlockList)->text(QAccessible::Name),
+              QStringLiteral("Blöcke"));
+    // Qt names a list on Linux by its value and points to its caption.
+    const auto labels = QAccessible::queryAccessibleInterface(dialog.FaceBox)->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels.front().first->text(QAccessible::Name).toStdString(), "Schnitt:");
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(dialog.CharGrid)
+                    ->text(QAccessible::Name)
+                    .startsWith(QStringLiteral("Zeichen: U+0020")));
 }
