@@ -17,6 +17,8 @@
 #include <optional>
 #include <stdexcept>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace kv;
 
@@ -705,3 +707,76 @@ TEST_F(FormStorageTest, ASectionOfItsOwnIsReadLenientlyAndWrittenOnlyWhenChanged
 }
 
 } // namespace
+
+// Two instances of the program on one settings file: each keeps the other's
+// changes, and its own win where both changed the same value.
+TEST_F(FormStorageTest, TwoInstancesKeepEachOthersChanges)
+{
+    writeFile("[TMainForm]\r\nSizeEdit_Value=10\r\nAngleEdit_Value=0\r\n");
+    Form first(fileName());
+    Form second(fileName());
+    first.show();
+    second.show();
+    ASSERT_EQ(first.controls.size, 10);
+    first.controls.size = 14;
+    first.controls.bold = 700;
+    second.controls.sample = S("Zweite");
+    second.controls.bold = 300;
+    first.storage.SaveSettings();
+    second.storage.SaveSettings();
+    Form third(fileName());
+    third.show();
+    EXPECT_EQ(third.controls.size, 14);  // the first's, which the second left alone
+    EXPECT_EQ(third.controls.bold, 300); // both changed it: the last save's
+    EXPECT_EQ(third.controls.sample, S("Zweite"));
+    // The first saves again without a change of its own: the second's stay.
+    first.storage.SaveSettings();
+    Form fourth(fileName());
+    fourth.show();
+    EXPECT_EQ(fourth.controls.sample, S("Zweite"));
+    EXPECT_EQ(fourth.controls.bold, 300);
+    EXPECT_EQ(fourth.controls.size, 14);
+    EXPECT_TRUE(first.errors.isEmpty() && second.errors.isEmpty());
+}
+
+// Two instances closing at the same moment, in processes of their own: each
+// save reads, merges and writes while the other waits, so neither loses the
+// other's change.
+TEST_F(FormStorageTest, TwoInstancesClosingTogetherLoseNothing)
+{
+    for (int round = 0; round < 10; ++round) {
+        SCOPED_TRACE(round);
+        writeFile("[TMainForm]\r\nSizeEdit_Value=10\r\nAngleEdit_Value=0\r\n");
+        int go[2];
+        ASSERT_EQ(::pipe(go), 0);
+        pid_t children[2];
+        for (int i = 0; i < 2; ++i) {
+            children[i] = fork();
+            if (children[i] == 0) {
+                ::close(go[1]);
+                Form form(fileName());
+                form.show();
+                if (i == 0)
+                    form.controls.size = 20 + round;
+                else
+                    form.controls.angle = 450 + round;
+                char byte;
+                if (::read(go[0], &byte, 1) != 0) // the pipe's end is the start
+                    _exit(3);
+                form.storage.SaveSettings();
+                _exit(form.errors.isEmpty() ? 0 : 1);
+            }
+        }
+        ::close(go[0]);
+        ::close(go[1]); // both saves start now
+        for (const pid_t child : children) {
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
+        Form after(fileName());
+        after.show();
+        EXPECT_EQ(after.controls.size, 20 + round);
+        EXPECT_EQ(after.controls.angle, 450 + round);
+    }
+}

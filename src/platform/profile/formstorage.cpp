@@ -4,6 +4,7 @@
 #include "platform/profile/inifile.h"
 #include "platform/profile/placementsource.h"
 #include "platform/profile/profileformat.h"
+#include "platform/profile/profilemerge.h"
 
 #include <QtGlobal>
 #include <algorithm>
@@ -130,17 +131,24 @@ TIniFile &TFormStorage::IniFile()
     return *m_iniFile;
 }
 
-void TFormStorage::SaveSettings()
+std::vector<IniWrite> TFormStorage::recordSave()
 {
-    if (m_active && !m_restored)
-        return;
-    const IniFileScope scope(m_iniFile, m_iniFileName, TIniFile::TUpdateMode::Buffered);
+    const IniFileScope scope(m_iniFile, m_iniFileName, TIniFile::TUpdateMode::Recording);
     TIniFile &ini = *m_iniFile;
     savePlacement(ini);
     saveProperties(ini);
     if (m_onSavePlacement)
         m_onSavePlacement(this);
-    ini.UpdateFile();
+    return ini.Writes();
+}
+
+void TFormStorage::SaveSettings()
+{
+    if (m_active && !m_restored)
+        return;
+    // Everything the save writes, then merged into the file as it is now.
+    const std::vector<IniWrite> writes = recordSave();
+    m_base = SaveMergedProfile(m_iniFileName, writes, m_base);
     m_saved = true;
 }
 
@@ -177,14 +185,21 @@ void TFormStorage::saveProperties(TIniFile &ini)
 void TFormStorage::RestoreSettings()
 {
     m_saved = false;
-    // The file is read once, into memory.
-    const IniFileScope scope(m_iniFile, m_iniFileName, TIniFile::TUpdateMode::Buffered);
-    const TIniFile &ini = *m_iniFile;
-    restorePlacement(ini);
-    m_restored = true;
-    restoreProperties(ini);
-    if (m_onRestorePlacement)
-        m_onRestorePlacement(this);
+    QByteArray read;
+    {
+        // The file is read once, into memory.
+        const IniFileScope scope(m_iniFile, m_iniFileName, TIniFile::TUpdateMode::Buffered);
+        const TIniFile &ini = *m_iniFile;
+        restorePlacement(ini);
+        m_restored = true;
+        restoreProperties(ini);
+        if (m_onRestorePlacement)
+            m_onRestorePlacement(this);
+        read = ini.StoredBytes();
+    }
+    // What the file held and what a save now would write: what the next
+    // save tells this program's changes from another writer's by.
+    m_base.emplace(ProfileDocument(read), recordSave());
 }
 
 void TFormStorage::restorePlacement(const TIniFile &ini)

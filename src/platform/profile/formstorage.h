@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/profile/inifile.h"
+#include "platform/profile/profilemerge.h"
 #include "platform/profile/storedproperty.h"
 
 #include <QString>
@@ -63,10 +64,12 @@ public:
     bool Destroying() const { return m_destroying; }
 
     // Placement, "Visible", stored properties, then OnSavePlacement, all
-    // into the file's bytes in memory, which then replace the file at once.
-    // Does nothing while active and not yet restored. Throws
-    // EIniFileException when the file cannot be written; it then stays as it
-    // was, whole.
+    // into memory, then merged into the file as it is now, which they replace
+    // at once (SaveMergedProfile, profilemerge.h): a value another program
+    // changed since this one read or last saved the file stays the other's,
+    // unless this program changed it too. Does nothing while active and not
+    // yet restored. Throws EIniFileException when the file cannot be written;
+    // it then stays as it was, whole.
     void SaveSettings();
     // Placement, stored properties, then OnRestorePlacement.
     void RestoreSettings();
@@ -82,6 +85,7 @@ public:
     void FormDestroying();
 
 private:
+    std::vector<IniWrite> recordSave();
     void savePlacement(TIniFile &ini);
     void restorePlacement(const TIniFile &ini);
     void saveProperties(TIniFile &ini);
@@ -98,6 +102,7 @@ private:
     TPlacementEvent m_onRestorePlacement;
     TErrorHandler m_onError;
     std::optional<TIniFile> m_iniFile;
+    std::optional<ProfileMergeBase> m_base;
     bool m_saved = false;
     bool m_restored = false;
     bool m_destroying = false;

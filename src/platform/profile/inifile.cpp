@@ -12,7 +12,9 @@ IniFileBuffer &TIniFile::buffer() const
 {
     if (!m_buffer) {
         IniFileBuffer &b = m_buffer.emplace();
-        if (!m_fileName.isEmpty()) {
+        if (m_mode == TUpdateMode::Recording) {
+            b.readable = true;
+        } else if (!m_fileName.isEmpty()) {
             if (std::optional<QByteArray> bytes = ReadProfileFile(m_fileName)) {
                 b.readable = true;
                 b.stored = std::move(*bytes);
@@ -56,6 +58,7 @@ void TIniFile::write(const QString &section, const QString &key, const QString &
         b.text.clear();
     }
     b.document->write(section, key, value);
+    m_writes.push_back({section, key, value});
 }
 
 void TIniFile::WriteString(const QString &section, const QString &ident, const QString &value)
@@ -97,9 +100,14 @@ void TIniFile::DeleteKey(const QString &section, const QString &ident)
     write(section, ident.isNull() ? QStringLiteral("") : ident, QString());
 }
 
+QByteArray TIniFile::StoredBytes() const
+{
+    return m_mode == TUpdateMode::Immediate ? QByteArray() : buffer().stored;
+}
+
 void TIniFile::UpdateFile()
 {
-    if (m_mode == TUpdateMode::Immediate || !m_buffer || !m_buffer->readable || !m_buffer->document)
+    if (m_mode != TUpdateMode::Buffered || !m_buffer || !m_buffer->readable || !m_buffer->document)
         return;
     IniFileBuffer &b = *m_buffer;
     QByteArray bytes = b.document->bytes();

@@ -3,10 +3,12 @@
 
 #include "platform/profile/profiledocument.h"
 #include "platform/profile/profileformat.h"
+#include "platform/profile/profilemerge.h"
 
 #include <QByteArray>
 #include <QString>
 #include <optional>
+#include <vector>
 
 namespace kv {
 
@@ -42,7 +44,10 @@ public:
     enum class TUpdateMode
     {
         Immediate,
-        Buffered
+        Buffered,
+        // Buffered over an empty file that is never read nor stored: what a
+        // save would write, kept as Writes() (the form storage's merge).
+        Recording
     };
 
     explicit TIniFile(const QString &fileName, TUpdateMode mode = TUpdateMode::Immediate);
@@ -74,6 +79,11 @@ public:
     // as it was. Immediate: nothing to do.
     void UpdateFile();
 
+    // Buffered and Recording: every write made, in order.
+    const std::vector<IniWrite> &Writes() const { return m_writes; }
+    // Buffered: the file's bytes as read (or last stored).
+    QByteArray StoredBytes() const;
+
 private:
     IniFileBuffer &buffer() const;
     void write(const QString &section, const QString &key, const QString &value);
@@ -81,6 +91,7 @@ private:
     QString m_fileName;
     TUpdateMode m_mode;
     mutable std::optional<IniFileBuffer> m_buffer;
+    std::vector<IniWrite> m_writes;
 };
 
 } // namespace kv

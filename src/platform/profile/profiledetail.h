@@ -113,6 +113,10 @@ QString cleanName(const QString &name);
 // A value as it is written: CR and LF as blanks.
 QString cleanValue(const QString &value);
 QByteArray encode(const QString &text, bool utf8);
+// Folded as QString::compare(..., Qt::CaseInsensitive) compares: character
+// by character, each folded on its own, so two names match exactly when
+// their folded forms are equal.
+QString folded(const QString &name);
 // The value of a key line: blanks around it dropped, one pair of enclosing
 // quotation marks removed, cut to 255 characters.
 QString readValue(const QByteArray &data, bool utf8, const ParsedLine &parsed);

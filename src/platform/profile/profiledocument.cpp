@@ -13,30 +13,6 @@ namespace {
 // blank. Names too long to match (nameMatches) get it.
 const QString kNoName = QStringLiteral("\n");
 
-// Folded as QString::compare(..., Qt::CaseInsensitive) compares: character
-// by character, each folded on its own, so two names match exactly when
-// their folded forms are equal.
-QString folded(const QString &name)
-{
-    QString out;
-    out.reserve(name.size());
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        char32_t c = name.at(i).unicode();
-        if (QChar::isHighSurrogate(c) && i + 1 < name.size() && name.at(i + 1).isLowSurrogate()) {
-            c = QChar::surrogateToUcs4(char16_t(c), name.at(i + 1).unicode());
-            ++i;
-        }
-        const char32_t f = QChar::toCaseFolded(c);
-        if (QChar::requiresSurrogates(f)) {
-            out += QChar(QChar::highSurrogate(f));
-            out += QChar(QChar::lowSurrogate(f));
-        } else {
-            out += QChar(char16_t(f));
-        }
-    }
-    return out;
-}
-
 const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
 
 } // namespace

@@ -257,6 +257,27 @@ QString readValue(const QByteArray &data, bool utf8, const ParsedLine &parsed)
     return ProfileCutText(decode(data, utf8, begin, end), kProfileValueLength);
 }
 
+QString folded(const QString &name)
+{
+    QString out;
+    out.reserve(name.size());
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        char32_t c = name.at(i).unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < name.size() && name.at(i + 1).isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(char16_t(c), name.at(i + 1).unicode());
+            ++i;
+        }
+        const char32_t f = QChar::toCaseFolded(c);
+        if (QChar::requiresSurrogates(f)) {
+            out += QChar(QChar::highSurrogate(f));
+            out += QChar(QChar::lowSurrogate(f));
+        } else {
+            out += QChar(char16_t(f));
+        }
+    }
+    return out;
+}
+
 } // namespace profiledetail
 
 using namespace profiledetail;
