@@ -2163,6 +2163,164 @@
     </message>
 </context>
 <context>
+    <name>kv::TFilterPanel</name>
+    <message>
+        <source>Filter</source>
+        <translation>Filters</translation>
+    </message>
+    <message>
+        <source>Art</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Aus der Einstufung der Schrift (PANOSE, Schriftklasse, Zeichenabstand); eine Schrift bleibt, wenn sie von einer der gewählten Arten ist</source>
+        <translation>From the font&apos;s classification (PANOSE, family class, spacing); a font stays when it is of any of the kinds chosen</translation>
+    </message>
+    <message>
+        <source>Aus der Einstufung, die die Schrift von sich selbst angibt</source>
+        <translation>From the classification the font gives of itself</translation>
+    </message>
+    <message>
+        <source>Serifen</source>
+        <translation>Serif</translation>
+    </message>
+    <message>
+        <source>Serifenlos</source>
+        <translation>Sans serif</translation>
+    </message>
+    <message>
+        <source>Festbreite</source>
+        <translation>Monospaced</translation>
+    </message>
+    <message>
+        <source>Jedes Zeichen gleich breit</source>
+        <translation>Every character equally wide</translation>
+    </message>
+    <message>
+        <source>Schreibschrift</source>
+        <translation>Script</translation>
+    </message>
+    <message>
+        <source>Dekorativ</source>
+        <translation>Decorative</translation>
+    </message>
+    <message>
+        <source>Symbole</source>
+        <translation>Symbols</translation>
+    </message>
+    <message>
+        <source>Unbekannt</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>Die Schrift sagt nichts über ihre Art</source>
+        <translation>The font says nothing of its kind</translation>
+    </message>
+    <message>
+        <source>Arten werden gelesen …</source>
+        <translation>Reading the kinds …</translation>
+    </message>
+    <message>
+        <source>Schnitte</source>
+        <translation>Faces</translation>
+    </message>
+    <message>
+        <source>Eine Schrift bleibt, wenn sie alle gewählten Schnitte hat</source>
+        <translation>A font stays when it has every face chosen</translation>
+    </message>
+    <message>
+        <source>mit Kursiv</source>
+        <translation>with italic</translation>
+    </message>
+    <message>
+        <source>mit Fett</source>
+        <translation>with bold</translation>
+    </message>
+    <message>
+        <source>Variabel</source>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>Eine variable Schrift mit Achsen wie der Stärke</source>
+        <translation>A variable font with axes such as the weight</translation>
+    </message>
+    <message>
+        <source>Farbige Zeichen</source>
+        <translation>Colour glyphs</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Eine Schrift bleibt, wenn sie in einem der gewählten Formate vorliegt</source>
+        <translation>A font stays when it comes in any of the formats chosen</translation>
+    </message>
+    <message>
+        <source>Bitmap</source>
+        <translation>Bitmap</translation>
+    </message>
+    <message>
+        <source>Sprachen</source>
+        <translation>Languages</translation>
+    </message>
+    <message>
+        <source>Eine Schrift bleibt, wenn sie jede gewählte Sprache abdeckt</source>
+        <translation>A font stays when it covers every language chosen</translation>
+    </message>
+    <message>
+        <source>Alle Filter aufheben</source>
+        <translation>Clear all filters</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Schließen (Esc); die Filter bleiben</source>
+        <translation>Close (Esc); the filters stay</translation>
+    </message>
+    <message>
+        <source>TrueType</source>
+        <translation>TrueType</translation>
+    </message>
+    <message>
+        <source>OpenType CFF</source>
+        <translation>OpenType CFF</translation>
+    </message>
+    <message>
+        <source>Type 1 (PostScript)</source>
+        <translation>Type 1 (PostScript)</translation>
+    </message>
+</context>
+<context>
+    <name>kv::TFindBar</name>
+    <message>
+        <source>Teil des Namens</source>
+        <translation>Part of the name</translation>
+    </message>
+    <message>
+        <source>Nur Schriften, deren Name jedes Wort enthält; Eingabe oder Pfeil ab: zur Liste, Esc: alle Schriften</source>
+        <translation>Only fonts whose name contains every word; Enter or Down: to the list, Esc: all fonts</translation>
+    </message>
+    <message>
+        <source>Suche schließen (Esc)</source>
+        <translation>Close the search (Esc)</translation>
+    </message>
+    <message>
+        <source>Suche schließen</source>
+        <translation>Close the search</translation>
+    </message>
+    <message>
+        <source>Suche</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Suchen :</source>
+        <translation>Find :</translation>
+    </message>
+</context>
+<context>
     <name>kv::TFontGrid</name>
     <message>
         <source>Schriftart</source>
@@ -2335,6 +2493,26 @@
     <message>
         <source>Kann nicht nach %1 schreiben</source>
         <translation>Cannot write to %1</translation>
+    </message>
+</context>
+<context>
+    <name>kv::TLanguageList</name>
+    <message>
+        <source>Sprache suchen</source>
+        <translation>Find a language</translation>
+    </message>
+    <message>
+        <source>Sprachen</source>
+        <translation>Languages</translation>
+    </message>
+    <message>
+        <source>Eine Schrift bleibt, wenn sie jede gewählte Sprache abdeckt</source>
+        <translation>A font stays when it covers every language chosen</translation>
+    </message>
+    <message>
+        <source>de_DE</source>
+        <comment>the locale the language names are sorted in</comment>
+        <translation>en_US</translation>
     </message>
 </context>
 <context>
@@ -2560,6 +2738,35 @@
         <translation>Ctrl-Ins : copy the font name to the clipboard (also Ctrl+C)</translation>
     </message>
     <message>
+        <source>Markieren</source>
+        <translation>Mark</translation>
+    </message>
+    <message>
+        <source>Nur markierte</source>
+        <translation>Marked only</translation>
+    </message>
+    <message>
+        <source>Alle Markierungen aufheben</source>
+        <translation>Remove all marks</translation>
+    </message>
+    <message>
+        <source>de_DE</source>
+        <comment>the locale of the count&apos;s separators</comment>
+        <translation>en_US</translation>
+    </message>
+    <message>
+        <source>%1 von %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>Gelistet : %1</source>
+        <translation>Listed : %1</translation>
+    </message>
+    <message>
+        <source>Name enthält : %1</source>
+        <translation>Name contains : %1</translation>
+    </message>
+    <message>
         <source>Umschalt+F10, Menütaste : Menü der aktuellen Zeile</source>
         <translation>Shift+F10, Menu key : menu of the current row</translation>
     </message>
@@ -2568,8 +2775,43 @@
         <translation>Orientation</translation>
     </message>
     <message>
+        <source>Im Namen suchen…</source>
+        <translation>Find in the name…</translation>
+    </message>
+    <message>
+        <source>Filter…</source>
+        <translation>Filters…</translation>
+    </message>
+    <message>
+        <source>%1, markiert</source>
+        <translation>%1, marked</translation>
+    </message>
+    <message>
+        <source>Eigene Schrift zeigen, wo der Beispieltext fehlt</source>
+        <translation>Show the font&apos;s own script where the sample text is missing</translation>
+    </message>
+    <message>
+        <source>Eigene Schrift (%1), der Beispieltext fehlt: %2</source>
+        <translation>Own script (%1), the sample text is missing: %2</translation>
+    </message>
+    <message>
         <source>kein TrueType</source>
         <translation>not TrueType</translation>
+    </message>
+    <message>
+        <source>markiert</source>
+        <translation>marked</translation>
+    </message>
+</context>
+<context>
+    <name>kv::TOwnScript</name>
+    <message>
+        <source>Mustertext der Schrift</source>
+        <translation>The font&apos;s own sample</translation>
+    </message>
+    <message>
+        <source>Zeichen der Schrift</source>
+        <translation>The font&apos;s characters</translation>
     </message>
 </context>
 <context>

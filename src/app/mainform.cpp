@@ -2,6 +2,8 @@
 #include "app/mainform.h"
 
 #include "app/familydetailsdialog.h"
+#include "app/filterpanel.h"
+#include "app/findbar.h"
 #include "app/mainkeys.h"
 #include "app/mainsettings.h"
 #include "app/programinfo.h"
@@ -12,6 +14,7 @@
 #include "info/aboutbox.h"
 #include "platform/gdi/coverage.h"
 #include "platform/gdi/facecatalogue.h"
+#include "platform/gdi/familykinds.h"
 #include "platform/gdi/fontenum.h"
 #include "platform/gdi/fonthandle.h"
 #include "platform/gdi/logfont.h"
@@ -41,8 +44,13 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
+#include <QMetaProperty>
+#include <QPainter>
+#include <QPainterPath>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <QTimer>
 #include <array>
 #include <cmath>
@@ -301,15 +309,35 @@ void TMainForm::createControls()
 
     GridMenu = new QMenu(MainGrid);
     CopyNameAction = addMenuCommand(GridMenu, tr("Namen kopieren"), TMainCommand::CopyName);
+    GridMenu->addSeparator();
+    MarkAction = addMenuCommand(GridMenu, tr("Markieren"), TMainCommand::Mark);
+    MarkAction->setCheckable(true);
+    MarkedOnlyAction = addMenuCommand(GridMenu, tr("Nur markierte"), TMainCommand::MarkedOnly);
+    MarkedOnlyAction->setCheckable(true);
+    ClearMarksAction = GridMenu->addAction(tr("Alle Markierungen aufheben"));
+    GridMenu->addSeparator();
     SampleFilterAction = addMenuCommand(GridMenu, tr("Nur Schriften, die den Beispieltext darstellen"),
                                         TMainCommand::SampleFilter);
     SampleFilterAction->setCheckable(true);
+    OwnScriptAction = GridMenu->addAction(tr("Eigene Schrift zeigen, wo der Beispieltext fehlt"));
+    OwnScriptAction->setCheckable(true);
+    // The settings keep it by this name.
+    OwnScriptAction->setObjectName(QStringLiteral("OwnScriptAction"));
+    FindAction = addMenuCommand(GridMenu, tr("Im Namen suchen…"), TMainCommand::Find);
+    FilterPanelAction = addMenuCommand(GridMenu, tr("Filter…"), TMainCommand::FilterPanel);
+    FilterPanelAction->setCheckable(true);
+    GridMenu->addSeparator();
     DetailsAction = addMenuCommand(GridMenu, tr("Schriftdetails…"), TMainCommand::Details);
     SearchTip = new THintWindow(MainGrid);
     MainGrid->viewport()->installEventFilter(
         new ContextMenuFilter(MainGrid, [this](QContextMenuEvent *event) {
             MainGridContextMenu(event->pos(), event->reason() == QContextMenuEvent::Mouse);
         }));
+
+    FindBar = new TFindBar(this);
+    FilterPanel = new TFilterPanel(this);
+    // The menu's item is what the settings keep.
+    MarkedOnlyAction->setObjectName(QStringLiteral("MarkedOnlyAction"));
 
     MorePanel = new TPanel(this);
     MorePanel->setGeometry(400, 80, 166, 201);
@@ -402,10 +430,13 @@ void TMainForm::nameControls()
         const int index = int(row - 1);
         if (index >= FontList.Count())
             return {};
-        return col == 0 ? QString::number(row) : FontList.Strings(index);
+        if (col == 0)
+            return IsMarked(FontList.Strings(index)) ? tr("%1, markiert").arg(row) : QString::number(row);
+        return FontList.Strings(index);
     };
     // A screen reader reads a row once: its number, the family and, for a
-    // family that is not TrueType (a red number), that it is not.
+    // family that is not TrueType (a red number), that it is not; a marked
+    // one that it is.
     MainGrid->OnGetRowText = [this](qint32, qint32 row) -> QString {
         const int index = int(row - 1);
         if (index < 0 || index >= FontList.Count())
@@ -413,6 +444,8 @@ void TMainForm::nameControls()
         QString text = QString::number(row) + QStringLiteral(", ") + FontList.Strings(index);
         if (FontList.Objects(index) == 0)
             text += QStringLiteral(", ") + tr("kein TrueType");
+        if (IsMarked(FontList.Strings(index)))
+            text += QStringLiteral(", ") + tr("markiert");
         return text;
     };
     MainGrid->OnGetCellHint = [this](qint32 col, qint32 row) -> QString {
@@ -421,8 +454,11 @@ void TMainForm::nameControls()
             return {};
         if (col == 0 && FontList.Objects(index) == 0)
             return tr("Kein TrueType");
-        if (col == 2)
+        if (col == 2) {
+            if (const auto own = m_fontGrid.OwnSampleOf(row, Sample()))
+                return tr("Eigene Schrift (%1), der Beispieltext fehlt: %2").arg(own->label, own->text);
             return SampleText();
+        }
         return {};
     };
 }
@@ -482,6 +518,29 @@ void TMainForm::connectHandlers()
                      [this] { InvokeHandler([this] { SampleFilterClick(); }); });
     QObject::connect(DetailsAction, &QAction::triggered, this,
                      [this] { InvokeHandler([this] { DetailsClick(); }); });
+    QObject::connect(MarkAction, &QAction::triggered, this,
+                     [this] { InvokeHandler([this] { MarkClick(); }); });
+    QObject::connect(MarkedOnlyAction, &QAction::triggered, this,
+                     [this] { InvokeHandler([this] { MarkedOnlyClick(); }); });
+    QObject::connect(ClearMarksAction, &QAction::triggered, this,
+                     [this] { InvokeHandler([this] { ClearMarksClick(); }); });
+    QObject::connect(FindBar, &TFindBar::TextChanged, this,
+                     [this](const QString &text) { InvokeHandler([&] { FindTextChange(text); }); });
+    QObject::connect(FindBar, &TFindBar::Accepted, this,
+                     [this] { InvokeHandler([this] { FindBarAccept(); }); });
+    QObject::connect(FindBar, &TFindBar::Closed, this, [this] { InvokeHandler([this] { FindBarClose(); }); });
+    QObject::connect(FindBar, &TFindBar::CopyRequested, this,
+                     [this] { InvokeHandler([this] { CopyFontName(); }); });
+    QObject::connect(FindAction, &QAction::triggered, this,
+                     [this] { InvokeHandler([this] { FindBarOpen(); }); });
+    QObject::connect(OwnScriptAction, &QAction::triggered, this,
+                     [this] { InvokeHandler([this] { OwnScriptClick(); }); });
+    QObject::connect(FilterPanelAction, &QAction::triggered, this,
+                     [this] { InvokeHandler([this] { FilterPanelClick(); }); });
+    QObject::connect(FilterPanel, &TFilterPanel::Changed, this,
+                     [this] { InvokeHandler([this] { FilterPanelChange(); }); });
+    QObject::connect(FilterPanel, &TFilterPanel::CloseRequested, this,
+                     [this] { InvokeHandler([this] { FilterPanelClick(); }); });
     m_clock.start();
 }
 
@@ -496,6 +555,8 @@ void TMainForm::layoutControls()
 void TMainForm::resizeEvent(QResizeEvent *event)
 {
     layoutControls();
+    placeFindBar();
+    placeFilterPanel();
     TForm::resizeEvent(event);
     m_fontGrid.MeasureRowsInReach(*MainGrid);
 }
@@ -529,6 +590,39 @@ SettingAccess TMainForm::bind(const MainSetting &setting)
     if (auto *memo = findChild<TMemo *>(name))
         return {[memo] { return SettingValue(memo->Text()); },
                 [memo](const SettingValue &value) { memo->SetText(std::get<QString>(value)); }};
+    // A check item of a menu.
+    if (auto *action = findChild<QAction *>(name); action && action->isCheckable())
+        return {[action] { return SettingValue(action->isChecked()); },
+                [action](const SettingValue &value) { action->setChecked(std::get<bool>(value)); }};
+    // The marked families, one name a line.
+    if (name == QLatin1String("MarkedFonts"))
+        return {[this] {
+                    QStringList names = m_marks.values();
+                    names.sort();
+                    return SettingValue(names.join(QLatin1Char('\n')));
+                },
+                [this](const SettingValue &value) {
+                    const QStringList names =
+                        std::get<QString>(value).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+                    m_marks = QSet<QString>(names.begin(), names.end());
+                }};
+    // Any other control by its user property: a check box's state, the
+    // filter panel's languages.
+    if (auto *widget = findChild<QWidget *>(name)) {
+        const QMetaProperty property = widget->metaObject()->userProperty();
+        if (property.isValid() &&
+            (property.typeId() == QMetaType::Bool || property.typeId() == QMetaType::QString)) {
+            const bool flag = property.typeId() == QMetaType::Bool;
+            return {[widget, property, flag] {
+                        const QVariant v = property.read(widget);
+                        return flag ? SettingValue(v.toBool()) : SettingValue(v.toString());
+                    },
+                    [widget, property, flag](const SettingValue &value) {
+                        property.write(widget, flag ? QVariant(std::get<bool>(value))
+                                                    : QVariant(std::get<QString>(value)));
+                    }};
+        }
+    }
     throw std::logic_error("no control " + name.toStdString() + " for a setting");
 }
 
@@ -569,6 +663,17 @@ void TMainForm::FormShow(QObject *)
 
     FormStorage->SetActive(true);
     FormStorage->RestoreSettings();
+    // The narrowing kept from the last run narrows the first fill; the
+    // filter buttons' restored states wait for their next click.
+    if (m_narrowing.active()) {
+        FontList.Assign(keptFamilies(), m_listing.Catalogue());
+        MainGrid->SetRowCount(FontList.Count() + 1);
+        if (MainGrid->RowCount() > 1)
+            MainGrid->SetFixedRows(1);
+        showCount(true);
+        if (FontList.Count() > 0)
+            FitNameColumns();
+    }
 
     FormShown = true;
     // The window is ready with every row measured, and the sample column
@@ -598,29 +703,46 @@ void TMainForm::FillFontList()
 {
     FontList.Clear();
     TotalFontCount = 0;
-    FontList.BeginUpdate();
-    // The sample is read once for the whole fill.
-    m_filterSample.reset();
-    if (SampleFilter()) {
-        const GridSample sample = Sample();
-        m_filterSample.emplace(sample.font, sample.text);
-    }
+    // Every family goes into the listing, sorted once; the list keeps those
+    // the filter buttons, the sample filter and the narrowing let through.
+    m_listing.Begin(TFaceCatalogue::current());
     EnumFontFamilies(QString(), [this](const TEnumLogFont &logFont, int fontType) {
-        return FontFamilyCallback(logFont.FaceName, fontType);
+        return FontFamilyCallback(logFont.FaceName, fontType, logFont.FamilyIndex);
     });
-    FontList.EndUpdate();
+    m_listing.End();
+    m_filledTrueType = TrueTypeBtn->Down();
+    m_filledOther = OtherBtn->Down();
+    FontList.Assign(keptFamilies(), m_listing.Catalogue());
 }
 
-int TMainForm::FontFamilyCallback(const QString &faceName, int fontType)
+int TMainForm::FontFamilyCallback(const QString &faceName, int fontType, int familyIndex)
 {
     ++TotalFontCount;
     const bool trueType = (fontType & TRUETYPE_FONTTYPE) != 0;
-    if (!(trueType ? TrueTypeBtn->Down() : OtherBtn->Down()))
-        return 1;
-    if (m_filterSample && !m_filterSample->DrawnBy(faceName))
-        return 1;
-    FontList.AddObject(faceName, trueType ? 1 : 0);
+    m_listing.Add(faceName, trueType ? 1 : 0, familyIndex);
     return 1;
+}
+
+QVector<TFontList::Entry> TMainForm::keptFamilies()
+{
+    TFamilyListing::Criteria criteria;
+    criteria.trueType = m_filledTrueType;
+    criteria.other = m_filledOther;
+    // The sample is read once for the whole fill.
+    if (SampleFilter())
+        criteria.sampleFilter = Sample();
+    criteria.narrowing = m_narrowing;
+    criteria.marked = m_marks;
+    // A kind other than monospaced is read from the fonts themselves, once,
+    // off this thread; the list narrows again when the kinds are there.
+    if (m_narrowing.kinds & ~quint16(kcMonospaced))
+        criteria.kinds = TFamilyKinds::of(m_listing.Catalogue(), this, [this] {
+            if (FormShown)
+                NarrowFontList();
+        });
+    QVector<TFontList::Entry> kept = m_listing.Keep(criteria);
+    FilterPanel->SetKindsPending(m_listing.WaitedForKinds());
+    return kept;
 }
 
 void TMainForm::TrueTypeBtnClick(QObject *)
@@ -628,19 +750,35 @@ void TMainForm::TrueTypeBtnClick(QObject *)
     // Fonts installed or removed since the last fill show up now.
     TFaceCatalogue::bringUpToDate();
     FillFontList();
+    showFontList(QString());
+}
+
+void TMainForm::showFontList(const QString &keepFamily)
+{
+    m_typeAhead.reset();
     MainGrid->SetRowCount(FontList.Count() + 1);
     if (MainGrid->RowCount() > 1)
         MainGrid->SetFixedRows(1);
-    QString hint = tr("Alle gefundene Schriften : ") + QString::number(TotalFontCount);
-    if (SampleFilter())
-        hint += QStringLiteral("\r\n") + tr("Davon mit allen Zeichen des Beispieltexts : ") +
-                QString::number(FontList.Count());
-    CntLabel->SetHint(hint);
-    CntLabel->SetCaption(QString::number(FontList.Count()));
+    showCount();
     if (FontList.Count() == 0) {
         FormResize(this);
         MainGrid->Invalidate();
         return;
+    }
+    if (!keepFamily.isNull()) {
+        // The family current before stays current where it is still listed;
+        // else the first one is.
+        qint32 row = 1;
+        const auto &entries = FontList.entries();
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            if (entries[i].name == keepFamily) {
+                row = qint32(i + 1);
+                break;
+            }
+        }
+        // The jump works out its top row from the rows above it.
+        m_fontGrid.MeasureRowsAround(*MainGrid, row);
+        MainGrid->SetRow(row);
     }
     FitNameColumns();
     UpdateRowHeights();
@@ -650,9 +788,42 @@ void TMainForm::TrueTypeBtnClick(QObject *)
     MainGrid->Invalidate();
 }
 
+void TMainForm::showCount(bool firstFill)
+{
+    const QString count = QString::number(FontList.Count());
+    QString hint = (firstFill ? tr("Alle gefundenen Schriften : ") : tr("Alle gefundene Schriften : ")) +
+                   QString::number(TotalFontCount);
+    if (SampleFilter())
+        hint += QStringLiteral("\r\n") + tr("Davon mit allen Zeichen des Beispieltexts : ") + count;
+    if (!m_narrowing.active()) {
+        CntLabel->SetHint(hint);
+        CntLabel->SetCaption(count);
+        return;
+    }
+    // Narrowed: how many of how many, with the separators of the
+    // program's language ("12 von 20.000"). The label has the room from the
+    // window's left edge to the filter buttons for it.
+    const QLocale locale(tr("de_DE", "the locale of the count's separators"));
+    const QString listed =
+        tr("%1 von %2").arg(locale.toString(FontList.Count()), locale.toString(TotalFontCount));
+    CntLabel->SetCaption(listed);
+    hint += QStringLiteral("\r\n") + tr("Gelistet : %1").arg(listed);
+    const TFindWords words(m_narrowing.find);
+    if (!words.isEmpty())
+        hint += QStringLiteral("\r\n") + tr("Name enthält : %1").arg(m_narrowing.find.simplified());
+    if (m_narrowing.markedOnly)
+        hint += QStringLiteral("\r\n") + tr("Nur markierte");
+    CntLabel->SetHint(hint);
+}
+
 void TMainForm::FitNameColumns()
 {
-    m_fontGrid.FitNameColumns(*MainGrid, CntLabel->Caption());
+    // Column 0 holds the largest row number, whatever the label shows, and
+    // the mark beside it while a listed family is marked.
+    m_fontGrid.FitNameColumns(*MainGrid, QString::number(FontList.Count()));
+    const int mark = markWidth();
+    if (mark > 0)
+        MainGrid->SetColWidths(0, MainGrid->ColWidths(0) + mark);
 }
 
 void TMainForm::MainGridDrawCell(QObject *sender, qint32 col, qint32 row, const QRect &rect, TGridDrawState)
@@ -664,6 +835,8 @@ void TMainForm::MainGridDrawCell(QObject *sender, qint32 col, qint32 row, const 
         return;
     const GridSample sample = col == 2 && row > 0 ? Sample() : GridSample{};
     m_fontGrid.DrawCell(*grid->Canvas(), col, row, rect, sample, grid);
+    if (col == 0 && row > 0 && !m_marks.isEmpty() && IsMarked(FontList.Strings(int(row - 1))))
+        drawMark(*grid->Canvas(), rect);
 }
 
 GridSample TMainForm::Sample() const
@@ -738,8 +911,16 @@ void TMainForm::DefaultBtnClick(QObject *)
     const bool filtered = !TrueTypeBtn->Down() || !OtherBtn->Down();
     // Each number whose text changes rebuilds on its own.
     ApplyDefaultSettings([this](const MainSetting &setting) { return bind(setting); });
+    // The filters go with the filter buttons, the find field's text too;
+    // the marks stay.
+    const bool narrowed = m_narrowing.active();
+    m_narrowing = TNarrowing{};
+    FindBar->Close();
+    showNarrowingControls();
     if (filtered)
         TrueTypeBtnClick(DefaultBtn);
+    else if (narrowed)
+        NarrowFontList();
     else
         refillForSample();
     MainGrid->Invalidate();
@@ -762,10 +943,50 @@ void TMainForm::ExitBtnClick(QObject *)
 
 void TMainForm::PrintBtnClick(QObject *)
 {
+    const QString title = Application() ? Application()->Title() : ApplicationTitle();
+    // The marked families when there are any, listed or not.
+    if (!MarkedFamilies().isEmpty()) {
+        printMarked(title);
+        return;
+    }
     // The pages are laid out from every row's height.
     FinishRowHeights();
-    PrintGrid(*MainGrid, *PrintDialog, *Printer(),
-              Application() ? Application()->Title() : ApplicationTitle(), this);
+    PrintGrid(*MainGrid, *PrintDialog, *Printer(), title, this);
+}
+
+void TMainForm::printMarked(const QString &title)
+{
+    // A grid of the marked families alone, set up as the main grid, drawn
+    // by the same cell drawing; it is never shown.
+    TFontList marked;
+    QVector<TFontList::Entry> entries;
+    for (const auto &entry : m_listing.All().entries()) {
+        if (m_marks.contains(entry.name))
+            entries.push_back(entry);
+    }
+    marked.Assign(entries, m_listing.Catalogue());
+    TFontGrid cells(marked);
+    TDrawGrid grid(this);
+    grid.hide();
+    grid.SetColCount(3);
+    grid.SetRowCount(marked.Count() + 1);
+    grid.SetFixedCols(1);
+    grid.SetFixedRows(1);
+    grid.SetDefaultRowHeight(MainGrid->RowHeights(0));
+    grid.SetGridLineWidth(MainGrid->GridLineWidth());
+    grid.SetFont(MainGrid->Font());
+    grid.resize(MainGrid->size());
+    cells.SetOwnScript(m_fontGrid.OwnScript());
+    cells.FitNameColumns(grid, QString::number(marked.Count()));
+    grid.SetColWidths(2, MainGrid->ColWidths(2));
+    const GridSample sample = Sample();
+    cells.UpdateRowHeights(grid, sample);
+    grid.OnDrawCell = [&cells, &sample](QObject *sender, qint32 col, qint32 row, const QRect &rect,
+                                        TGridDrawState) {
+        if (auto *drawn = qobject_cast<TDrawGrid *>(sender))
+            cells.DrawCell(*drawn->Canvas(), col, row, rect, col == 2 && row > 0 ? sample : GridSample{});
+    };
+    PrintGrid(grid, *PrintDialog, *Printer(), title, this);
 }
 
 void TMainForm::InfoBtnClick(QObject *)
@@ -867,6 +1088,18 @@ void TMainForm::RunCommand(TMainCommand command)
     case TMainCommand::ZoomReset:
         SizeEdit->SetValue(DefaultSize());
         break;
+    case TMainCommand::Find:
+        FindBarOpen();
+        break;
+    case TMainCommand::FilterPanel:
+        FilterPanelClick();
+        break;
+    case TMainCommand::Mark:
+        MarkClick();
+        break;
+    case TMainCommand::MarkedOnly:
+        MarkedOnlyClick();
+        break;
     case TMainCommand::ApplySample:
         // With the sample filter on, the refill rebuilds.
         if (SampleFilter())
@@ -927,11 +1160,15 @@ void TMainForm::MainGridKeyDown(QObject *, quint16 &key, TShiftState shift)
         if (m_typeAhead.escape(m_clock.elapsed())) {
             SearchTip->ReleaseHint();
             key = 0;
+        } else if (FindBar->IsOpen()) {
+            FindBarClose();
+            key = 0;
         }
         return;
     }
     const TMainKey *entry = FindMainKey(key, shift, TKeyPlace::Grid);
-    if (!entry)
+    // Space marks in the key-press, where a type-ahead search may take it.
+    if (!entry || entry->command == TMainCommand::Mark)
         return;
     // The grid does nothing with Ctrl+Ins or Ctrl+C; the menu keys are taken.
     if (entry->command == TMainCommand::GridMenu)
@@ -944,8 +1181,14 @@ void TMainForm::MainGridKeyPress(QObject *, QChar &key)
     if (m_commandKey)
         return;
     const TTypeAhead::Result result = m_typeAhead.type(key, m_clock.elapsed(), FontList);
-    if (!result.taken)
+    if (!result.taken) {
+        // A blank that continues a search types; any other marks.
+        if (key == QLatin1Char(' ')) {
+            MarkClick();
+            key = QChar(0);
+        }
         return;
+    }
     showTypeAhead(result.match);
     key = QChar(0);
 }
@@ -973,7 +1216,13 @@ void TMainForm::showTypeAhead(int match)
 
 void TMainForm::CopyFontName()
 {
-    // An empty list has no row 1: the list reports the index.
+    // The marked families when there are any, one per line; else the
+    // current row's. An empty list has no row 1: the list reports the index.
+    const QStringList marked = MarkedFamilies();
+    if (!marked.isEmpty()) {
+        ClipboardSetText(marked.join(QLatin1Char('\n')));
+        return;
+    }
     ClipboardSetText(FontList.Strings(int(MainGrid->Row()) - 1));
 }
 
@@ -987,8 +1236,14 @@ void TMainForm::MainGridContextMenu(const QPoint &pos, bool byMouse)
         const QRect cell = MainGrid->CellRect(1, MainGrid->Row());
         at = cell.isEmpty() ? QPoint(0, 0) : cell.bottomLeft();
     }
-    CopyNameAction->setEnabled(FontList.Count() > 0);
+    CopyNameAction->setEnabled(FontList.Count() > 0 || !MarkedFamilies().isEmpty());
     DetailsAction->setEnabled(FontList.Count() > 0);
+    MarkAction->setEnabled(FontList.Count() > 0);
+    MarkAction->setChecked(FontList.Count() > 0 && MainGrid->Row() >= 1 &&
+                           IsMarked(FontList.Strings(int(MainGrid->Row()) - 1)));
+    MarkedOnlyAction->setChecked(m_narrowing.markedOnly);
+    ClearMarksAction->setEnabled(!m_marks.isEmpty());
+    FilterPanelAction->setChecked(FilterPanel->isVisible());
     GridMenu->popup(MainGrid->viewport()->mapToGlobal(at));
 }
 
@@ -1041,7 +1296,244 @@ void TMainForm::FormStorageSavePlacement(TFormStorage *sender)
 void TMainForm::FormStorageRestorePlacement(TFormStorage *sender)
 {
     RestoreOwnSettings(sender->IniFile(), [this](const MainSetting &setting) { return bind(setting); });
+    m_fontGrid.SetOwnScript(OwnScriptAction->isChecked());
+    // The filters as the restored controls show them.
+    TNarrowing narrowing = FilterPanel->Choices();
+    narrowing.find = m_narrowing.find;
+    narrowing.markedOnly = MarkedOnlyAction->isChecked();
+    m_narrowing = narrowing;
     UpdateRowHeights();
+}
+
+void TMainForm::SetNarrowing(const TNarrowing &narrowing)
+{
+    if (narrowing == m_narrowing)
+        return;
+    m_narrowing = narrowing;
+    showNarrowingControls();
+    if (FormShown)
+        NarrowFontList();
+}
+
+void TMainForm::showNarrowingControls()
+{
+    TNarrowing shown = FilterPanel->Choices();
+    shown.find = m_narrowing.find;
+    shown.markedOnly = m_narrowing.markedOnly;
+    if (!(shown == m_narrowing))
+        FilterPanel->SetChoices(m_narrowing);
+    MarkedOnlyAction->setChecked(m_narrowing.markedOnly);
+}
+
+void TMainForm::FilterPanelChange()
+{
+    TNarrowing narrowing = FilterPanel->Choices();
+    narrowing.find = m_narrowing.find;
+    narrowing.markedOnly = m_narrowing.markedOnly;
+    SetNarrowing(narrowing);
+}
+
+void TMainForm::FilterPanelClick()
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (!FilterPanel->isVisible()) {
+        placeFilterPanel();
+        FilterPanel->show();
+        FilterPanel->raise();
+        m_focusBeforeFilters = focus;
+        FilterPanel->FirstControl()->setFocus(Qt::ShortcutFocusReason);
+    } else {
+        const bool inPanel = focus && FilterPanel->isAncestorOf(focus);
+        FilterPanel->hide();
+        if (inPanel || !QApplication::focusWidget()) {
+            QWidget *back = m_focusBeforeFilters ? m_focusBeforeFilters.data() : MainGrid;
+            back->setFocus(Qt::ShortcutFocusReason);
+        }
+    }
+    FilterPanelAction->setChecked(FilterPanel->isVisible());
+}
+
+void TMainForm::placeFilterPanel()
+{
+    if (!FilterPanel || !MainGrid)
+        return;
+    // Over the grid from its top-left corner, as large as it needs and as
+    // the grid allows.
+    const QRect grid = MainGrid->geometry();
+    const QSize hint = FilterPanel->sizeHint();
+    FilterPanel->setGeometry(grid.left() + 1, grid.top() + 1, std::min(hint.width(), grid.width() - 2),
+                             std::min(hint.height(), std::max(grid.height() - 2, 0)));
+}
+
+void TMainForm::NarrowFontList()
+{
+    const int row = int(MainGrid->Row());
+    const QString current = row >= 1 && row <= FontList.Count() ? FontList.Strings(row - 1) : QString();
+    FontList.Assign(keptFamilies(), m_listing.Catalogue());
+    showFontList(current.isNull() ? QStringLiteral("") : current);
+}
+
+void TMainForm::FindBarOpen()
+{
+    placeFindBar();
+    FindBar->Open();
+}
+
+void TMainForm::FindTextChange(const QString &text)
+{
+    TNarrowing narrowing = m_narrowing;
+    narrowing.find = text;
+    if (narrowing == m_narrowing)
+        return;
+    m_narrowing = narrowing;
+    // While typing, the first family found is the current one, as a
+    // type-ahead search makes it.
+    FontList.Assign(keptFamilies(), m_listing.Catalogue());
+    showFontList(QStringLiteral(""));
+}
+
+void TMainForm::FindBarAccept()
+{
+    MainGrid->setFocus(Qt::OtherFocusReason);
+    if (FontList.Count() > 0)
+        MainGrid->SetRow(1);
+}
+
+void TMainForm::FindBarClose()
+{
+    const bool hadFocus = FindBar->isAncestorOf(QApplication::focusWidget());
+    {
+        const QSignalBlocker quiet(FindBar);
+        FindBar->Close();
+    }
+    // Every family back, the current one kept where it was.
+    TNarrowing narrowing = m_narrowing;
+    narrowing.find.clear();
+    SetNarrowing(narrowing);
+    if (hadFocus || !QApplication::focusWidget())
+        MainGrid->setFocus(Qt::OtherFocusReason);
+}
+
+void TMainForm::placeFindBar()
+{
+    if (!FindBar || !MainGrid)
+        return;
+    // Over the grid's lowest rows, above its horizontal scroll bar.
+    const QSize hint = FindBar->sizeHint();
+    const int width = std::min(std::max(hint.width(), 280), MainGrid->width());
+    const QScrollBar *bar = MainGrid->horizontalScrollBar();
+    const int below = bar && bar->isVisible() ? bar->height() : 0;
+    const QRect grid = MainGrid->geometry();
+    FindBar->setGeometry(grid.left() + 1, std::max(grid.top(), grid.bottom() - below - hint.height()), width,
+                         hint.height());
+}
+
+void TMainForm::SetMarks(const QSet<QString> &marks)
+{
+    m_marks = marks;
+    if (!FormShown)
+        return;
+    if (m_narrowing.markedOnly)
+        NarrowFontList();
+    else
+        FitNameColumns();
+    MainGrid->Invalidate();
+}
+
+void TMainForm::MarkClick()
+{
+    if (FontList.Count() == 0)
+        return;
+    // The selected rows of the family column (the current row alone when
+    // one cell is selected).
+    const TGridRect selection = MainGrid->Selection();
+    const qint32 first = std::max<qint32>(1, std::min(selection.Top, selection.Bottom));
+    const qint32 last = std::min<qint32>(FontList.Count(), std::max(selection.Top, selection.Bottom));
+    if (first > last)
+        markRows(MainGrid->Row(), MainGrid->Row());
+    else
+        markRows(first, last);
+}
+
+void TMainForm::markRows(qint32 first, qint32 last)
+{
+    if (first < 1 || last > FontList.Count() || first > last)
+        return;
+    bool all = true;
+    for (qint32 row = first; row <= last && all; ++row)
+        all = IsMarked(FontList.Strings(int(row - 1)));
+    QSet<QString> marks = m_marks;
+    for (qint32 row = first; row <= last; ++row) {
+        if (all)
+            marks.remove(FontList.Strings(int(row - 1)));
+        else
+            marks.insert(FontList.Strings(int(row - 1)));
+    }
+    SetMarks(marks);
+}
+
+void TMainForm::MarkedOnlyClick()
+{
+    TNarrowing narrowing = m_narrowing;
+    narrowing.markedOnly = !narrowing.markedOnly;
+    SetNarrowing(narrowing);
+}
+
+void TMainForm::ClearMarksClick()
+{
+    SetMarks({});
+}
+
+QStringList TMainForm::MarkedFamilies() const
+{
+    QStringList out;
+    if (m_marks.isEmpty())
+        return out;
+    for (const auto &entry : m_listing.All().entries()) {
+        if (m_marks.contains(entry.name))
+            out << entry.name;
+    }
+    return out;
+}
+
+int TMainForm::markWidth() const
+{
+    if (m_marks.isEmpty())
+        return 0;
+    for (const auto &entry : FontList.entries()) {
+        if (m_marks.contains(entry.name))
+            return MainGrid->RowHeights(0) / 2 + 2;
+    }
+    return 0;
+}
+
+void TMainForm::drawMark(TCanvas &canvas, const QRect &rect) const
+{
+    QPainter *painter = canvas.painter();
+    if (!painter)
+        return;
+    // A check mark at the right of the number, in the text's colour, as
+    // high as half the header row.
+    const int size = std::max(6, MainGrid->RowHeights(0) / 2);
+    const QRectF box(rect.right() - size - 1, rect.top() + (std::min(rect.height(), 20) - size) / 2.0, size,
+                     size);
+    QPainterPath tick;
+    tick.moveTo(box.left() + 0.1 * size, box.top() + 0.55 * size);
+    tick.lineTo(box.left() + 0.4 * size, box.top() + 0.85 * size);
+    tick.lineTo(box.left() + 0.95 * size, box.top() + 0.15 * size);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(
+        QPen(canvas.fontColor(), std::max(1.5, size / 5.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter->drawPath(tick);
+    painter->restore();
+}
+
+void TMainForm::OwnScriptClick()
+{
+    m_fontGrid.SetOwnScript(OwnScriptAction->isChecked());
+    UpdateRowHeights();
+    MainGrid->Invalidate();
 }
 
 } // namespace kv

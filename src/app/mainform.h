@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/mainkeys.h"
+#include "catalogue/familylisting.h"
 #include "catalogue/fontgrid.h"
 #include "catalogue/fontlist.h"
 #include "catalogue/typeahead.h"
@@ -12,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QRect>
+#include <QSet>
 #include <array>
 #include <memory>
 #include <optional>
@@ -25,6 +27,8 @@ namespace kv {
 struct MainSetting;
 struct SettingAccess;
 class TComboBox;
+class TFilterPanel;
+class TFindBar;
 class TFontHandle;
 class TFormStorage;
 class THintWindow;
@@ -87,7 +91,7 @@ public:
 
     // The catalogue.
     void FillFontList();
-    int FontFamilyCallback(const QString &faceName, int fontType);
+    int FontFamilyCallback(const QString &faceName, int fontType, int familyIndex = -1);
     void TrueTypeBtnClick(QObject *sender);
     void FitNameColumns();
 
@@ -132,6 +136,45 @@ public:
     // Ctrl+Plus and Ctrl+Minus: the height one step larger or smaller, its
     // sign kept.
     static int ZoomedSize(int value, int step);
+
+    // Narrowing the list: the find field over the grid (Ctrl+F), the
+    // filter panel (Ctrl+L) and the marks (Space, "Nur markierte"). Each
+    // change refills the list from the families of the last enumeration
+    // (the filter buttons' states of that fill kept), keeping the current
+    // family current where it is still listed.
+    TFindBar *FindBar = nullptr;
+    TFilterPanel *FilterPanel = nullptr;
+    QAction *FindAction = nullptr;
+    QAction *FilterPanelAction = nullptr;
+    QAction *MarkAction = nullptr;
+    QAction *MarkedOnlyAction = nullptr;
+    QAction *ClearMarksAction = nullptr;
+    // The own script: a family that draws none of the sample's letters
+    // shows a sample in a script it covers (TFontGrid::SetOwnScript). Off
+    // at first, kept in the settings file.
+    QAction *OwnScriptAction = nullptr;
+    void OwnScriptClick();
+    void FindBarOpen();
+    void FindTextChange(const QString &text);
+    void FindBarAccept();
+    void FindBarClose();
+    // Shows the filter panel with the focus in it, or hides it.
+    void FilterPanelClick();
+    void FilterPanelChange();
+    const TNarrowing &narrowing() const { return m_narrowing; }
+    void SetNarrowing(const TNarrowing &narrowing);
+    void NarrowFontList();
+    // The marked families, by name; they stay marked across lists and starts.
+    const QSet<QString> &marks() const { return m_marks; }
+    bool IsMarked(const QString &family) const { return m_marks.contains(family); }
+    void SetMarks(const QSet<QString> &marks);
+    // Marks the selected rows, or takes their marks away when all of them
+    // are marked.
+    void MarkClick();
+    void MarkedOnlyClick();
+    void ClearMarksClick();
+    // The marked families the catalogue has, in the list's order.
+    QStringList MarkedFamilies() const;
 
     // The settings file's own keys of this window.
     void FormStorageSavePlacement(TFormStorage *sender);
@@ -186,6 +229,21 @@ private:
     // The keyboard's way to a control's own menu (Shift+F10).
     static void openContextMenuOf(QWidget *widget);
     void refillForSample();
+    // After a fill: the row count, the count label, the columns and the
+    // rows; the current family kept where keepFamily names one still listed.
+    void showFontList(const QString &keepFamily);
+    void showCount(bool firstFill = false);
+    QVector<TFontList::Entry> keptFamilies();
+    void placeFindBar();
+    void placeFilterPanel();
+    // Prints the marked families, in the list's order, as the grid draws them.
+    void printMarked(const QString &title);
+    // The filter panel's boxes and the menu's check items as m_narrowing has them.
+    void showNarrowingControls();
+    QPointer<QWidget> m_focusBeforeFilters;
+    void markRows(qint32 first, qint32 last);
+    int markWidth() const;
+    void drawMark(TCanvas &canvas, const QRect &rect) const;
 
     std::unique_ptr<WidgetPlacementSource> m_placement;
     TTypeAhead m_typeAhead;
@@ -198,7 +256,13 @@ private:
     // Where the focus was when a key opened the "..." panel.
     QPointer<QWidget> m_focusBeforePanel;
     // The sample of the fill under way while the sample filter is on.
-    std::optional<TCoverageCheck> m_filterSample;
+    // Every family of the last enumeration, and the filter buttons' states
+    // that enumeration filled the list with.
+    TFamilyListing m_listing;
+    bool m_filledTrueType = true;
+    bool m_filledOther = true;
+    TNarrowing m_narrowing;
+    QSet<QString> m_marks;
     TFontList FontList;
     // Draws the cells and measures the rows of FontList.
     TFontGrid m_fontGrid{FontList};

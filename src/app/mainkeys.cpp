@@ -37,6 +37,10 @@ constexpr TMainKey kKeys[] = {
     {TMainCommand::MorePanel, quint16('E'), kCtrlShift, kNone, TKeyPlace::Window},
     {TMainCommand::SampleFilter, quint16('F'), kCtrlShift, kNone, TKeyPlace::Window},
     {TMainCommand::Details, VK_RETURN, kAlt, kNone, TKeyPlace::Window},
+    // Narrowing the list: the find field, the filter panel, the marked only.
+    {TMainCommand::Find, quint16('F'), kCtrl, kNone, TKeyPlace::Window},
+    {TMainCommand::FilterPanel, quint16('L'), kCtrl, kNone, TKeyPlace::Window},
+    {TMainCommand::MarkedOnly, quint16('M'), kCtrlShift, kNone, TKeyPlace::Window},
     // The zoom keys act on the height wherever the focus is; Shift may be
     // needed for "+" on some keyboards.
     {TMainCommand::ZoomIn, VK_OEM_PLUS, kCtrl, kShift, TKeyPlace::Window},
@@ -52,6 +56,9 @@ constexpr TMainKey kKeys[] = {
     {TMainCommand::CopyName, quint16('C'), kCtrl, kShift, TKeyPlace::Grid},
     {TMainCommand::GridMenu, VK_F10, kShift, kNone, TKeyPlace::Grid},
     {TMainCommand::GridMenu, VK_APPS, kNone, kNone, TKeyPlace::Grid},
+    // Shown in the menu; the grid's key-press handler marks, since a blank
+    // that continues a type-ahead search types instead.
+    {TMainCommand::Mark, VK_SPACE, kNone, kNone, TKeyPlace::Grid},
     // Ctrl+Enter with any other flags.
     {TMainCommand::ApplySample, VK_RETURN, kCtrl, TShiftFlag::ssShift | TShiftFlag::ssAlt, TKeyPlace::Sample},
 };

@@ -34,6 +34,10 @@ enum class TMainCommand
     ZoomOut,
     ZoomReset,
     ApplySample,
+    Find,
+    FilterPanel,
+    Mark,
+    MarkedOnly,
 };
 
 // Where a key works: anywhere in the window, or only while the grid or the

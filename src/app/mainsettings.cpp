@@ -39,6 +39,11 @@ constexpr SettingItem kFamilies[] = {{"FF_DECORATIVE", FF_DECORATIVE}, {"FF_DONT
                                      {"FF_SCRIPT", FF_SCRIPT},         {"FF_SWISS", FF_SWISS}};
 
 constexpr char kWindowSection[] = "TMainForm";
+constexpr char kFilterSection[] = "FontFilter";
+constexpr char kMarksSection[] = "MarkedFonts";
+constexpr char kOwnScriptSection[] = "OwnScriptSample";
+// More items than any catalogue has families are not read.
+constexpr qint32 kMostListItems = 1000000;
 
 using T = SettingType;
 
@@ -67,6 +72,30 @@ constexpr MainSetting kMainSettings[] = {
     {kFontPropSection, "Family",          T::Choice, "FamilyBox",   1, nullptr, nullptr, kFamilies, 7},
     // The other filter button is down after every start and not kept.
     {nullptr,          nullptr,    T::Unsaved,  "OtherBtn",     1,       nullptr, nullptr, {}, 16},
+    // The filter panel's choices and "Nur markierte"; the default command
+    // takes them back with the filter buttons.
+    {kFilterSection, "Serif",       T::Flag, "FilterSerif",       0, nullptr, nullptr, {}, 17},
+    {kFilterSection, "SansSerif",   T::Flag, "FilterSansSerif",   0, nullptr, nullptr, {}, 17},
+    {kFilterSection, "Monospaced",  T::Flag, "FilterMonospaced",  0, nullptr, nullptr, {}, 17},
+    {kFilterSection, "Script",      T::Flag, "FilterScript",      0, nullptr, nullptr, {}, 17},
+    {kFilterSection, "Decorative",  T::Flag, "FilterDecorative",  0, nullptr, nullptr, {}, 17},
+    {kFilterSection, "Symbol",      T::Flag, "FilterSymbol",      0, nullptr, nullptr, {}, 17},
+    {kFilterSection, "Unknown",     T::Flag, "FilterUnknown",     0, nullptr, nullptr, {}, 17},
+    {kFilterSection, "Italic",      T::Flag, "FilterItalic",      0, nullptr, nullptr, {}, 17},
+    {kFilterSection, "Bold",        T::Flag, "FilterBold",        0, nullptr, nullptr, {}, 17},
+    {kFilterSection, "Variable",    T::Flag, "FilterVariable",    0, nullptr, nullptr, {}, 17},
+    {kFilterSection, "Colour",      T::Flag, "FilterColour",      0, nullptr, nullptr, {}, 17},
+    {kFilterSection, "TrueType",    T::Flag, "FilterTrueType",    0, nullptr, nullptr, {}, 17},
+    {kFilterSection, "OpenTypeCFF", T::Flag, "FilterOpenTypeCff", 0, nullptr, nullptr, {}, 17},
+    {kFilterSection, "Type1",       T::Flag, "FilterType1",       0, nullptr, nullptr, {}, 17},
+    {kFilterSection, "Bitmap",      T::Flag, "FilterBitmap",      0, nullptr, nullptr, {}, 17},
+    {kFilterSection, "Languages",   T::Text, "FilterLanguages",   0, nullptr, nullptr, {}, 17},
+    {kFilterSection, "MarkedOnly",  T::Flag, "MarkedOnlyAction",  0, nullptr, nullptr, {}, 17},
+    // The own-script item of the grid's menu; the default command keeps it,
+    // as it keeps the menu's sample filter.
+    {kOwnScriptSection, "Shown",    T::Flag, "OwnScriptAction",   0, nullptr, nullptr, {}, 0},
+    // The marked families by name; the default command keeps them.
+    {kMarksSection,  nullptr,       T::TextList, "MarkedFonts",   0, nullptr, nullptr, {}, 0},
 };
 // clang-format on
 
@@ -95,6 +124,7 @@ SettingValue defaultOf(const MainSetting &s)
         return s.defaultValue != 0;
     case T::SampleText:
     case T::Text:
+    case T::TextList:
         return s.defaultText ? QString::fromUtf8(s.defaultText) : QString();
     case T::Integer:
     case T::Number:
@@ -139,6 +169,36 @@ void saveLenient(TIniFile &ini, const MainSetting &s, const SettingValue &value)
         ini.WriteString(section, key, textOf(value));
         break;
     }
+}
+
+void saveList(TIniFile &ini, const MainSetting &s, const SettingValue &value)
+{
+    const QString section = latin1(s.section);
+    ini.EraseSection(section);
+    const QStringList items = textOf(value).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (items.isEmpty())
+        return;
+    ini.WriteInteger(section, QStringLiteral("Count"), qint32(items.size()));
+    for (qsizetype i = 0; i < items.size(); ++i)
+        ini.WriteString(section, QStringLiteral("Item") + QString::number(i), items[i]);
+}
+
+SettingValue restoreList(const TIniFile &ini, const MainSetting &s)
+{
+    const QString section = latin1(s.section);
+    const qint32 count = std::clamp(ini.ReadInteger(section, QStringLiteral("Count"), 0), 0, kMostListItems);
+    // The list ends at the first item that is not there, whatever the
+    // count says; an empty one is passed over.
+    const QString missing(QChar(0));
+    QStringList items;
+    for (qint32 i = 0; i < count; ++i) {
+        const QString item = ini.ReadString(section, QStringLiteral("Item") + QString::number(i), missing);
+        if (item == missing)
+            break;
+        if (!item.isEmpty())
+            items << item;
+    }
+    return items.join(QLatin1Char('\n'));
 }
 
 SettingValue restoreLenient(const TIniFile &ini, const MainSetting &s)
@@ -236,6 +296,9 @@ void SaveOwnSettings(TIniFile &ini, const SettingBinder &bind, std::span<const M
             if (changedSections.contains(latin1(s.section)))
                 saveLenient(ini, s, bind(s).get());
             break;
+        case T::TextList:
+            saveList(ini, s, bind(s).get());
+            break;
         case T::Integer:
         case T::Boolean:
         case T::Unsaved:
@@ -265,6 +328,9 @@ void RestoreOwnSettings(const TIniFile &ini, const SettingBinder &bind, std::spa
         case T::Flag:
         case T::Text:
             bind(s).set(restoreLenient(ini, s));
+            break;
+        case T::TextList:
+            bind(s).set(restoreList(ini, s));
             break;
         case T::Integer:
         case T::Boolean:

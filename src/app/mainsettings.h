@@ -45,6 +45,11 @@ enum class SettingType
     Number,
     Flag,
     Text,
+    // In a section of its own: "Count" and "Item0".."Item<Count-1>", one text
+    // each (the value's lines joined by line feeds); the section is there
+    // only when the list is not empty. Read leniently: a damaged count
+    // gives no items, a missing or empty item is left out.
+    TextList,
     // Reset by the default command, not kept in the file.
     Unsaved,
 };

@@ -20,6 +20,35 @@
 
 namespace kv {
 
+namespace {
+
+// Six tenths of the text's colour, four of the cell's: grey on light and on
+// dark cells, and still readable on both.
+QColor ownSampleColour(const QColor &text, const QColor &cell)
+{
+    auto mix = [](int a, int b) { return (6 * a + 4 * b + 5) / 10; };
+    return QColor(mix(text.red(), cell.red()), mix(text.green(), cell.green()),
+                  mix(text.blue(), cell.blue()));
+}
+
+// What the own sample is, at the cell's top right in the grid's font, where
+// the sample leaves room for it.
+void drawOwnLabel(TCanvas &canvas, const QRect &rect, int sampleWidth, const QString &label)
+{
+    QPainter *painter = canvas.painter();
+    const int width = canvas.textWidth(label);
+    if (!painter || rect.left() + sampleWidth + 8 + width > rect.right() - 2)
+        return;
+    painter->save();
+    painter->setFont(canvas.font());
+    painter->setPen(canvas.fontColor());
+    painter->drawText(QRect(rect.right() - 2 - width, rect.top() + 2, width, rect.height() - 2),
+                      Qt::AlignLeft | Qt::AlignTop, label);
+    painter->restore();
+}
+
+} // namespace
+
 TFontGrid::TFontGrid(const TFontList &fonts) : m_fonts(fonts) {}
 
 TFontGrid::~TFontGrid() = default;
@@ -57,10 +86,18 @@ void TFontGrid::DrawCell(TCanvas &canvas, qint32 col, qint32 row, const QRect &r
         // The turned sample lies in its upright box, whose top-left corner
         // is the cell's; nothing clips it.
         canvas.selectFont(CreateSampleFont(sample, m_fonts.Strings(index)));
+        const std::optional<TOwnSample> own = ownSampleIn(canvas, index, sample);
+        const QString &text = own ? own->text : sample.text;
+        const QColor textColour = canvas.fontColor();
+        if (own)
+            canvas.setFontColor(ownSampleColour(textColour, canvas.brushColor()));
         qint16 dx = 0, dy = 0, w = 0, h = 0;
-        MeasureRotatedText(canvas, sample.text, sample.font.escapement, dx, dy, w, h);
+        MeasureRotatedText(canvas, text, sample.font.escapement, dx, dy, w, h);
         QRect start(rect.left() + dx, rect.top() + dy, 0, 0);
-        DrawText(canvas, sample.text, start, DT_NOCLIP);
+        DrawText(canvas, text, start, DT_NOCLIP);
+        if (own)
+            drawOwnLabel(canvas, rect, w, own->label);
+        canvas.setFontColor(textColour);
     }
 }
 
@@ -94,16 +131,49 @@ void TFontGrid::drawOrientedSamples(TCanvas &canvas, qint32 row, const QRect &re
     // The grid has filled the cell; the samples reaching in from above must
     // not be painted over.
     canvas.setOpaqueText(false);
+    const QColor textColour = canvas.fontColor();
     for (const auto &[at, cell] : rows) {
         canvas.selectFont(CreateSampleFont(sample, m_fonts.Strings(int(at - 1))));
-        const QRect reach = MeasureOrientedText(canvas, sample.text, sample.font.escapement);
+        const std::optional<TOwnSample> own = ownSampleIn(canvas, int(at - 1), sample);
+        const QString &text = own ? own->text : sample.text;
+        canvas.setFontColor(own ? ownSampleColour(textColour, canvas.brushColor()) : textColour);
+        const QRect reach = MeasureOrientedText(canvas, text, sample.font.escapement);
         if (reach.isEmpty() || cell.top() + reach.height() <= rect.top())
             continue;
         QRect start(cell.left() - reach.left(), cell.top() - reach.top(), 0, 0);
-        DrawText(canvas, sample.text, start, DT_NOCLIP);
+        DrawText(canvas, text, start, DT_NOCLIP);
     }
+    canvas.setFontColor(textColour);
     canvas.setOpaqueText(opaque);
     painter.restore();
+}
+
+void TFontGrid::SetOwnScript(bool on)
+{
+    if (on == m_ownScriptOn)
+        return;
+    m_ownScriptOn = on;
+    // Rows change their texts: measured afresh.
+    m_upright.valid = false;
+}
+
+std::optional<TOwnSample> TFontGrid::ownSampleIn(const TCanvas &canvas, int index,
+                                                 const GridSample &sample) const
+{
+    if (!m_ownScriptOn || !canvas.sampleFont() || index < 0 || index >= m_fonts.Count())
+        return std::nullopt;
+    return m_ownScript.SampleFor(m_fonts.entries()[index], m_fonts.Catalogue(),
+                                 canvas.sampleFont()->mapped().face, sample.text);
+}
+
+std::optional<TOwnSample> TFontGrid::OwnSampleOf(qint32 row, const GridSample &sample) const
+{
+    const int index = int(row - 1);
+    if (!m_ownScriptOn || index < 0 || index >= m_fonts.Count())
+        return std::nullopt;
+    const auto font = CreateSampleFont(sample, m_fonts.Strings(index));
+    return m_ownScript.SampleFor(m_fonts.entries()[index], m_fonts.Catalogue(), font->mapped().face,
+                                 sample.text);
 }
 
 void TFontGrid::UpdateRowHeights(TDrawGrid &grid, const GridSample &sample, Rows which, qint64 budgetNs)
@@ -116,34 +186,36 @@ void TFontGrid::UpdateRowHeights(TDrawGrid &grid, const GridSample &sample, Rows
     SampleFontSettings upright = sample.font;
     upright.escapement = 0;
     upright.orientation = 0;
+    mapRows();
     const qint32 rows = std::max<qint32>(0, grid.RowCount() - 1);
     const bool needWidths = TurnedHeightNeedsWidth(sample.font.escapement);
-    const Stamp now = stamp();
-    const bool reuse = m_upright.font == upright && m_upright.sample.text == text && m_upright.stamp == now &&
-                       qint32(m_upright.sizes.size()) == rows && (m_upright.widths || !needWidths) &&
-                       // Rows still waiting to be shaped are measured
-                       // faster without widths when none are needed.
-                       (needWidths || m_upright.pending == 0);
+    // Rows still waiting to be shaped are measured faster without widths
+    // when none are needed.
+    const bool reuse = m_upright.valid && m_upright.font == upright && m_upright.sample.text == text &&
+                       (m_upright.widths || !needWidths) &&
+                       (needWidths || !m_upright.widths || countPending(rows) == 0);
     if (!reuse) {
+        for (Slot &slot : m_slots)
+            slot.size.reset();
         m_upright.font = upright;
-        m_upright.stamp = now;
-        m_upright.sizes.assign(size_t(rows), std::nullopt);
         m_upright.widths = needWidths;
-        m_upright.pending = rows;
-        m_upright.next = 0;
+        m_upright.valid = true;
     }
     m_upright.sample = GridSample{sample.font, text};
     m_upright.values = sample.font;
     m_upright.values.faceName.clear();
     m_upright.turn = TTurn(sample.font.escapement);
     m_upright.lines = TTextLayout::LineCount(text);
-    if (reuse) {
+    m_upright.rows = rows;
+    m_upright.pending = countPending(rows);
+    m_upright.next = 0;
+    if (m_upright.pending < rows) {
         // The kept blocks turned again; rows still waiting stay so.
         const int header = grid.RowHeights(0);
         std::vector<int> heights(static_cast<size_t>(rows));
         for (qint32 i = 0; i < rows; ++i) {
-            const std::optional<QSize> &size = m_upright.sizes[size_t(i)];
-            heights[size_t(i)] = size ? rowHeight(*size, header) : grid.RowHeights(i + 1);
+            const Slot *slot = slotOf(i);
+            heights[size_t(i)] = slot && slot->size ? rowHeight(*slot->size, header) : grid.RowHeights(i + 1);
         }
         grid.SetRowHeights(1, heights);
     }
@@ -158,23 +230,71 @@ void TFontGrid::UpdateRowHeights(TDrawGrid &grid, const GridSample &sample, Rows
     grid.Invalidate();
 }
 
-TFontGrid::Stamp TFontGrid::stamp() const
+bool TFontGrid::mapped() const
 {
-    return Stamp{m_fonts.Generation(), TFaceCatalogue::generation()};
+    return m_mappedList == m_fonts.Generation() && m_slotFaces == TFaceCatalogue::generation();
+}
+
+void TFontGrid::mapRows()
+{
+    if (mapped())
+        return;
+    const auto &entries = m_fonts.entries();
+    const auto &catalogue = m_fonts.Catalogue();
+    const quint64 faces = TFaceCatalogue::generation();
+    if (catalogue != m_slotCatalogue || !catalogue || faces != m_slotFaces) {
+        m_slots.clear();
+        m_slotCatalogue = catalogue;
+        m_slotFaces = faces;
+        m_familySlots = catalogue ? catalogue->families().size() : 0;
+    }
+    // The rows' own slots of the list before go.
+    m_slots.resize(m_familySlots);
+    m_rowSlot.resize(size_t(entries.size()));
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const int family = entries[i].family;
+        if (family >= 0 && size_t(family) < m_familySlots) {
+            m_rowSlot[size_t(i)] = qint32(family);
+        } else {
+            m_rowSlot[size_t(i)] = qint32(m_slots.size());
+            m_slots.emplace_back();
+        }
+    }
+    m_mappedList = m_fonts.Generation();
+}
+
+TFontGrid::Slot *TFontGrid::slotOf(qint32 index)
+{
+    return index >= 0 && size_t(index) < m_rowSlot.size() ? &m_slots[size_t(m_rowSlot[size_t(index)])]
+                                                          : nullptr;
+}
+
+qint32 TFontGrid::countPending(qint32 rows)
+{
+    qint32 pending = 0;
+    for (qint32 i = 0; i < rows; ++i) {
+        const Slot *slot = slotOf(i);
+        if (!slot || !slot->size)
+            ++pending;
+    }
+    return pending;
 }
 
 void TFontGrid::forgetMeasures()
 {
-    m_upright.sizes.clear();
+    m_slots.clear();
+    m_rowSlot.clear();
+    m_slotCatalogue.reset();
+    m_familySlots = 0;
+    m_mappedList = ~quint64(0);
+    m_slotFaces = ~quint64(0);
+    m_upright.valid = false;
     m_upright.pending = 0;
-    m_upright.stamp = Stamp();
-    m_chosenStamp = Stamp();
 }
 
 bool TFontGrid::pendingHoldsFor(const TDrawGrid &grid) const
 {
-    return m_upright.pending > 0 && m_upright.stamp == stamp() &&
-           qint32(m_upright.sizes.size()) == std::max<qint32>(0, grid.RowCount() - 1);
+    return m_upright.pending > 0 && mapped() && m_upright.rows == std::max<qint32>(0, grid.RowCount() - 1);
 }
 
 qint32 TFontGrid::pageRows(const TDrawGrid &grid)
@@ -208,8 +328,7 @@ void TFontGrid::MeasureRows(TDrawGrid &grid, qint32 first, qint32 last)
 {
     if (!pendingHoldsFor(grid))
         return;
-    const qint32 rows = qint32(m_upright.sizes.size());
-    (void)measureRange(grid, std::max<qint32>(first, 1) - 1, std::min<qint32>(last, rows) - 1);
+    (void)measureRange(grid, std::max<qint32>(first, 1) - 1, std::min<qint32>(last, m_upright.rows) - 1);
 }
 
 bool TFontGrid::MeasurePendingRows(TDrawGrid &grid, qint64 budgetNs)
@@ -225,18 +344,24 @@ bool TFontGrid::measurePending(TDrawGrid &grid, const QElapsedTimer &clock, qint
         m_upright.pending = 0;
         return false;
     }
-    const qint32 rows = qint32(m_upright.sizes.size());
+    const qint32 rows = m_upright.rows;
     const qint32 end = measureRange(grid, m_upright.next, rows - 1, &clock, budgetNs);
     if (end < 0)
         return false;
-    m_upright.next = end < rows ? end : 0;
+    if (end >= rows) {
+        // Rows that share a family's slot were measured with it.
+        m_upright.pending = countPending(rows);
+        m_upright.next = 0;
+    } else {
+        m_upright.next = end;
+    }
     return m_upright.pending > 0;
 }
 
 void TFontGrid::FinishRowHeights(TDrawGrid &grid)
 {
-    if (pendingHoldsFor(grid))
-        (void)measureRange(grid, 0, qint32(m_upright.sizes.size()) - 1);
+    if (pendingHoldsFor(grid) && measureRange(grid, 0, m_upright.rows - 1) >= 0)
+        m_upright.pending = countPending(m_upright.rows);
 }
 
 qint32 TFontGrid::measureRange(TDrawGrid &grid, qint32 first, qint32 last, const QElapsedTimer *clock,
@@ -244,12 +369,6 @@ qint32 TFontGrid::measureRange(TDrawGrid &grid, qint32 first, qint32 last, const
 {
     if (first > last)
         return first;
-    // The faces chosen hold for the stamp they were chosen under.
-    const Stamp now = stamp();
-    if (m_chosenStamp != now || m_chosen.size() < m_upright.sizes.size()) {
-        m_chosen.assign(m_upright.sizes.size(), Chosen{});
-        m_chosenStamp = now;
-    }
     const int header = grid.RowHeights(0);
     std::vector<int> heights;
     heights.reserve(size_t(last - first + 1));
@@ -260,12 +379,16 @@ qint32 TFontGrid::measureRange(TDrawGrid &grid, qint32 first, qint32 last, const
         for (; i <= last; ++i) {
             if (clock && (i - first) % step == 0 && i > first && clock->nsecsElapsed() >= budgetNs)
                 break;
-            std::optional<QSize> &size = m_upright.sizes[size_t(i)];
-            if (!size) {
-                size = measureUpright(i);
+            Slot *slot = slotOf(i);
+            if (!slot) {
+                (void)m_fonts.Strings(int(i)); // a row beyond the list raises as before
+                continue;
+            }
+            if (!slot->size) {
+                slot->size = measureUpright(i, *slot);
                 --m_upright.pending;
             }
-            heights.push_back(rowHeight(*size, header));
+            heights.push_back(rowHeight(*slot->size, header));
         }
     } catch (...) {
         // A failed measurement ends silently; the rows done keep their
@@ -278,7 +401,7 @@ qint32 TFontGrid::measureRange(TDrawGrid &grid, qint32 first, qint32 last, const
     return i;
 }
 
-QSize TFontGrid::measureUpright(qint32 index)
+QSize TFontGrid::measureUpright(qint32 index, Slot &slot)
 {
     const QString &text = m_upright.sample.text;
     if (text.isEmpty()) {
@@ -286,10 +409,10 @@ QSize TFontGrid::measureUpright(qint32 index)
         return QSize(0, 0);
     }
     // What CreateSampleFont and DrawText's DT_CALCRECT give, without a font
-    // or a layout. A choice kept for this row was made for its name, so it
-    // is checked against the font values alone.
+    // or a layout. A slot's choice was made for its family's name, so it is
+    // checked against the font values alone.
     const TLogFont &values = m_upright.values;
-    Chosen &chosen = m_chosen[size_t(index)];
+    Chosen &chosen = slot.chosen;
     if (!chosen.choice.catalogue || !ChoiceHoldsFor(chosen.choice, chosen.madeFor, values)) {
         TLogFont lf = values;
         lf.faceName = m_fonts.Strings(int(index));
@@ -297,13 +420,20 @@ QSize TFontGrid::measureUpright(qint32 index)
         chosen.madeFor = values;
     }
     const TMappedFont font = SizeFont(chosen.choice, values, TFontUse::Measuring);
+    // A family that shows a sample of its own is measured for it.
+    std::optional<TOwnSample> own;
+    if (m_ownScriptOn)
+        own = m_ownScript.SampleFor(m_fonts.entries().value(int(index)), m_fonts.Catalogue(),
+                                    chosen.choice.face, text);
+    const QString &measured = own ? own->text : text;
     // Without widths, the block is as high as its lines.
     if (!m_upright.widths)
-        return QSize(0, m_upright.lines * (font.ascent + font.descent));
-    if (chosen.unitsFace != chosen.choice.face || chosen.unitsText != text || !chosen.choice.face) {
-        chosen.units = TTextLayout::MeasureUnits(chosen.choice.face, text);
+        return QSize(0, (own ? TTextLayout::LineCount(measured) : m_upright.lines) *
+                            (font.ascent + font.descent));
+    if (chosen.unitsFace != chosen.choice.face || chosen.unitsText != measured || !chosen.choice.face) {
+        chosen.units = TTextLayout::MeasureUnits(chosen.choice.face, measured);
         chosen.unitsFace = chosen.choice.face;
-        chosen.unitsText = text;
+        chosen.unitsText = measured;
     }
     return TTextLayout::Measure(font, chosen.units);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "catalogue/ownscript.h"
 #include "catalogue/rotatedtext.h"
 #include "catalogue/samplefontsettings.h"
 #include "platform/gdi/canvas.h"
@@ -108,67 +109,61 @@ public:
     // A new font of the sample's values for this family.
     static std::unique_ptr<TFontHandle> CreateSampleFont(const GridSample &sample, const QString &faceName);
 
+    // With the own script on, a family that draws none of the sample's
+    // letters shows a sample of its own instead (TOwnScript), in a grey
+    // between the text's colour and the cell's, with what it is at the
+    // cell's right where there is room; measured as a sample is. Off at
+    // first; a change measures every row again at the next rebuild.
+    void SetOwnScript(bool on);
+    bool OwnScript() const { return m_ownScriptOn; }
+    // What the sample cell of a family row shows in place of the sample,
+    // or none.
+    std::optional<TOwnSample> OwnSampleOf(qint32 row, const GridSample &sample) const;
+
 private:
     void drawOrientedSamples(TCanvas &canvas, qint32 row, const QRect &rect, const GridSample &sample,
                              const TDrawGrid &grid) const;
+    // The own sample of entry index, drawn in the canvas's sample font.
+    std::optional<TOwnSample> ownSampleIn(const TCanvas &canvas, int index, const GridSample &sample) const;
     const TFontList &m_fonts;
     TCanvas m_measure;
     TLineWidths m_nameWidths;
-    // What the kept measures were made under: the list as it was (row n
-    // shows its entry n - 1), and the face registry's generation, which
-    // moves whenever the catalogue is listed afresh or faces are forgotten.
-    // The kept heights and chosen faces hold for their stamp only.
-    struct Stamp
-    {
-        quint64 list = ~quint64(0);
-        quint64 faces = 0;
-        friend bool operator==(const Stamp &, const Stamp &) = default;
-    };
-    Stamp stamp() const;
-    // The upright extents (before turning) of the last rebuild, by row, and
-    // what they were measured for: the sample's values with the angles left
-    // out, its text, and the stamp. The escapement and the orientation only
-    // turn the measured block, so a change of either needs no new
-    // measurement.
+    TOwnScript m_ownScript;
+    bool m_ownScriptOn = false;
+    // The sample the kept upright extents (before turning) were measured
+    // for: its values with the angles left out, and its text. The
+    // escapement and the orientation only turn the measured block, so a
+    // change of either needs no new measurement.
     struct Upright
     {
         SampleFontSettings font;
-        Stamp stamp;
-        // By row from 1 on; none for a row that waits to be measured.
-        std::vector<std::optional<QSize>> sizes;
-        // Whether sizes hold the widths: a level or upside-down sample's
-        // height does not depend on its width, so those rows are measured
-        // without shaping, and shaped when a turn first needs their widths.
+        // Whether the kept sizes hold the widths: a level or upside-down
+        // sample's height does not depend on its width, so those rows are
+        // measured without shaping, and shaped when a turn first needs
+        // their widths.
         bool widths = false;
+        // The kept sizes hold for this sample; false before the first
+        // rebuild and after a failure.
+        bool valid = false;
         // The sample as the last rebuild got it, its text cut as measured;
         // the waiting rows are measured for it.
         GridSample sample;
-        // Its font values without a face name (a row's name is the same
-        // while the list is), and its turn.
+        // Its font values without a face name (a slot's name is always the
+        // same), and its turn.
         TLogFont values;
         TTurn turn{0};
         int lines = 0;
+        // The grid's family rows at the last rebuild, and how many of them
+        // wait to be measured.
+        qint32 rows = 0;
         qint32 pending = 0;
         // Where measuring the waiting rows in order goes on.
         qint32 next = 0;
     };
     Upright m_upright;
-    // Measures the waiting rows among first to last (indices into sizes),
-    // until budgetNs on clock has passed if there is a clock, and sets their
-    // heights; gives the index after the last row done. A failure forgets
-    // what was kept: -1.
-    qint32 measureRange(TDrawGrid &grid, qint32 first, qint32 last, const QElapsedTimer *clock = nullptr,
-                        qint64 budgetNs = 0);
-    bool measurePending(TDrawGrid &grid, const QElapsedTimer &clock, qint64 budgetNs);
-    QSize measureUpright(qint32 index);
-    int rowHeight(QSize size, int header) const;
-    void forgetMeasures();
-    bool pendingHoldsFor(const TDrawGrid &grid) const;
-    // Most rows one page can hold: no row is lower than the header row.
-    static qint32 pageRows(const TDrawGrid &grid);
-    // The face the mapper chose for each row, and the font it was chosen
-    // for: a new size (or anything else that does not change the choice)
-    // maps the same face again without choosing. Kept for their stamp.
+    // The face the mapper chose for a slot, and the font it was chosen for:
+    // a new size (or anything else that does not change the choice) maps
+    // the same face again without choosing.
     struct Chosen
     {
         TFontChoice choice;
@@ -178,8 +173,46 @@ private:
         QString unitsText;
         TTextLayout::UnitMeasure units;
     };
-    std::vector<Chosen> m_chosen;
-    Stamp m_chosenStamp;
+    // What is kept of one family between rebuilds and between lists: a list
+    // narrowed or widened again finds the families it had measured. Entries
+    // that name no family of their list's catalogue get a slot of their
+    // own row, kept only while the list stays as it is. Every slot holds
+    // for its catalogue and the face registry's generation it was made
+    // under, which moves whenever the catalogue is listed afresh or faces
+    // are forgotten.
+    struct Slot
+    {
+        std::optional<QSize> size; // for m_upright; none while it waits
+        Chosen chosen;
+    };
+    std::vector<Slot> m_slots;
+    // The slot of each entry of the list, for the list of this generation.
+    std::vector<qint32> m_rowSlot;
+    quint64 m_mappedList = ~quint64(0);
+    // The first m_familySlots slots are the families of this catalogue.
+    std::shared_ptr<const TFaceCatalogue> m_slotCatalogue;
+    quint64 m_slotFaces = ~quint64(0);
+    size_t m_familySlots = 0;
+    // Gives every entry of the list its slot, once per list generation and
+    // face registry generation.
+    void mapRows();
+    bool mapped() const;
+    // The slot of a family row's index (from 0), null beyond the list.
+    Slot *slotOf(qint32 index);
+    qint32 countPending(qint32 rows);
+    // Measures the waiting rows among first to last (indices from 0),
+    // until budgetNs on clock has passed if there is a clock, and sets their
+    // heights; gives the index after the last row done. A failure forgets
+    // what was kept: -1.
+    qint32 measureRange(TDrawGrid &grid, qint32 first, qint32 last, const QElapsedTimer *clock = nullptr,
+                        qint64 budgetNs = 0);
+    bool measurePending(TDrawGrid &grid, const QElapsedTimer &clock, qint64 budgetNs);
+    QSize measureUpright(qint32 index, Slot &slot);
+    int rowHeight(QSize size, int header) const;
+    void forgetMeasures();
+    bool pendingHoldsFor(const TDrawGrid &grid) const;
+    // Most rows one page can hold: no row is lower than the header row.
+    static qint32 pageRows(const TDrawGrid &grid);
 };
 
 } // namespace kv

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "catalogue/fontlist.h"
 
+#include "platform/gdi/facecatalogue.h"
 #include "platform/system/lstrcmpi.h"
 
 #include <QCoreApplication>
@@ -17,11 +18,11 @@ QString EListError::Message()
     return QCoreApplication::translate("kv::TFontList", "Listenindex außerhalb des zulässigen Bereichs");
 }
 
-int TFontList::AddObject(const QString &name, int trueType)
+int TFontList::AddObject(const QString &name, int trueType, int family)
 {
     ++m_generation;
     if (m_updating > 0) {
-        m_pending.push_back(Entry{name, trueType});
+        m_pending.push_back(Entry{name, trueType, family});
         return -1;
     }
     sortInPending();
@@ -31,7 +32,7 @@ int TFontList::AddObject(const QString &name, int trueType)
         std::lower_bound(m_entries.begin(), m_entries.end(), name,
                          [](const Entry &e, const QString &n) { return lstrcmpi(e.name, n) < 0; });
     const int index = int(place - m_entries.begin());
-    m_entries.insert(index, Entry{name, trueType});
+    m_entries.insert(index, Entry{name, trueType, family});
     return index;
 }
 
@@ -77,6 +78,15 @@ void TFontList::Clear()
     ++m_generation;
     m_entries.clear();
     m_pending.clear();
+    m_catalogue.reset();
+}
+
+void TFontList::Assign(QVector<Entry> sorted, std::shared_ptr<const TFaceCatalogue> catalogue)
+{
+    ++m_generation;
+    m_pending.clear();
+    m_entries = std::move(sorted);
+    m_catalogue = std::move(catalogue);
 }
 
 int TFontList::Count() const

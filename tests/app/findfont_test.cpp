@@ -219,9 +219,10 @@ TEST_F(FindFont, ARightClickMakesTheRowCurrentAndOpensTheMenu)
     for (QAction *action : form.GridMenu->actions())
         if (!action->isSeparator())
             texts << action->text();
-    EXPECT_EQ(texts.mid(0, 2),
-              (QStringList{QStringLiteral("Namen kopieren"),
-                           QStringLiteral("Nur Schriften, die den Beispieltext darstellen")}));
+    // The copy first; the other items grouped after it.
+    EXPECT_EQ(texts.value(0), QStringLiteral("Namen kopieren"));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Nur Schriften, die den Beispieltext darstellen")))
+        << texts.join(QStringLiteral(" | ")).toStdString();
     EXPECT_TRUE(form.SampleFilterAction->isCheckable());
     EXPECT_FALSE(form.SampleFilterAction->isChecked());
     EXPECT_EQ(form.CopyNameAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Insert));

@@ -14,6 +14,7 @@
 #include <climits>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <sys/resource.h>
@@ -43,6 +44,11 @@ struct Controls
     QString sample = S("Dies ist ein Beispiel !");
     int choices[6] = {1, 0, 1, 0, 0, 1};
     bool otherDown = true;
+    // The filter panel's boxes and "Nur markierte", by control name; its
+    // languages; the marked families, one a line.
+    std::map<QString, bool> filters;
+    QString languages;
+    QString marked;
 };
 
 // The memo gives its lines joined by CR LF, whatever break was typed.
@@ -88,6 +94,17 @@ SettingAccess BindTo(Controls &c, const MainSetting &setting)
     if (name == QLatin1String("SampleMemo"))
         return {[&c] { return SettingValue(MemoText(c.sample)); },
                 [&c](const SettingValue &v) { c.sample = std::get<QString>(v); }};
+    if ((name.startsWith(QLatin1String("Filter")) && name != QLatin1String("FilterLanguages")) ||
+        name == QLatin1String("MarkedOnlyAction") || name == QLatin1String("OwnScriptAction"))
+        return flag(c.filters[name]);
+    const std::pair<const char *, QString *> texts[] = {{"FilterLanguages", &c.languages},
+                                                        {"MarkedFonts", &c.marked}};
+    for (const auto &text : texts) {
+        QString *field = text.second;
+        if (name == QLatin1String(text.first))
+            return {[field] { return SettingValue(*field); },
+                    [field](const SettingValue &v) { *field = std::get<QString>(v); }};
+    }
     ADD_FAILURE() << "a setting for an unknown control: " << setting.control;
     return {[] { return SettingValue(qint32(0)); }, [](const SettingValue &) {}};
 }

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+#include "app/filterpanel.h"
+#include "app/findbar.h"
 #include "app/language.h"
 #include "app/mainform.h"
 #include "app/mainkeys.h"
@@ -65,6 +67,9 @@ const PlannedKey kPlan[] = {
     {Qt::Key_E, kCtrlShift, TMainCommand::MorePanel, TKeyPlace::Window, "Ctrl+Shift+E"},
     {Qt::Key_F, kCtrlShift, TMainCommand::SampleFilter, TKeyPlace::Window, "Ctrl+Shift+F"},
     {Qt::Key_Return, Qt::AltModifier, TMainCommand::Details, TKeyPlace::Window, "Alt+Enter"},
+    {Qt::Key_F, kCtrl, TMainCommand::Find, TKeyPlace::Window, "Ctrl+F"},
+    {Qt::Key_L, kCtrl, TMainCommand::FilterPanel, TKeyPlace::Window, "Ctrl+L"},
+    {Qt::Key_M, kCtrlShift, TMainCommand::MarkedOnly, TKeyPlace::Window, "Ctrl+Shift+M"},
     {Qt::Key_Plus, kCtrl, TMainCommand::ZoomIn, TKeyPlace::Window, "Ctrl+Plus"},
     {Qt::Key_Plus, kCtrl | Qt::KeypadModifier, TMainCommand::ZoomIn, TKeyPlace::Window, "Ctrl+keypad Plus"},
     {Qt::Key_Minus, kCtrl, TMainCommand::ZoomOut, TKeyPlace::Window, "Ctrl+Minus"},
@@ -76,6 +81,7 @@ const PlannedKey kPlan[] = {
     {Qt::Key_C, kCtrl, TMainCommand::CopyName, TKeyPlace::Grid, "Ctrl+C"},
     {Qt::Key_F10, Qt::ShiftModifier, TMainCommand::GridMenu, TKeyPlace::Grid, "Shift+F10"},
     {Qt::Key_Menu, Qt::NoModifier, TMainCommand::GridMenu, TKeyPlace::Grid, "Menu"},
+    {Qt::Key_Space, Qt::NoModifier, TMainCommand::Mark, TKeyPlace::Grid, "Space"},
     {Qt::Key_Return, kCtrl, TMainCommand::ApplySample, TKeyPlace::Sample, "Ctrl+Enter"},
 };
 
@@ -272,6 +278,14 @@ TEST_F(MainWindowKeys, EveryKeyRunsItsCommandFromEveryControlAndNeverReachesTheC
             return ClipboardText();
         case TMainCommand::ApplySample:
             return QString::number(form->MainGrid->RowHeights(1));
+        case TMainCommand::Find:
+            return QString::number(form->FindBar->IsOpen());
+        case TMainCommand::FilterPanel:
+            return QString::number(form->FilterPanel->isVisible());
+        case TMainCommand::Mark:
+            return QString::number(form->IsMarked(form->fontList().Strings(form->MainGrid->Row() - 1)));
+        case TMainCommand::MarkedOnly:
+            return QString::number(form->narrowing().markedOnly);
         }
         return {};
     };
@@ -322,6 +336,9 @@ TEST_F(MainWindowKeys, EveryKeyRunsItsCommandFromEveryControlAndNeverReachesTheC
             closeNextDialog();
         if (command == TMainCommand::ApplySample)
             form->MainGrid->SetRowHeights(1, 1);
+        // The find field opens from wherever the focus is.
+        if (command == TMainCommand::Find)
+            form->FindBarClose();
     };
 
     // The controls a key is pressed in: the window's keys work in each.
@@ -420,7 +437,11 @@ TEST_F(MainWindowKeys, EveryButtonAndMenuItemShowsItsKeyInBothLanguages)
         const std::pair<QAction *, TMainCommand> items[] = {
             {form.CopyNameAction, TMainCommand::CopyName},
             {form.SampleFilterAction, TMainCommand::SampleFilter},
-            {form.DetailsAction, TMainCommand::Details}};
+            {form.DetailsAction, TMainCommand::Details},
+            {form.MarkAction, TMainCommand::Mark},
+            {form.MarkedOnlyAction, TMainCommand::MarkedOnly},
+            {form.FindAction, TMainCommand::Find},
+            {form.FilterPanelAction, TMainCommand::FilterPanel}};
         for (const auto &[action, command] : items) {
             SCOPED_TRACE(action->text().toStdString());
             EXPECT_EQ(action->shortcut(), QKeySequence(QtKeyOf(*CommandKey(command))));

@@ -15,6 +15,7 @@
 #include "support/fontfixture.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPageLayout>
@@ -393,4 +394,37 @@ TEST_F(MainFormPrint, AFailedCopyIsReportedAndEndsThePrint)
     clickPrint(*form);
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
     expectPages(script.file, {{1, 2, 3, 4, 5, 6, 7}});
+}
+
+TEST_F(MainFormPrint, MarkedFamiliesArePrintedWhenAnyAreMarkedListedOrNot)
+{
+    auto form = showMainForm();
+    // Two marked, one of them not in the list as it stands now, and one the
+    // catalogue does not have.
+    form->SetMarks({QStringLiteral("Kolvex Bitmap"), QStringLiteral("Liberation Serif"),
+                    QStringLiteral("Not Installed")});
+    QTest::mouseClick(form->OtherBtn, Qt::LeftButton); // TrueType only: no Kolvex Bitmap listed
+    ASSERT_EQ(form->fontList().Count(), 6);
+    const TGridRect selection{1, 2, 2, 4};
+    form->MainGrid->SetSelection(selection);
+    clickPrint(*form);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    // The marks, not the selection: the whole of them.
+    ASSERT_EQ(script.preselected, std::vector<TPrintRange>{TPrintRange::prAllPages});
+    expectPages(pdf(), {{1, 2}});
+    const QStringList words = pdfPageWords(pdf(), 1);
+    EXPECT_TRUE(words.contains(QStringLiteral("Kolvex"))) << words.join(u' ').toStdString();
+    EXPECT_TRUE(words.contains(QStringLiteral("Liberation")));
+    EXPECT_FALSE(words.contains(QStringLiteral("DejaVu")));
+    EXPECT_FALSE(words.contains(QStringLiteral("Installed")));
+    // The screen's grid is as it was.
+    EXPECT_EQ(form->fontList().Count(), 6);
+    EXPECT_EQ(form->MainGrid->Selection(), selection);
+
+    // Without marks the grid prints as before.
+    form->ClearMarksClick();
+    QFile::remove(pdf());
+    form->MainGrid->SetSelection(TGridRect{1, 1, 1, 1});
+    clickPrint(*form);
+    expectPages(pdf(), {{1, 2, 3, 4, 5, 6}});
 }

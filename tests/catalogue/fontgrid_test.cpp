@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "catalogue/fontgrid.h"
 #include "catalogue/fontlist.h"
+#include "platform/gdi/facecatalogue.h"
 #include "platform/gdi/fonthandle.h"
 #include "platform/vcl/drawgrid.h"
 #include "support/fontfixture.h"
@@ -274,3 +275,108 @@ TEST(FontGrid, ARowBeyondTheListIsAListError)
 }
 
 } // namespace
+
+namespace {
+
+// Every family of the current catalogue, as the main window lists them.
+void listCatalogue(TFontList &list)
+{
+    list.Clear();
+    const auto catalogue = TFaceCatalogue::current();
+    for (size_t i = 0; i < catalogue->families().size(); ++i)
+        list.AddObject(catalogue->families()[i].name, 1, int(i));
+    list.SetCatalogue(catalogue);
+}
+
+std::vector<int> rowHeights(const TDrawGrid &grid)
+{
+    std::vector<int> out;
+    for (qint32 row = 1; row < grid.RowCount(); ++row)
+        out.push_back(grid.RowHeights(row));
+    return out;
+}
+
+// The heights a grid that kept nothing gives the same list and sample.
+std::vector<int> freshHeights(const TFontList &list, const GridSample &sample)
+{
+    TFontList copy;
+    copy.Assign(list.entries(), list.Catalogue());
+    TDrawGrid grid;
+    grid.SetColCount(3);
+    grid.SetRowCount(copy.Count() + 1);
+    grid.SetDefaultRowHeight(18);
+    TFontGrid fresh(copy);
+    fresh.UpdateRowHeights(grid, sample);
+    return rowHeights(grid);
+}
+
+} // namespace
+
+// A narrowing refills the list with some of its families; a grid that keeps
+// each family's measure and chosen face between lists must give what a grid
+// that kept nothing gives, also after the sample changed meanwhile.
+TEST(FontGrid, AListNarrowedAndWidenedAgainGivesEachFamilyItsOwnHeight)
+{
+    GridFixture f{};
+    listCatalogue(f.fonts);
+    ASSERT_GE(f.fonts.Count(), 5);
+    const QVector<TFontList::Entry> all = f.fonts.entries();
+    f.grid.SetRowCount(f.fonts.Count() + 1);
+    const GridSample big = f.sample(40, 0);
+    f.fontGrid.UpdateRowHeights(f.grid, big);
+    ASSERT_EQ(rowHeights(f.grid), freshHeights(f.fonts, big));
+
+    QVector<TFontList::Entry> some;
+    for (qsizetype i = 0; i < all.size(); i += 2)
+        some.push_back(all[i]);
+    const struct
+    {
+        QVector<TFontList::Entry> entries;
+        GridSample sample;
+    } steps[] = {
+        {some, big},
+        {all, big},
+        {some, f.sample(40, 450)}, // a turn needs the widths
+        {all, f.sample(40, 450)},
+        {some, f.sample(17, 450)},
+        {all, GridSample{big.font, QStringLiteral("Ein anderer Text")}},
+        {some, GridSample{big.font, QStringLiteral("Ein anderer Text")}},
+    };
+    int n = 0;
+    for (const auto &step : steps) {
+        SCOPED_TRACE(n++);
+        f.fonts.Assign(step.entries, f.fonts.Catalogue());
+        f.grid.SetRowCount(f.fonts.Count() + 1);
+        f.fontGrid.UpdateRowHeights(f.grid, step.sample);
+        EXPECT_EQ(rowHeights(f.grid), freshHeights(f.fonts, step.sample));
+    }
+}
+
+// Family indices name other families in another catalogue: the measures
+// kept for the old one go.
+TEST(FontGrid, ACatalogueOfOtherFamiliesFindsNoMeasureOfTheOldOne)
+{
+    const GridSample sample =
+        GridSample{SampleFontSettingsFrom(30, 900, 0, 400, false, false, false, 1, 0, 0, 0, 0, 0),
+                   QStringLiteral("Probe")};
+    FontFixture first;
+    first.addTestFont(QStringLiteral("DejaVuSans.ttf"));
+    first.addTestFont(QStringLiteral("LiberationSerif-Regular.ttf"));
+    first.apply();
+    GridFixture f{};
+    listCatalogue(f.fonts);
+    f.grid.SetRowCount(f.fonts.Count() + 1);
+    f.fontGrid.UpdateRowHeights(f.grid, sample);
+    const std::vector<int> before = rowHeights(f.grid);
+
+    FontFixture second;
+    second.addTestFont(QStringLiteral("LiberationMono-Regular.ttf"));
+    second.addBdf(QStringLiteral("Kolvex Raster"));
+    second.apply();
+    listCatalogue(f.fonts);
+    f.grid.SetRowCount(f.fonts.Count() + 1);
+    f.fontGrid.UpdateRowHeights(f.grid, sample);
+    const std::vector<int> expected = freshHeights(f.fonts, sample);
+    ASSERT_NE(expected, before); // the two catalogues' rows differ
+    EXPECT_EQ(rowHeights(f.grid), expected);
+}

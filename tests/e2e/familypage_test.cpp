@@ -52,7 +52,7 @@ QRect settledClient(XSession &session, const QString &window)
 
 // The default test catalogue, sorted: DejaVu Sans, DejaVu Sans Mono, DejaVu
 // Serif, Kolvex Bitmap, Liberation Mono, Liberation Sans, Liberation Serif.
-// A right click on DejaVu Serif's row, the menu's third command: the page
+// A right click on DejaVu Serif's row, the menu's last command: the page
 // of that family opens wholly on the screen, its samples drawn, its
 // characters page drawn, and Escape closes it.
 TEST(FamilyPage, TheGridsMenuOpensTheFamilysPage)
@@ -70,10 +70,8 @@ TEST(FamilyPage, TheGridsMenuOpensTheFamilysPage)
     session.click(window, 60, 81 + 20 + 2 * 21 + 10);
     session.xdotool({QStringLiteral("click"), QStringLiteral("3")});
     QThread::msleep(300);
-    // The menu: "Namen kopieren", "Nur Schriften, die den Beispieltext
-    // darstellen", "Schriftdetails…".
-    session.keys(
-        {QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
+    // The menu's last item is "Schriftdetails…": Up from no item reaches it.
+    session.keys({QStringLiteral("Up"), QStringLiteral("Return")});
     const QString page = session.findWindow(QStringLiteral("Schriftdetails – DejaVu Serif"), 15000);
     ASSERT_FALSE(page.isEmpty()) << "no page for DejaVu Serif";
     const QRect client = settledClient(session, page);

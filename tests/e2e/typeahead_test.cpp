@@ -71,3 +71,42 @@ TEST(TypeAhead, TypedLettersFindAFamilyAndCtrlCCopiesItsName)
     int exitCode = -1;
     session.waitForProgramEnd(10000, &exitCode);
 }
+
+// The find field: Ctrl+F, a few letters anywhere in a name, and Ctrl+C
+// copies the first family found; in the grid, Space marks and the copy
+// takes every marked family.
+TEST(FindField, CtrlFAFewLettersAndCtrlCCopyTheFirstFamilyFound)
+{
+    XSession session;
+    ASSERT_TRUE(session.startServer());
+    ASSERT_TRUE(session.startWindowManager());
+    ASSERT_TRUE(session.startProgram());
+    const QString window = session.findWindow(QStringLiteral("Kolvex Font-Viewer"));
+    ASSERT_FALSE(window.isEmpty()) << "no window titled Kolvex Font-Viewer";
+    session.xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
+
+    session.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+f")});
+    session.xdotool(
+        {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), QStringLiteral("mono")});
+    session.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+c")});
+    EXPECT_EQ(waitForClipboard(session, QStringLiteral("DejaVu Sans Mono")),
+              QStringLiteral("DejaVu Sans Mono"));
+
+    // Into the grid, one down: the other family found.
+    session.xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("40"),
+                     QStringLiteral("Return"), QStringLiteral("Down"), QStringLiteral("ctrl+c")});
+    EXPECT_EQ(waitForClipboard(session, QStringLiteral("Liberation Mono")),
+              QStringLiteral("Liberation Mono"));
+
+    // Marked, both are copied, one a line.
+    session.xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("40"),
+                     QStringLiteral("space"), QStringLiteral("Up"), QStringLiteral("space"),
+                     QStringLiteral("ctrl+c")});
+    EXPECT_EQ(waitForClipboard(session, QStringLiteral("DejaVu Sans Mono\nLiberation Mono")),
+              QStringLiteral("DejaVu Sans Mono\nLiberation Mono"));
+
+    session.xdotool({QStringLiteral("key"), QStringLiteral("alt+F4")});
+    int exitCode = -1;
+    EXPECT_TRUE(session.waitForProgramEnd(10000, &exitCode));
+    EXPECT_EQ(exitCode, 0);
+}

@@ -36,6 +36,11 @@ QString FontFixture::testFontPath(const QString &fileName)
     return QStringLiteral(KV_TEST_FONT_DIR "/") + fileName;
 }
 
+QString FontFixture::fixturePath(const QString &relative)
+{
+    return QStringLiteral(KV_TEST_FIXTURE_DIR "/") + relative;
+}
+
 void FontFixture::addTestFont(const QString &fileName)
 {
     addFile(testFontPath(fileName));

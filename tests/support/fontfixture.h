@@ -43,6 +43,8 @@ public:
 
     // The full path of a file of the default test catalogue.
     static QString testFontPath(const QString &fileName);
+    // The full path of a file under tests/fixtures ("fonts/kolvex-runes.ttf").
+    static QString fixturePath(const QString &relative);
     // Text of a small BDF font.
     static QByteArray bdfText(const QString &family, const QString &weight, const QString &slant);
 

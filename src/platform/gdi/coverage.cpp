@@ -51,4 +51,18 @@ bool TCoverageCheck::DrawnBy(const QString &faceName) const
     return face && face->drawsEveryCharacter(m_drawn);
 }
 
+bool FaceLacksEveryLetterOf(const TFaceHandle &face, const QString &text)
+{
+    bool letters = false;
+    const QList<uint> characters = text.toUcs4();
+    for (uint c : characters) {
+        if (!QChar::isLetterOrNumber(char32_t(c)))
+            continue;
+        letters = true;
+        if (face && face->drawsEveryCharacter(QString::fromUcs4(reinterpret_cast<const char32_t *>(&c), 1)))
+            return false;
+    }
+    return letters;
+}
+
 } // namespace kv

@@ -7,6 +7,7 @@
 
 namespace kv {
 
+class TFaceHandle;
 class TFontHandle;
 
 // Whether the face the font mapper chose for this font has a glyph for every
@@ -29,5 +30,10 @@ private:
     TLogFont m_font;
     QString m_drawn;
 };
+
+// Whether text holds a letter or a digit and the face draws none of them
+// (each looked up as drawing does): a family made for another script. Its
+// other characters (blanks, punctuation) are not asked about.
+bool FaceLacksEveryLetterOf(const TFaceHandle &face, const QString &text);
 
 } // namespace kv

@@ -105,6 +105,20 @@ Cache &cache()
 
 } // namespace
 
+quint8 FontFormatOf(const QString &format, bool scalable)
+{
+    if (!scalable || format == QLatin1String("PCF") || format == QLatin1String("BDF") ||
+        format == QLatin1String("Windows FNT"))
+        return ffBitmap;
+    if (format == QLatin1String("TrueType"))
+        return ffTrueType;
+    if (format == QLatin1String("CFF"))
+        return ffOpenTypeCff;
+    if (format == QLatin1String("Type 1") || format == QLatin1String("CID Type 1"))
+        return ffType1;
+    return ffOtherFormat;
+}
+
 std::shared_ptr<TFaceCatalogue> TFaceCatalogue::list(void *fcConfig)
 {
     auto *config = static_cast<FcConfig *>(fcConfig);
@@ -143,6 +157,7 @@ std::shared_ptr<TFaceCatalogue> TFaceCatalogue::list(void *fcConfig)
         face.symbol = fcBool(font, FC_SYMBOL, false);
         face.variable = fcBool(font, FC_VARIABLE, false);
         face.fontVersion = qint64(quint32(fcInt(font, FC_FONTVERSION, 0)));
+        face.colour = fcBool(font, FC_COLOR, false);
         double pixelSize = 0;
         if (FcPatternGetDouble(font, FC_PIXEL_SIZE, 0, &pixelSize) == FcResultMatch)
             face.pixelSize = pixelSize;
@@ -172,6 +187,12 @@ std::shared_ptr<TFaceCatalogue> TFaceCatalogue::list(void *fcConfig)
         family.trueType = family.hasTrueTypeFace;
         if (family.faces.size() == 1)
             family.monospaced = face.spacing >= FC_MONO;
+        family.hasItalic = family.hasItalic || face.slant > FC_SLANT_ROMAN;
+        family.hasBold = family.hasBold || face.weight >= 600;
+        family.variable = family.variable || face.variable;
+        family.colour = family.colour || face.colour;
+        family.symbol = family.symbol || face.symbol;
+        family.formats |= FontFormatOf(face.format, face.scalable);
         out->m_faces.push_back(std::move(face));
         out->m_patterns.push_back(font);
     }
@@ -286,6 +307,93 @@ const TRenderSettings &TFaceCatalogue::renderSettings(int faceIndex) const
 void *TFaceCatalogue::fontPattern(int faceIndex) const
 {
     return faceIndex >= 0 && size_t(faceIndex) < m_patterns.size() ? m_patterns[size_t(faceIndex)] : nullptr;
+}
+
+const std::vector<bool> &TFaceCatalogue::familiesCovering(const QString &language) const
+{
+    const QString tag = language.toLower();
+    auto it = m_coverage.find(tag);
+    if (it != m_coverage.end())
+        return it->second;
+    std::vector<bool> out(m_families.size(), false);
+    const QByteArray utf8 = tag.toUtf8();
+    const auto *lang = reinterpret_cast<const FcChar8 *>(utf8.constData());
+    for (size_t f = 0; f < m_families.size() && !utf8.isEmpty(); ++f) {
+        for (int faceIndex : m_families[f].faces) {
+            FcLangSet *langs = nullptr;
+            auto *font = static_cast<FcPattern *>(m_patterns[size_t(faceIndex)]);
+            if (FcPatternGetLangSet(font, FC_LANG, 0, &langs) == FcResultMatch && langs &&
+                FcLangSetHasLang(langs, lang) == FcLangEqual) {
+                out[f] = true;
+                break;
+            }
+        }
+    }
+    return m_coverage.emplace(tag, std::move(out)).first->second;
+}
+
+QStringList TFaceCatalogue::familyLanguages(int familyIndex) const
+{
+    QStringList out;
+    if (familyIndex < 0 || size_t(familyIndex) >= m_families.size())
+        return out;
+    for (int faceIndex : m_families[size_t(familyIndex)].faces) {
+        FcLangSet *langs = nullptr;
+        auto *font = static_cast<FcPattern *>(m_patterns[size_t(faceIndex)]);
+        if (FcPatternGetLangSet(font, FC_LANG, 0, &langs) != FcResultMatch || !langs)
+            continue;
+        FcStrSet *set = FcLangSetGetLangs(langs);
+        FcStrList *list = set ? FcStrListCreate(set) : nullptr;
+        while (FcChar8 *lang = list ? FcStrListNext(list) : nullptr) {
+            out << QString::fromUtf8(reinterpret_cast<const char *>(lang));
+        }
+        if (list)
+            FcStrListDone(list);
+        if (set)
+            FcStrSetDestroy(set);
+    }
+    out.sort();
+    out.removeDuplicates();
+    return out;
+}
+
+QString TFaceCatalogue::faceCharacters(int faceIndex, int count) const
+{
+    if (faceIndex < 0 || size_t(faceIndex) >= m_patterns.size() || count <= 0)
+        return {};
+    FcCharSet *characters = nullptr;
+    auto *font = static_cast<FcPattern *>(m_patterns[size_t(faceIndex)]);
+    if (FcPatternGetCharSet(font, FC_CHARSET, 0, &characters) != FcResultMatch || !characters)
+        return {};
+    std::vector<char32_t> letters;
+    std::vector<char32_t> others;
+    const auto wanted = size_t(count);
+    FcChar32 map[FC_CHARSET_MAP_SIZE];
+    FcChar32 next = 0;
+    for (FcChar32 base = FcCharSetFirstPage(characters, map, &next);
+         base != FC_CHARSET_DONE && letters.size() < wanted;
+         base = FcCharSetNextPage(characters, map, &next)) {
+        for (int word = 0; word < FC_CHARSET_MAP_SIZE; ++word) {
+            for (int bit = 0; bit < 32 && map[word]; ++bit) {
+                if (!(map[word] & (FcChar32(1) << bit)))
+                    continue;
+                const char32_t c = char32_t(base + FcChar32(word) * 32 + FcChar32(bit));
+                const QChar::Category category = QChar::category(c);
+                if (QChar::isSpace(c) || category == QChar::Other_Control ||
+                    category == QChar::Other_Format || category == QChar::Other_PrivateUse ||
+                    category == QChar::Other_Surrogate || category == QChar::Mark_NonSpacing ||
+                    category == QChar::Mark_SpacingCombining || category == QChar::Mark_Enclosing ||
+                    category == QChar::Other_NotAssigned)
+                    continue;
+                std::vector<char32_t> &into = QChar::isLetter(c) ? letters : others;
+                if (into.size() < wanted)
+                    into.push_back(c);
+            }
+        }
+    }
+    letters.insert(letters.end(), others.begin(), others.end());
+    letters.resize(std::min(letters.size(), wanted));
+    return QString::fromUcs4(letters.data(), qsizetype(letters.size()));
 }
 
 TFaceHandle TFaceCatalogue::openFace(int faceIndex) const

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -32,6 +33,7 @@ struct TFaceInfo
     // The font's revision as fontconfig lists it (the head table's 16.16
     // number; 0 for formats without one, such as Type 1).
     qint64 fontVersion = 0;
+    bool colour = false; // colour glyphs (colour bitmaps or layers), as fontconfig finds them
     // Scripts relevant to the character sets the mapper knows.
     bool hasLatin = false;
     bool hasJapanese = false;
@@ -51,6 +53,18 @@ struct TRenderSettings
     int lcdFilter = -1;
 };
 
+// The kinds of font file a family's faces come in, as a set of bits.
+enum TFontFormat : quint8
+{
+    ffTrueType = 1,    // glyf outlines, collections included
+    ffOpenTypeCff = 2, // CFF outlines
+    ffType1 = 4,       // Type 1 and CID-keyed Type 1
+    ffBitmap = 8,      // bitmap strikes only (PCF, BDF, Windows FNT, ...)
+    ffOtherFormat = 16,
+};
+// The format bit of a face as fontconfig lists it.
+quint8 FontFormatOf(const QString &fontconfigFormat, bool scalable);
+
 // One family: the faces that share a first family name, in listing order.
 struct TFamilyInfo
 {
@@ -59,6 +73,15 @@ struct TFamilyInfo
     bool trueType = false;  // see fontenum.cpp
     bool hasTrueTypeFace = false;
     bool monospaced = false;
+    // What the listing says of the faces, for finding a family: a face
+    // leaning (italic or oblique), a face of weight 600 or more, a
+    // variable font, colour glyphs, a symbol-encoded face, and the formats.
+    bool hasItalic = false;
+    bool hasBold = false;
+    bool variable = false;
+    bool colour = false;
+    bool symbol = false;
+    quint8 formats = 0; // TFontFormat bits
 };
 
 // The faces and families of one fontconfig configuration, listed once.
@@ -90,6 +113,18 @@ public:
     int findExact(const QString &name) const;
     // The first family whose name equals this one without regard to case, or -1.
     int findCaseless(const QString &name) const;
+
+    // Whether each family (by index) has a face whose language set names
+    // this language (a fontconfig tag, "ru"; the territory must match where
+    // the tag gives one): fontconfig's own language sets, worked out on the
+    // first question about a tag and kept.
+    const std::vector<bool> &familiesCovering(const QString &language) const;
+    // The languages any face of the family covers, as fontconfig tags, sorted.
+    QStringList familyLanguages(int familyIndex) const;
+    // The first characters of a face's character set, as fontconfig lists
+    // it, that stand on their own: letters first, then digits, punctuation
+    // and symbols; no blanks, controls or combining marks. At most count.
+    QString faceCharacters(int faceIndex, int count) const;
 
     // The rendering settings fontconfig's configuration gives the face of
     // an entry of faces() (its rules for fonts applied); read on first use.
@@ -133,6 +168,8 @@ private:
     mutable std::vector<std::unique_ptr<TRenderSettings>> m_render;
     mutable QHash<QString, int> m_aliases;
     mutable QHash<QString, std::vector<int>> m_generics;
+    // Kept where they are as more are added: callers hold references.
+    mutable std::map<QString, std::vector<bool>> m_coverage;
 };
 
 } // namespace kv

@@ -24,6 +24,7 @@ int EnumFontFamilies(const QString &family, const TFontFamilyProc &proc)
     const auto report = [&](const TFamilyInfo &info) {
         TEnumLogFont logFont;
         logFont.FaceName = info.name;
+        logFont.FamilyIndex = int(&info - catalogue->families().data());
         result = proc(logFont, info.trueType ? TRUETYPE_FONTTYPE : 0);
         return result != 0;
     };

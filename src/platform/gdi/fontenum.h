@@ -13,6 +13,8 @@ constexpr int TRUETYPE_FONTTYPE = 4;
 struct TEnumLogFont
 {
     QString FaceName; // the whole family name, never cut
+    // Its index in the families of TFaceCatalogue::current() at the time.
+    int FamilyIndex = -1;
 };
 
 // Called once per family; returning 0 stops the enumeration.
