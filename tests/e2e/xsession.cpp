@@ -61,12 +61,15 @@ XSession::~XSession()
 bool XSession::startServer()
 {
     // Xvfb picks a free display itself and writes its number to the pipe
-    // given by -displayfd; here that is its standard output.
+    // given by -displayfd; here that is its standard output. Without
+    // -noreset the server resets when its last client leaves, and a program
+    // started again at that moment (a test that starts it several times) can
+    // find no server to connect to.
     m_server.setProcessChannelMode(QProcess::SeparateChannels);
     m_server.start(QStringLiteral("Xvfb"),
                    {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                     QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                    QStringLiteral("tcp")});
+                    QStringLiteral("tcp"), QStringLiteral("-noreset")});
     if (!m_server.waitForStarted(10000))
         return false;
     const QByteArray number = firstLine(m_server);
