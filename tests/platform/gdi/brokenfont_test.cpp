@@ -10,6 +10,7 @@
 #include "platform/gdi/fontmapper.h"
 #include "support/drawntext.h"
 #include "support/fontfixture.h"
+#include "support/rewrittenfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,14 +58,6 @@ QByteArray readAll(const QString &path)
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
     return file.readAll();
-}
-
-void writeFile(const QByteArray &path, const QByteArray &bytes)
-{
-    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    ASSERT_GE(fd, 0) << path.constData();
-    ASSERT_EQ(::write(fd, bytes.constData(), size_t(bytes.size())), bytes.size());
-    ::close(fd);
 }
 
 // A BDF font of one family: printable ASCII as the fixture writes it, with
@@ -118,7 +111,7 @@ TEST(BrokenFont, FileChangedAfterItWasOpened)
         const QByteArray original =
             c.file ? readAll(FontFixture::testFontPath(QString::fromLatin1(c.file)))
                    : FontFixture::bdfText(family, QStringLiteral("Medium"), QStringLiteral("R"));
-        writeFile(path, original);
+        RewriteFile(path, original);
         fixture.addTestFont(QStringLiteral("LiberationSerif-Regular.ttf"));
         fixture.apply();
         // Opened, measured and drawn once, as the first paint does.
@@ -134,10 +127,10 @@ TEST(BrokenFont, FileChangedAfterItWasOpened)
             ASSERT_EQ(::truncate(path.constData(), original.size() / 2), 0);
             break;
         case Change::OverwriteWithOther:
-            writeFile(path,
-                      c.file
-                          ? readAll(FontFixture::testFontPath(QStringLiteral("LiberationMono-Regular.ttf")))
-                          : bdfWith(family, "DWIDTH 8 0", "DWIDTH 5 0"));
+            RewriteFile(path,
+                        c.file
+                            ? readAll(FontFixture::testFontPath(QStringLiteral("LiberationMono-Regular.ttf")))
+                            : bdfWith(family, "DWIDTH 8 0", "DWIDTH 5 0"));
             break;
         case Change::Remove:
             ASSERT_EQ(::unlink(path.constData()), 0);
@@ -232,7 +225,7 @@ TEST(BrokenFont, UnusualBdfBitmaps)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         FontFixture fixture;
-        writeFile((fixture.directory() + QStringLiteral("/odd.bdf")).toLocal8Bit(), c.text);
+        RewriteFile((fixture.directory() + QStringLiteral("/odd.bdf")).toLocal8Bit(), c.text);
         fixture.apply();
         ASSERT_EQ(font(c.family)->mapped().family, c.family);
         const int ink = inkPixels(font(c.family, -13), QStringLiteral("AB C"));
@@ -250,8 +243,8 @@ TEST(BrokenFont, PathThatIsNotUtf8)
 {
     FontFixture fixture;
     const QByteArray path = fixture.directory().toLocal8Bit() + "/caf\xe9-\xff.bdf";
-    writeFile(path, FontFixture::bdfText(QStringLiteral("Kolvex Latin1"), QStringLiteral("Medium"),
-                                         QStringLiteral("R")));
+    RewriteFile(path, FontFixture::bdfText(QStringLiteral("Kolvex Latin1"), QStringLiteral("Medium"),
+                                           QStringLiteral("R")));
     fixture.apply();
     const auto f = font(QStringLiteral("Kolvex Latin1"));
     ASSERT_EQ(f->mapped().family, QStringLiteral("Kolvex Latin1"));
@@ -272,7 +265,7 @@ TEST(BrokenFont, FileLongerThanFourGiB)
 
     FontFixture fixture;
     const QByteArray path = (fixture.directory() + QStringLiteral("/long.ttf")).toLocal8Bit();
-    writeFile(path, readAll(FontFixture::testFontPath(QStringLiteral("DejaVuSans.ttf"))));
+    RewriteFile(path, readAll(FontFixture::testFontPath(QStringLiteral("DejaVuSans.ttf"))));
     ASSERT_EQ(::truncate(path.constData(), (qint64(1) << 32) + 100), 0);
     fixture.apply();
     EXPECT_EQ(measureWidth(font(QStringLiteral("DejaVu Sans")), kSample), width);
@@ -338,7 +331,7 @@ TEST(BrokenFont, AFaceLetGoOfLoadsAgainOnlyFromTheVersionItWasOpenedFrom)
         FontFixture fixture;
         const QByteArray path = (fixture.directory() + QStringLiteral("/changing.font")).toLocal8Bit();
         const QByteArray original = readAll(FontFixture::testFontPath(QStringLiteral("DejaVuSans.ttf")));
-        writeFile(path, original);
+        RewriteFile(path, original);
         fixture.addTestFont(QStringLiteral("LiberationSerif-Regular.ttf"));
         const QStringList others = fixture.addSynthFamilies(TFaceRegistry::kLoadedFaces + 20);
         fixture.apply();
@@ -364,7 +357,8 @@ TEST(BrokenFont, AFaceLetGoOfLoadsAgainOnlyFromTheVersionItWasOpenedFrom)
             ASSERT_EQ(::truncate(path.constData(), original.size() / 2), 0);
             break;
         case Change::OverwriteWithOther:
-            writeFile(path, readAll(FontFixture::testFontPath(QStringLiteral("LiberationMono-Regular.ttf"))));
+            RewriteFile(path,
+                        readAll(FontFixture::testFontPath(QStringLiteral("LiberationMono-Regular.ttf"))));
             break;
         case Change::Remove:
             ASSERT_EQ(::unlink(path.constData()), 0);

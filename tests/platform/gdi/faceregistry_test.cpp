@@ -11,11 +11,11 @@
 #include "platform/gdi/fontmapper.h"
 #include "platform/gdi/textlayout.h"
 #include "support/fontfixture.h"
+#include "support/rewrittenfile.h"
 
 #include <QFile>
 #include <QImage>
 #include <QPainter>
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -38,14 +38,6 @@ QByteArray fixtureFont(const char *name)
     QFile file(FontFixture::testFontPath(QString::fromLatin1(name)));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
     return file.readAll();
-}
-
-void writeFile(const QByteArray &path, const QByteArray &bytes)
-{
-    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    ASSERT_GE(fd, 0) << path.constData();
-    ASSERT_EQ(::write(fd, bytes.constData(), size_t(bytes.size())), bytes.size());
-    ::close(fd);
 }
 
 // The width the canvas's selected font measures for the sample, and the
@@ -94,7 +86,7 @@ TEST(FaceRegistry, AForgottenFaceIsFreedAndEveryHandleToItTurnsStale)
 {
     FontFixture fixture;
     const QByteArray path = (fixture.directory() + QStringLiteral("/changing.ttf")).toLocal8Bit();
-    writeFile(path, fixtureFont("DejaVuSans.ttf"));
+    RewriteFile(path, fixtureFont("DejaVuSans.ttf"));
     fixture.addTestFont(QStringLiteral("LiberationSerif-Regular.ttf"));
     fixture.apply();
     TFaceRegistry &registry = TFaceRegistry::instance();
@@ -116,7 +108,7 @@ TEST(FaceRegistry, AForgottenFaceIsFreedAndEveryHandleToItTurnsStale)
     std::vector<TFaceHandle> forgotten;
     for (const char *version : versions) {
         SCOPED_TRACE(version);
-        writeFile(path, fixtureFont(version));
+        RewriteFile(path, fixtureFont(version));
         const quint64 generation = registry.generation();
         EXPECT_EQ(registry.forget(TForget::ChangedFiles), 1);
         EXPECT_GT(registry.generation(), generation);
