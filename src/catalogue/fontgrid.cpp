@@ -430,7 +430,8 @@ QSize TFontGrid::measureUpright(qint32 index, Slot &slot)
     if (!m_upright.widths)
         return QSize(0, (own ? TTextLayout::LineCount(measured) : m_upright.lines) *
                             (font.ascent + font.descent));
-    if (chosen.unitsFace != chosen.choice.face || chosen.unitsText != measured || !chosen.choice.face) {
+    if (chosen.unitsFace != chosen.choice.face || chosen.unitsText != measured ||
+        chosen.choice.face.isNull()) {
         chosen.units = TTextLayout::MeasureUnits(chosen.choice.face, measured);
         chosen.unitsFace = chosen.choice.face;
         chosen.unitsText = measured;

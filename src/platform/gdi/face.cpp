@@ -42,10 +42,9 @@ bool neverDrawn(char32_t c)
 
 TFace::TFace() = default;
 
-TFace::~TFace()
-{
-    unload();
-}
+// The registry takes a face out of its list of loaded faces before it
+// frees it.
+TFace::~TFace() = default;
 
 bool TFace::isStillFile(const QByteArray &path) const
 {

@@ -19,14 +19,8 @@ TFaceRegistry &TFaceRegistry::instance()
 
 TFaceRegistry::TFaceRegistry() : m_empty(new TFace) {}
 
-TFaceRegistry::~TFaceRegistry()
-{
-    // Faces unlink themselves from the list of loaded faces as they go, so
-    // they go while the list is still here.
-    m_byFile.clear();
-    m_slots.clear();
-    m_empty.reset();
-}
+// Every face goes with the registry, and the list of loaded faces with them.
+TFaceRegistry::~TFaceRegistry() = default;
 
 TFaceHandle TFaceRegistry::open(const TFaceInfo &info)
 {
@@ -69,6 +63,7 @@ TFace *TFaceRegistry::find(const TFaceHandle &handle) const
 
 void TFaceRegistry::close(quint32 slot)
 {
+    unlinkLoaded(*m_slots[slot].face);
     m_slots[slot].face.reset();
     m_slots[slot].serial = 0;
     m_freeSlots.push_back(slot);

@@ -28,6 +28,7 @@ struct TMappedFont
     int ascent = 0;       // pixels above the baseline
     int descent = 0;      // pixels below it
     bool syntheticBold = false;
+    double boldStrength = 0; // how far synthetic bold widens each glyph, in the face's units
     bool syntheticItalic = false;
     bool underline = false;
     bool strikeOut = false;

@@ -361,17 +361,16 @@ namespace {
 void openChosenFace(TFontChoice &choice)
 {
     const TFaceCatalogue &catalogue = *choice.catalogue;
-    if (choice.faceIndex >= 0)
-        choice.face = catalogue.openFace(choice.faceIndex);
-    if (choice.face && !choice.face->isValid())
-        choice.face = TFaceHandle();
-    if (TFace *face = choice.face.get()) {
+    const TFaceHandle opened = choice.faceIndex >= 0 ? catalogue.openFace(choice.faceIndex) : TFaceHandle();
+    if (const TFace *face = opened.get(); face && face->isValid()) {
+        choice.face = opened;
         const TFaceInfo &info = catalogue.faces()[size_t(choice.faceIndex)];
         TFontChoice::Scale &scale = choice.scale;
         scale.unitsPerEm = face->unitsPerEm();
         scale.ascent = face->ascent();
         scale.descent = face->descent();
         scale.averageCharWidth = face->averageCharWidth();
+        scale.boldStrength = face->boldStrength();
         scale.strikePixels = face->strikePixels();
         scale.strikeCell = face->strikeCellHeight();
         scale.bitmap = face->isBitmap();
@@ -465,7 +464,10 @@ TMappedFont SizeFont(const TFontChoice &choice, const TLogFont &lf, TFontUse use
     const int weight = clampWeight(lf.weight);
     const bool wantsCell = lf.height >= 0;
     const int wanted = wantedPixels(lf);
-    if (!choice.face) {
+    // Sizing reads the numbers kept in the choice, not the face: a face
+    // forgotten since (a choice kept past its generation) sizes as it did
+    // and draws nothing.
+    if (choice.face.isNull()) {
         // Nothing to draw with: lines keep their height.
         const double em = wantsCell ? wanted / 1.2 : wanted;
         mapped.pixelEm = em;
@@ -478,6 +480,7 @@ TMappedFont SizeFont(const TFontChoice &choice, const TLogFont &lf, TFontUse use
 
     const TFontChoice::Scale &scale = choice.scale;
     mapped.face = choice.face;
+    mapped.boldStrength = scale.boldStrength;
     mapped.trueType = scale.trueType;
     mapped.bitmap = scale.bitmap;
     mapped.syntheticBold = weight >= 600 && scale.weight < 600;

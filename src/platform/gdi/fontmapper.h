@@ -43,6 +43,7 @@ struct TFontChoice
         double ascent = 0;
         double descent = 0;
         double averageCharWidth = 0;
+        double boldStrength = 0; // synthetic bold's widening of a glyph
         int strikePixels = 0;
         int strikeCell = 0;
         int weight = 0; // the face's own

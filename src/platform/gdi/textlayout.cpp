@@ -83,9 +83,9 @@ QSize TTextLayout::Measure(const TMappedFont &font, const UnitMeasure &units)
 {
     const int lineHeight = font.ascent + font.descent;
     double widest = 0;
-    if (const TFace *face = font.face.get()) {
+    if (!font.face.isNull()) {
         const double sx = font.unitScale * font.xScale;
-        const double bold = font.syntheticBold ? face->boldStrength() * sx : 0;
+        const double bold = font.syntheticBold ? font.boldStrength * sx : 0;
         for (const auto &[advance, advancing] : units.lines) {
             // As the layout adds it: each glyph whose scaled advance is positive.
             const double shift = bold > 0 && sx > 0 ? bold * advancing : 0;
@@ -166,7 +166,7 @@ TTextLayout::TTextLayout(const TMappedFont &font, const QString &text)
     const double sx = font.unitScale * font.xScale;
     const double sy = font.unitScale;
     TFace *face = font.face.get();
-    const double bold = font.syntheticBold && face ? face->boldStrength() * sx : 0;
+    const double bold = font.syntheticBold && face ? font.boldStrength * sx : 0;
     for (qsizetype l = 0; l < texts.size(); ++l) {
         TLayoutLine &line = m_lines[size_t(l)];
         if (!face)

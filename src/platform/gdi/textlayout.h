@@ -6,6 +6,7 @@
 
 #include <QSize>
 #include <QString>
+#include <QVarLengthArray>
 #include <utility>
 #include <vector>
 
@@ -54,7 +55,9 @@ public:
     // (advance, glyphs that advance), then scaled for a font of that face.
     struct UnitMeasure
     {
-        std::vector<std::pair<double, int>> lines;
+        // One line kept inline: a sample of one line (the usual one) is
+        // measured without reaching into the heap.
+        QVarLengthArray<std::pair<double, int>, 1> lines;
     };
     static UnitMeasure MeasureUnits(const TFaceHandle &face, const QString &text);
     static QSize Measure(const TMappedFont &font, const UnitMeasure &units);
