@@ -7,6 +7,7 @@
 #include "platform/gdi/contrast.h"
 #include "platform/gdi/drawtext.h"
 #include "platform/gdi/facecatalogue.h"
+#include "platform/gdi/fontfile.h"
 #include "platform/gdi/fonthandle.h"
 #include "platform/gdi/textlayout.h"
 #include "platform/gdi/widestline.h"
@@ -369,6 +370,8 @@ qint32 TFontGrid::measureRange(TDrawGrid &grid, qint32 first, qint32 last, const
 {
     if (first > last)
         return first;
+    // One check of each font file for all the reads of these rows.
+    const TFontFile::Operation reading;
     const int header = grid.RowHeights(0);
     std::vector<int> heights;
     heights.reserve(size_t(last - first + 1));

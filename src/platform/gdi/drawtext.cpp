@@ -4,6 +4,7 @@
 #include "platform/gdi/canvas.h"
 #include "platform/gdi/drawstrategies.h"
 #include "platform/gdi/face.h"
+#include "platform/gdi/fontfile.h"
 #include "platform/gdi/fonthandle.h"
 #include "platform/gdi/fontmapper.h"
 #include "platform/gdi/textlayer.h"
@@ -33,6 +34,8 @@ std::unique_ptr<TFontHandle> fontFromQFont(const QFont &font)
 
 int DrawText(TCanvas &canvas, const QString &text, QRect &rect, unsigned format)
 {
+    // One check of each font file for all the reads of this text.
+    const TFontFile::Operation reading;
     std::unique_ptr<TFontHandle> fallback;
     const TFontHandle *font = canvas.sampleFont();
     if (!font) {

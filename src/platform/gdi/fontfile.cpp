@@ -29,6 +29,10 @@ struct Pool
     std::mutex mutex;
     std::vector<TFontFile *> files;
     quint64 clock = 0;
+    // The operation under way (0 for none) and how deep they nest.
+    quint64 operation = 0;
+    quint64 operations = 0;
+    int depth = 0;
 };
 
 // Never destroyed: faces, which hold files, may outlive any static.
@@ -127,8 +131,12 @@ int TFontFile::descriptor()
         // Checked when it was opened, and nothing read since.
         if (m_checked) {
             m_checked = false;
+            m_checkedIn = p.operation;
             return m_fd;
         }
+        // Checked by this operation's first read.
+        if (p.operation != 0 && m_checkedIn == p.operation)
+            return m_fd;
         struct stat st
         {
         };
@@ -136,6 +144,7 @@ int TFontFile::descriptor()
             markChanged();
             return -1;
         }
+        m_checkedIn = p.operation;
         return m_fd;
     }
     const int fd = ::open(m_path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -149,7 +158,24 @@ int TFontFile::descriptor()
         return -1;
     }
     adopt(fd);
+    m_checkedIn = p.operation;
     return m_fd;
+}
+
+TFontFile::Operation::Operation()
+{
+    Pool &p = pool();
+    const std::lock_guard lock(p.mutex);
+    if (p.depth++ == 0)
+        p.operation = ++p.operations;
+}
+
+TFontFile::Operation::~Operation()
+{
+    Pool &p = pool();
+    const std::lock_guard lock(p.mutex);
+    if (--p.depth == 0)
+        p.operation = 0;
 }
 
 qint64 TFontFile::read(qint64 offset, void *buffer, qint64 length)

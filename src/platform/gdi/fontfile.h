@@ -28,6 +28,8 @@ struct TFileIdentity
 // (fstat on the pooled descriptor, the path's identity when it is opened
 // again; the first read after open() uses the descriptor open() checked);
 // once it is not, the file is changed for good and every later read fails.
+// Within an operation (see Operation) a file is checked at its first read
+// only: FreeType reads a glyph in many small pieces.
 class TFontFile final
 {
 public:
@@ -58,6 +60,22 @@ public:
     // Descriptors the pool keeps open at most.
     static constexpr int kPoolSize = 16;
 
+    // While one lives (on this thread or any; they nest), each file is
+    // checked at its first read and not again: one check per file for a
+    // sample drawn or a batch of rows measured, instead of an fstat before
+    // every read FreeType makes. A file changed during an operation is
+    // found at the first read of the next one (a read past its new end at
+    // once); what was read meanwhile is bytes of some version, which the
+    // readers take as they take any damaged font.
+    class Operation final
+    {
+    public:
+        Operation();
+        ~Operation();
+        Operation(const Operation &) = delete;
+        Operation &operator=(const Operation &) = delete;
+    };
+
 private:
     explicit TFontFile(const QByteArray &path) : m_path(path) {}
     int descriptor();
@@ -67,9 +85,10 @@ private:
     QByteArray m_path;
     TFileIdentity m_identity;
     bool m_changed = false;
-    int m_fd = -1;          // while in the pool
-    bool m_checked = false; // m_fd's identity checked since the last read
-    quint64 m_lastUse = 0;  // the pool's clock at the last read
+    int m_fd = -1;           // while in the pool
+    bool m_checked = false;  // m_fd's identity checked since the last read
+    quint64 m_checkedIn = 0; // the operation whose first read checked it
+    quint64 m_lastUse = 0;   // the pool's clock at the last read
 };
 
 } // namespace kv
