@@ -21,6 +21,7 @@ packages=(
     clang libclang-rt-14-dev clang-format lld
     fonts-liberation2 fonts-dejavu-core fonts-urw-base35 python3-fonttools
     xvfb xauth xdotool x11-utils x11-apps poppler-utils dbus-daemon xclip openbox
+    at-spi2-core python3-pyatspi gir1.2-atspi-2.0
     debhelper dpkg-dev lintian man-db groff-base appstream desktop-file-utils
 )
 if [[ "${KV_BENCH_FONTS:-0}" == 1 ]]; then

@@ -107,6 +107,7 @@ bool XSession::startProgram(const QStringList &arguments)
     QProcessEnvironment env = environment();
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.insert(m_programEnv);
     m_program.setProcessEnvironment(env);
     m_program.setWorkingDirectory(m_workDir.path());
     m_program.setProcessChannelMode(QProcess::ForwardedErrorChannel);

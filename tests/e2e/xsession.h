@@ -29,6 +29,13 @@ public:
     bool startProgram(const QStringList &arguments = {});
     // The executable startProgram starts: the built program unless set.
     void setProgram(const QString &path) { m_programPath = path; }
+    // A variable of the program's environment besides the session's.
+    void setProgramEnvironment(const QString &name, const QString &value)
+    {
+        m_programEnv.insert(name, value);
+    }
+    // The environment of a tool run on the session: its display and bus.
+    QProcessEnvironment environment() const;
     // The id of the first window whose name matches, waiting up to timeoutMs.
     QString findWindow(const QString &name, int timeoutMs = 20000);
     // Waits up to timeoutMs until window is the active one (the window
@@ -65,7 +72,6 @@ public:
 
 private:
     bool startBus();
-    QProcessEnvironment environment() const;
     QString runTool(const QString &program, const QStringList &arguments, int *exitCode = nullptr);
 
     QTemporaryDir m_workDir;
@@ -75,5 +81,6 @@ private:
     QProcess m_windowManager;
     QProcess m_program;
     QString m_programPath;
+    QProcessEnvironment m_programEnv;
     QString m_display;
 };

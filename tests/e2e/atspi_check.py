@@ -1,0 +1,258 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+# Reads the running program over the AT-SPI bus as a screen reader does and
+# prints one line a check, "PASS name" or "FAIL name: what was found". The
+# display and the session bus come from the environment; keys are typed with
+# xdotool. The last step ends the program with its exit key, so that the
+# caller can read the settings file it wrote.
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+failures = 0
+
+
+def check(name, ok, found=""):
+    global failures
+    if not ok:
+        failures += 1
+    print(("PASS " if ok else "FAIL ") + name + ("" if ok else ": " + str(found)), flush=True)
+
+
+def wait_for(condition, timeout=20.0):
+    end = time.time() + timeout
+    while time.time() < end:
+        value = condition()
+        if value:
+            return value
+        time.sleep(0.1)
+    return None
+
+
+def key(name):
+    subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=False)
+
+
+def application():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and "kvfont16" in (app.name or ""):
+            return app
+    return None
+
+
+def descendants(root, skip_tables=True):
+    """Every object below root, depth first; a table's cells are not walked."""
+    stack = [root]
+    while stack:
+        node = stack.pop()
+        yield node
+        try:
+            if skip_tables and node.getRole() == pyatspi.ROLE_TABLE:
+                continue
+            count = node.childCount
+        except Exception:
+            continue
+        for i in reversed(range(count)):
+            child = node.getChildAtIndex(i)
+            if child is not None:
+                stack.append(child)
+
+
+def find(root, role, name=None):
+    for node in descendants(root):
+        try:
+            if node.getRole() == role and (name is None or node.name == name):
+                return node
+        except Exception:
+            pass
+    return None
+
+
+def window(app, role, name):
+    for i in range(app.childCount):
+        w = app.getChildAtIndex(i)
+        try:
+            if w is not None and w.getRole() == role and w.name == name and \
+               w.getState().contains(pyatspi.STATE_SHOWING):
+                return w
+        except Exception:
+            pass
+    return None
+
+
+def text_of(node):
+    t = node.queryText()
+    return t.getText(0, t.characterCount)
+
+
+def record(event_types, seconds, during=None, until=None):
+    """The events of these types that come within the time, as (type, source
+    name, role); with until, from a little after the first event it holds for."""
+    seen = []
+    state = {"stopping": False}
+
+    def stop():
+        pyatspi.Registry.stop()
+        return False
+
+    def listener(event):
+        try:
+            seen.append((event.type, event.source.name, event.source.getRole()))
+        except Exception:
+            return
+        if until and not state["stopping"] and until(seen[-1]):
+            state["stopping"] = True
+            # Long enough for a second, unwanted event of the same change.
+            GLib.timeout_add(400, stop)
+
+    for t in event_types:
+        pyatspi.Registry.registerEventListener(listener, t)
+    if during:
+        GLib.timeout_add(100, lambda: during() or False)
+    GLib.timeout_add(int(seconds * 1000), stop)
+    pyatspi.Registry.start()
+    for t in event_types:
+        pyatspi.Registry.deregisterEventListener(listener, t)
+    return seen
+
+
+app = wait_for(application, 30)
+check("the program is on the accessibility bus", app is not None)
+if app is None:
+    sys.exit(1)
+
+main = wait_for(lambda: window(app, pyatspi.ROLE_FRAME, "Kolvex Font-Viewer"), 20)
+check("the main window is a frame named by its title", main is not None,
+      [(app.getChildAtIndex(i).getRoleName(), app.getChildAtIndex(i).name) for i in range(app.childCount)])
+if main is None:
+    sys.exit(1)
+
+# The number fields: spin buttons named by their labels, with a value.
+fields = {}
+for name, value in (("Höhe", 10), ("Winkel", 0), ("Fett", 400), ("Orientierung", 0)):
+    spin = find(main, pyatspi.ROLE_SPIN_BUTTON, name)
+    fields[name] = spin
+    check("spin button " + name, spin is not None)
+    if spin is not None:
+        check("spin button %s reads %d" % (name, value), int(spin.queryValue().currentValue) == value,
+              spin.queryValue().currentValue)
+        check("spin button %s shows its value as text" % name, text_of(spin) == str(value), text_of(spin))
+check("no field is a bare text", find(main, pyatspi.ROLE_TEXT, "Höhe") is None)
+
+# A value set through the bus reaches the field.
+height = fields["Höhe"]
+if height is not None:
+    height.queryValue().currentValue = 27
+    check("a height set by the screen reader shows in the field",
+          wait_for(lambda: text_of(height) == "27", 5) is not None, text_of(height))
+
+# The lists of the "..." panel: named by what they choose, their item their text.
+for name, item in (("Zeichensatz", "DEFAULT_CHARSET"), ("Qualität", "DEFAULT_QUALITY"),
+                   ("Ausgabegenauigkeit", "OUT_DEFAULT_PRECIS"),
+                   ("Beschneidungsgenauigkeit", "CLIP_DEFAULT_PRECIS"),
+                   ("Zeichenabstand", "DEFAULT_PITCH"), ("Schriftfamilie", "FF_DONTCARE")):
+    combo = find(main, pyatspi.ROLE_COMBO_BOX, name)
+    check("combo box " + name, combo is not None)
+    if combo is not None:
+        check("combo box %s reads %s" % (name, item), text_of(combo) == item, text_of(combo))
+panel = find(main, pyatspi.ROLE_PANEL, "Zusätzliche Einstellungen zum Font")
+check("the \"...\" panel is a panel, no frame", panel is not None)
+
+# The buttons: named by their hints, their key with them.
+for role, name, binding in ((pyatspi.ROLE_PUSH_BUTTON, "Drucken", "Strg+P"),
+                            (pyatspi.ROLE_PUSH_BUTTON, "Info...", "Strg+I"),
+                            (pyatspi.ROLE_CHECK_BOX, "Kursiv", "Strg+Umschalt+K")):
+    button = find(main, role, name)
+    check("button " + name, button is not None)
+    if button is not None:
+        action = button.queryAction()
+        check("button %s tells its key %s" % (name, binding), action.getKeyBinding(0) == binding,
+              action.getKeyBinding(0))
+
+# The grid: a table of one column, each row one cell with number, family and
+# "kein TrueType" for the others.
+table = find(main, pyatspi.ROLE_TABLE, "Schriften")
+check("the grid is a table", table is not None)
+if table is not None:
+    t = table.queryTable()
+    check("the grid has one column", t.nColumns == 1, t.nColumns)
+    names = [t.getAccessibleAt(r, 0).name for r in range(t.nRows)]
+    check("row 1 is read with its number and family", names[:1] == ["1, DejaVu Sans"], names[:1])
+    check("the bitmap family's row says it is not TrueType",
+          "4, Kolvex Bitmap, kein TrueType" in names, names)
+    check("a TrueType family's row says nothing more",
+          all(n.endswith("kein TrueType") == ("Kolvex Bitmap" in n) for n in names), names)
+
+    # Moving down the grid: each row's cell takes the focus once.
+    key("shift+Tab")  # from the height field to the grid
+    wait_for(lambda: table.getState().contains(pyatspi.STATE_FOCUSED), 5)
+    focused = record(["object:state-changed:focused"], 5.0, during=lambda: key("Down"),
+                     until=lambda e: e[2] == pyatspi.ROLE_TABLE_CELL)
+    cells = [n for (e, n, r) in focused if r == pyatspi.ROLE_TABLE_CELL]
+    # (The first row's cell may still be told, late, from the grid's focus.)
+    check("Down focuses the next row's cell, once",
+          cells.count(names[1]) == 1 and set(cells) <= {names[0], names[1]}, focused)
+
+# The information dialog: figures change values, not names, at most once a second.
+key("ctrl+i")
+about = wait_for(lambda: window(app, pyatspi.ROLE_DIALOG, "Infos"), 10)
+check("Ctrl+I opens the information dialog", about is not None)
+if about is not None:
+    pages = find(about, pyatspi.ROLE_SPIN_BUTTON, "Seite")
+    check("the page arrows are a spin button", pages is not None)
+    check("the web address is a link", find(about, pyatspi.ROLE_LINK) is not None)
+    key("Next")
+    free = wait_for(lambda: find(about, pyatspi.ROLE_LABEL, "Frei"), 5)
+    check("the free memory figure keeps the name Frei", free is not None)
+    if free is not None:
+        check("the free memory figure is its value", free.queryValue().currentValue > 0 and
+              text_of(free).endswith(" Mb"), text_of(free))
+    for name in ("Gefüllt", "System", "User", "GDI"):
+        gauge = find(about, pyatspi.ROLE_PROGRESS_BAR, name)
+        check("gauge %s is a progress bar" % name, gauge is not None)
+    seconds = 2.2
+    events = record(["object:property-change:accessible-name", "object:property-change:accessible-value"],
+                    seconds)
+    renamed = [n for (e, n, r) in events if e.endswith("accessible-name")]
+    check("no figure changes its name", not renamed, renamed)
+    values = {}
+    for (e, n, r) in events:
+        if e.endswith("accessible-value"):
+            values[n] = values.get(n, 0) + 1
+    check("each figure tells its value at most once a second",
+          all(count <= seconds + 1 for count in values.values()), values)
+    key("Escape")
+    check("Escape closes the information dialog",
+          wait_for(lambda: window(app, pyatspi.ROLE_DIALOG, "Infos") is None, 10) is not None)
+
+# The help window: a frame with a document whose links take the focus.
+key("F1")
+help_window = wait_for(lambda: window(app, pyatspi.ROLE_FRAME, "Kolvex Font-Viewer – Hilfe"), 10)
+check("F1 opens the help window, a frame", help_window is not None)
+if help_window is not None:
+    document = wait_for(lambda: find(help_window, pyatspi.ROLE_DOCUMENT_FRAME), 5)
+    check("the help viewer is a document", document is not None)
+    if document is not None:
+        check("the document is named by its title", bool(document.name), document.name)
+        links = [document.getChildAtIndex(i) for i in range(document.childCount)]
+        check("the document's links are objects", len(links) >= 10 and
+              all(link.getRole() == pyatspi.ROLE_LINK for link in links), len(links))
+        key("Tab")  # from the contents button to the document
+        wait_for(lambda: document.getState().contains(pyatspi.STATE_FOCUSED), 5)
+        focused = record(["object:state-changed:focused"], 5.0, during=lambda: key("Tab"),
+                         until=lambda e: e[2] == pyatspi.ROLE_LINK)
+        reached = [n for (e, n, r) in focused if r == pyatspi.ROLE_LINK]
+        check("Tab in the document announces its first link", reached[:1] == [links[0].name], focused)
+    key("Escape")
+    check("Escape closes the help window",
+          wait_for(lambda: window(app, pyatspi.ROLE_FRAME, "Kolvex Font-Viewer – Hilfe") is None, 10)
+          is not None)
+
+# The main window's exit key ends the program; it saves the settings.
+key("ctrl+q")
+sys.exit(1 if failures else 0)
