@@ -2078,6 +2078,10 @@
         <source>Namen und Datei</source>
         <translation>Names and file</translation>
     </message>
+    <message>
+        <source>unbekannt</source>
+        <translation>unknown</translation>
+    </message>
 </context>
 <context>
     <name>kv::TFamilyPage</name>

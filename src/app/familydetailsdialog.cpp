@@ -47,29 +47,6 @@ constexpr int kTextLength = 400;
 // The em of the samples in the face list.
 constexpr int kListSampleEm = 20;
 
-enum PageIndex
-{
-    FacesPage,
-    WaterfallPage,
-    CharactersPage,
-    FeaturesPage,
-    NamesPage,
-    CopiesPage,
-    PageCount
-};
-
-enum FaceColumn
-{
-    StyleColumn,
-    SampleColumn,
-    WeightColumn,
-    SlantColumn,
-    WidthColumn,
-    FormatColumn,
-    FileColumn,
-    FaceColumnCount
-};
-
 QLabel *valueLabel(QWidget *parent)
 {
     auto *label = new QLabel(parent);
@@ -103,6 +80,11 @@ QString sizeText(qint64 bytes)
             .arg(locale.toString(kib, 'f', 1), locale.toString(bytes));
     return TFamilyDetailsDialog::tr("%1 MiB (%2 Bytes)")
         .arg(locale.toString(kib / 1024.0, 'f', 1), locale.toString(bytes));
+}
+
+QString formatText(const QString &format)
+{
+    return format.isEmpty() ? TFamilyDetailsDialog::tr("unbekannt") : format;
 }
 
 QString number(double value)
@@ -298,8 +280,8 @@ void TFamilyDetailsDialog::build()
         parts << (faces == 1 ? tr("1 Schnitt") : tr("%1 Schnitte").arg(faces));
         QStringList formats;
         for (const TFaceDetails &f : m_page.faces)
-            if (!formats.contains(f.format))
-                formats << f.format;
+            if (!formats.contains(formatText(f.format)))
+                formats << formatText(f.format);
         if (!formats.isEmpty())
             parts << formats.join(QStringLiteral(", "));
         if (!m_page.copies.empty())
@@ -381,7 +363,7 @@ QWidget *TFamilyDetailsDialog::buildFacesPage()
         item->setText(WeightColumn, weightText(face.weight));
         item->setText(SlantColumn, slantText(face.slant));
         item->setText(WidthColumn, widthText(face.width));
-        item->setText(FormatColumn, face.format);
+        item->setText(FormatColumn, formatText(face.format));
         item->setText(FileColumn, QFileInfo(QString::fromLocal8Bit(face.file)).fileName());
         item->setToolTip(FileColumn, QString::fromLocal8Bit(face.file));
         if (int(i) == m_page.gridFace) {
@@ -759,7 +741,7 @@ void TFamilyDetailsDialog::fillNames()
     FileEdit->setText(file);
     FileEdit->setCursorPosition(0);
     FileEdit->setToolTip(file);
-    setValue(FormatLabel, face.format);
+    setValue(FormatLabel, formatText(face.format));
     QStringList kind;
     if (face.colour || facts.colour.any())
         kind << tr("Farbschrift");
@@ -791,7 +773,7 @@ void TFamilyDetailsDialog::fillCopies()
                 version = InterfaceLocale().toString(f.facts.fontRevision, 'f', 3);
             auto *item = new QTreeWidgetItem(
                 top, {face == copies.drawn ? tr("gezeichnet: %1").arg(info.fileName()) : info.fileName(),
-                      f.format, version.isEmpty() ? QStringLiteral("–") : version, info.path()});
+                      formatText(f.format), version.isEmpty() ? QStringLiteral("–") : version, info.path()});
             item->setToolTip(0, QString::fromLocal8Bit(f.file));
             item->setToolTip(3, info.path());
             if (face == copies.drawn) {

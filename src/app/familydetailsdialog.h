@@ -49,6 +49,28 @@ public:
     TFamilyDetailsDialog(const QString &family, const TFamilyPageSample &sample, QWidget *parent = nullptr);
     ~TFamilyDetailsDialog() override;
 
+    // The pages of Pages, in their order; and the face list's columns.
+    enum Page
+    {
+        FacesPage,
+        WaterfallPage,
+        CharactersPage,
+        FeaturesPage,
+        NamesPage,
+        CopiesPage,
+        PageCount
+    };
+    enum FaceColumn
+    {
+        StyleColumn,
+        SampleColumn,
+        WeightColumn,
+        SlantColumn,
+        WidthColumn,
+        FormatColumn,
+        FileColumn
+    };
+
     const TFamilyPageData &page() const { return m_page; }
     const std::vector<TFaceDetails> &faces() const { return m_page.faces; }
 

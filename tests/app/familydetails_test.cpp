@@ -58,28 +58,8 @@ QStringList listTexts(const QListWidget *list)
     return out;
 }
 
-// The dialog's pages by their place.
-enum
-{
-    FacesPage,
-    WaterfallPage,
-    CharactersPage,
-    FeaturesPage,
-    NamesPage,
-    CopiesPage
-};
-
-// Columns of the face list.
-enum
-{
-    StyleColumn,
-    SampleColumn,
-    WeightColumn,
-    SlantColumn,
-    WidthColumn,
-    FormatColumn,
-    FileColumn
-};
+using enum TFamilyDetailsDialog::Page;
+using enum TFamilyDetailsDialog::FaceColumn;
 
 QString variableFixture()
 {

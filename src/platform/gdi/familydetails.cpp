@@ -70,9 +70,8 @@ QString FormatName(const QString &format, bool sfntContainer)
 {
     if (format == QLatin1String("CFF") && sfntContainer)
         return QStringLiteral("OpenType CFF");
-    if (format == QLatin1String("TrueType") || format.isEmpty())
-        return format.isEmpty() ? QStringLiteral("unbekannt") : format;
-    return format; // "Type 1", "CID Type 1", "PCF", "BDF", "PFR", "Windows FNT", ...
+    return format; // "TrueType", "Type 1", "CID Type 1", "PCF", "BDF", "PFR", "Windows FNT", ...; empty if
+                   // unknown
 }
 
 std::vector<TFaceDetails> FamilyDetails(const QString &family)

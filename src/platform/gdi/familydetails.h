@@ -45,7 +45,7 @@ std::vector<TFaceDetails> FamilyDetails(const TFaceCatalogue &catalogue, const Q
 std::vector<std::pair<char32_t, char32_t>> FaceCharacters(const TFaceCatalogue &catalogue, int faceIndex);
 
 // How fontconfig's format names read to a user; files in the sfnt container
-// with CFF outlines are "OpenType CFF".
+// with CFF outlines are "OpenType CFF". Empty when fontconfig names none.
 QString FormatName(const QString &fontconfigFormat, bool sfntContainer);
 
 } // namespace kv

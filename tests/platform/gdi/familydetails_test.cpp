@@ -90,5 +90,5 @@ TEST(FamilyDetails, FormatNames)
     EXPECT_EQ(FormatName(QStringLiteral("CFF"), false), QStringLiteral("CFF"));
     EXPECT_EQ(FormatName(QStringLiteral("Type 1"), false), QStringLiteral("Type 1"));
     EXPECT_EQ(FormatName(QStringLiteral("PCF"), false), QStringLiteral("PCF"));
-    EXPECT_EQ(FormatName(QString(), false), QStringLiteral("unbekannt"));
+    EXPECT_EQ(FormatName(QString(), false), QString());
 }
