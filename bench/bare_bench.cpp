@@ -45,7 +45,8 @@ std::vector<Family> families()
 {
     FcPattern *pattern = FcPatternCreate();
     FcObjectSet *objects = FcObjectSetBuild(FC_FAMILY, FC_FILE, FC_INDEX, FC_WEIGHT, FC_SLANT, nullptr);
-    FcFontSet *set = FcFontList(nullptr, pattern, objects);
+    // fontconfig's own configuration: this program splits none off.
+    FcFontSet *set = FcFontList(FcConfigGetCurrent(), pattern, objects);
     std::map<std::string, Family> byName;
     for (int i = 0; set && i < set->nfont; ++i) {
         FcChar8 *family = nullptr, *file = nullptr;
@@ -188,10 +189,10 @@ int main(int argc, char **argv)
         std::printf("page_ms=%.3f pages=%zu rows=%zu ", median(pages), pages.size(), rows);
     } else if (mode == "names") {
         FcPattern *pattern = FcNameParse(reinterpret_cast<const FcChar8 *>("sans-serif"));
-        FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+        FcConfigSubstitute(FcConfigGetCurrent(), pattern, FcMatchPattern);
         FcDefaultSubstitute(pattern);
         FcResult result = FcResultNoMatch;
-        FcPattern *match = FcFontMatch(nullptr, pattern, &result);
+        FcPattern *match = FcFontMatch(FcConfigGetCurrent(), pattern, &result);
         FcChar8 *file = nullptr;
         int index = 0;
         if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
