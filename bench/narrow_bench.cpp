@@ -16,7 +16,8 @@
 // beside the plain refill of a filter button (fontconfig brought up to
 // date, every family enumerated and sorted, the columns fitted, the rows
 // rebuilt), in the same window, with the ratio. Then the time the kinds
-// take to be read off the window's thread the first time.
+// take to be read off the window's thread the first time, and the save and
+// the reading back of the marks with every family marked.
 #include "app/filterpanel.h"
 #include "app/findbar.h"
 #include "app/mainform.h"
@@ -31,6 +32,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -188,6 +190,25 @@ int main(int argc, char **argv)
     form.SetMarks(hundred);
     report("\"Nur markierte\" on and off, 100 marked",
            figuresOf(timeEach(2 * passes, [&](int) { form.MarkedOnlyClick(); })), plain.median);
+    // Every family marked: the settings file's list of marks, saved at the
+    // close and read at the next start.
+    QSet<QString> all;
+    for (const auto &entry : form.fontList().entries())
+        all.insert(entry.name);
+    form.MarkedOnlyClick();
+    form.SetMarks(all);
+    QElapsedTimer save;
+    save.start();
+    form.close();
+    std::printf("%-44s %8.1f ms wall, file %lld KiB\n", "close with every family marked (save)",
+                msSince(save), QFileInfo(form.settingsFileName()).size() / 1024);
+    QElapsedTimer restore;
+    restore.start();
+    TMainForm again;
+    again.show();
+    (void)QTest::qWaitForWindowExposed(&again);
+    std::printf("%-44s %8.1f ms wall, %lld marks\n", "a new window reading them (start to shown)",
+                msSince(restore), qint64(again.marks().size()));
     std::printf("resident memory: %.1f MiB (peak %.1f MiB)\n", residentMiB(), peakResidentMiB());
     return 0;
 }

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -58,9 +59,27 @@ TLanguageList::TLanguageList(QWidget *parent) : QWidget(parent)
     m_list->setMinimumHeight(4 * m_list->fontMetrics().height());
     layout->addWidget(m_filter);
     layout->addWidget(m_list, 1);
+    connect(m_filter, &QLineEdit::textChanged, this, &TLanguageList::showMatching);
+    // Down in the field goes on to the list.
+    connect(m_filter, &QLineEdit::returnPressed, this, [this] { m_list->setFocus(Qt::OtherFocusReason); });
+    connect(m_list, &QListWidget::itemChanged, this, [this](QListWidgetItem *) {
+        if (!m_filling)
+            Q_EMIT Changed();
+    });
+    // Enter, like Space and a click on the box, chooses the current language.
+    connect(m_list, &QListWidget::itemActivated, this, [](QListWidgetItem *item) {
+        item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    });
+}
 
+void TLanguageList::fill() const
+{
+    if (m_filled)
+        return;
+    m_filled = true;
+    m_filling = true;
     // Every language fontconfig knows, by its name in the program's
-    // language, in that language's order.
+    // language, in that language's order; made when first shown.
     struct Named
     {
         QString name;
@@ -76,24 +95,24 @@ TLanguageList::TLanguageList(QWidget *parent) : QWidget(parent)
         auto *item = new QListWidgetItem(language.name, m_list);
         item->setData(kTagRole, language.tag);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-        item->setCheckState(Qt::Unchecked);
+        item->setCheckState(m_chosen.contains(language.tag) ? Qt::Checked : Qt::Unchecked);
     }
     if (m_list->count() > 0)
         m_list->setCurrentRow(0);
-    connect(m_filter, &QLineEdit::textChanged, this, &TLanguageList::showMatching);
-    // Down in the field goes on to the list.
-    connect(m_filter, &QLineEdit::returnPressed, this, [this] { m_list->setFocus(Qt::OtherFocusReason); });
-    connect(m_list, &QListWidget::itemChanged, this, [this](QListWidgetItem *) { Q_EMIT Changed(); });
-    // Enter, like Space and a click on the box, chooses the current language.
-    connect(m_list, &QListWidget::itemActivated, this, [](QListWidgetItem *item) {
-        item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
-    });
+    m_filling = false;
+}
+
+void TLanguageList::showEvent(QShowEvent *event)
+{
+    fill();
+    QWidget::showEvent(event);
 }
 
 TLanguageList::~TLanguageList() = default;
 
 void TLanguageList::showMatching(const QString &text)
 {
+    fill();
     const TFindWords words(text);
     QListWidgetItem *first = nullptr;
     for (int i = 0; i < m_list->count(); ++i) {
@@ -110,6 +129,8 @@ void TLanguageList::showMatching(const QString &text)
 
 QStringList TLanguageList::Chosen() const
 {
+    if (!m_filled)
+        return m_chosen;
     QStringList out;
     for (int i = 0; i < m_list->count(); ++i) {
         if (m_list->item(i)->checkState() == Qt::Checked)
@@ -121,13 +142,23 @@ QStringList TLanguageList::Chosen() const
 
 void TLanguageList::SetChosen(const QStringList &tags)
 {
-    const QSignalBlocker blocker(m_list);
+    // Only the languages the list knows.
+    m_chosen.clear();
+    const QStringList known = FontConfigLanguages();
+    for (const QString &tag : tags) {
+        const QString lower = tag.toLower();
+        if (known.contains(lower) && !m_chosen.contains(lower))
+            m_chosen << lower;
+    }
+    m_chosen.sort();
+    if (!m_filled)
+        return;
+    m_filling = true;
     for (int i = 0; i < m_list->count(); ++i) {
         QListWidgetItem *item = m_list->item(i);
-        item->setCheckState(tags.contains(item->data(kTagRole).toString(), Qt::CaseInsensitive)
-                                ? Qt::Checked
-                                : Qt::Unchecked);
+        item->setCheckState(m_chosen.contains(item->data(kTagRole).toString()) ? Qt::Checked : Qt::Unchecked);
     }
+    m_filling = false;
     m_list->viewport()->update();
 }
 

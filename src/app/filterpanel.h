@@ -36,16 +36,29 @@ public:
     void SetLanguages(const QString &tags);
 
     QLineEdit *Filter() const { return m_filter; }
-    QListWidget *List() const { return m_list; }
+    // The list of the names, made when the list is first shown or asked for.
+    QListWidget *List() const
+    {
+        fill();
+        return m_list;
+    }
 
 Q_SIGNALS:
     // The user chose a language or took one away.
     void Changed();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    void fill() const;
     void showMatching(const QString &text);
     QLineEdit *m_filter = nullptr;
     QListWidget *m_list = nullptr;
+    // The chosen tags, sorted; what the list shows once it is filled.
+    QStringList m_chosen;
+    mutable bool m_filled = false;
+    mutable bool m_filling = false;
 };
 
 // The filter panel over the font grid (Ctrl+L): the kinds, faces, formats

@@ -14,6 +14,7 @@
 #include "support/fontfixture.h"
 #include "support/scratchdir.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
@@ -23,6 +24,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -545,4 +547,59 @@ TEST_F(Narrowing, TheOwnScriptItemShowsAFamilysOwnSampleAndIsKept)
     QTest::mouseClick(form->DefaultBtn, Qt::LeftButton);
     EXPECT_TRUE(form->OwnScriptAction->isChecked());
     EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(Narrowing, TheFindFieldAndTheFilterPanelAreNamedForAScreenReader)
+{
+    TMainForm &form = show();
+    form.FindBarOpen();
+    form.FilterPanelClick();
+    // Every control a user reaches: a name, and its hint as its description.
+    const QList<QAccessible::Role> controls = {QAccessible::EditableText, QAccessible::CheckBox,
+                                               QAccessible::Button, QAccessible::List};
+    int seen = 0;
+    std::function<void(QAccessibleInterface *)> walk = [&](QAccessibleInterface *iface) {
+        if (!iface)
+            return;
+        auto *widget = qobject_cast<QWidget *>(iface->object());
+        if (widget && widget->isVisible() && controls.contains(iface->role())) {
+            ++seen;
+            EXPECT_FALSE(iface->text(QAccessible::Name).isEmpty())
+                << widget->metaObject()->className() << " " << widget->objectName().toStdString();
+            if (!widget->toolTip().isEmpty()) {
+                EXPECT_EQ(iface->text(QAccessible::Description), widget->toolTip());
+            }
+        }
+        for (int i = 0; i < iface->childCount(); ++i)
+            walk(iface->child(i));
+    };
+    walk(QAccessible::queryAccessibleInterface(form.FindBar));
+    walk(QAccessible::queryAccessibleInterface(form.FilterPanel));
+    // The find field and its close button; fifteen boxes, the language
+    // field and list, the two buttons.
+    EXPECT_GE(seen, 21);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form.FindBar->Edit())->text(QAccessible::Name),
+              QStringLiteral("Suchen"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form.FilterPanel)->text(QAccessible::Name),
+              QStringLiteral("Filter"));
+    // A language is a checkable item named in German, its state readable.
+    QListWidget *list = form.FilterPanel->Languages()->List();
+    QAccessibleInterface *items = QAccessible::queryAccessibleInterface(list);
+    ASSERT_NE(items, nullptr);
+    EXPECT_EQ(items->text(QAccessible::Name), QStringLiteral("Sprachen"));
+    form.FilterPanel->Languages()->SetChosen({QStringLiteral("ru")});
+    bool found = false;
+    for (int i = 0; i < items->childCount(); ++i) {
+        QAccessibleInterface *item = items->child(i);
+        if (item->text(QAccessible::Name) != QStringLiteral("Russisch"))
+            continue;
+        found = true;
+        EXPECT_TRUE(item->state().checkable);
+        EXPECT_TRUE(item->state().checked);
+    }
+    EXPECT_TRUE(found);
+    // A marked row is read as marked.
+    form.MainGrid->SetRow(2);
+    form.MarkClick();
+    EXPECT_TRUE(form.MainGrid->OnGetRowText(1, 2).endsWith(QStringLiteral(", markiert")));
 }

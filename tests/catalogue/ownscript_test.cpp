@@ -7,6 +7,7 @@
 #include "catalogue/ownscript.h"
 #include "catalogue/rotatedtext.h"
 #include "platform/gdi/canvas.h"
+#include "platform/gdi/contrast.h"
 #include "platform/gdi/coverage.h"
 #include "platform/gdi/facecatalogue.h"
 #include "platform/gdi/fonthandle.h"
@@ -167,6 +168,25 @@ TEST_F(OwnScriptTest, TheOwnSampleIsMeasuredAndDrawnGreyAsASampleIs)
     EXPECT_TRUE(inks(plain, 450, 600).isEmpty());
     EXPECT_FALSE(inks(own, 450, 600).isEmpty());
     EXPECT_EQ(cells.OwnSampleOf(armenianRow, level)->label, QStringLiteral("Armenisch"));
+
+    // On a dark cell the grey is lighter than the cell and still reads.
+    QImage dark(620, 60, QImage::Format_RGB32);
+    const QColor cell(28, 29, 31);
+    dark.fill(cell);
+    {
+        QPainter painter(&dark);
+        TCanvas canvas(&painter);
+        canvas.setFontColor(QColor(225, 225, 225));
+        canvas.setBrushColor(cell);
+        cells.DrawCell(canvas, 2, armenianRow, QRect(0, 0, 600, 60), level);
+    }
+    int lightest = 0;
+    for (int y = 0; y < dark.height(); ++y)
+        for (int x = 0; x < 400; ++x)
+            lightest = std::max(lightest, qGray(dark.pixel(x, y)));
+    EXPECT_EQ(lightest, 146); // six tenths of the text, four of the cell
+    EXPECT_GE(ContrastRatio(QColor(146, 146, 147), cell), TextContrast);
+    EXPECT_GE(ContrastRatio(QColor(102, 102, 102), Qt::white), TextContrast);
     EXPECT_FALSE(cells.OwnSampleOf(1, level).has_value());
 }
 

@@ -6,6 +6,13 @@
 
 namespace kv {
 
+namespace {
+
+// Files up to this size are read key by key from their bytes.
+constexpr qsizetype kIndexedReadBytes = 64 * 1024;
+
+} // namespace
+
 TIniFile::TIniFile(const QString &fileName, TUpdateMode mode) : m_fileName(fileName), m_mode(mode) {}
 
 IniFileBuffer &TIniFile::buffer() const
@@ -33,6 +40,13 @@ QString TIniFile::ReadString(const QString &section, const QString &ident, const
     if (m_mode == TUpdateMode::Immediate)
         return GetPrivateProfileString(section, key, defaultValue, m_fileName);
     IniFileBuffer &b = buffer();
+    // A large file is read through its lines' index, as a written one is: a
+    // key then costs a look-up, not a scan of its section (a list of
+    // thousands of marked families read key by key).
+    if (!b.document && b.readable && b.stored.size() > kIndexedReadBytes) {
+        b.document.emplace(b.stored);
+        b.text.clear();
+    }
     if (b.document)
         return b.document->read(section, key, defaultValue);
     if (!b.sectionKnown || b.section != section) {
