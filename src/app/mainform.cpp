@@ -370,11 +370,31 @@ void TMainForm::createControls()
     MorePanel->raise();
 
     nameControls();
+    fitCaptions();
 
     // All or the selection; a PDF file is offered beside the printers.
     PrintDialog = new TPrintDialog(this);
     PrintDialog->Options =
         TPrintDialogOption::poSelection | TPrintDialogOption::poWarning | TPrintDialogOption::poPrintToFile;
+}
+
+void TMainForm::fitCaptions()
+{
+    // Each caption ends before its field, and never reaches the control on
+    // its left: the sample box, the height field, the strike-out button,
+    // the angle field.
+    const int gap = 4;
+    const struct
+    {
+        TLabel *caption;
+        QWidget *field;
+        QWidget *left;
+    } captions[] = {{Label1, SizeEdit, SampleMemo},
+                    {Label2, AngleEdit, SizeEdit},
+                    {Label3, BoldEdit, StrikeOutBtn},
+                    {Label4, OrientEdit, AngleEdit}};
+    for (const auto &c : captions)
+        FitCaptionBeforeField(c.caption, c.field->x(), c.left->geometry().right() + 1 + gap);
 }
 
 void TMainForm::nameControls()

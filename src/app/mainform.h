@@ -218,6 +218,7 @@ private:
     void createControls();
     void createFormStorage();
     void nameControls();
+    void fitCaptions();
     void connectHandlers();
     void layoutControls();
     // The six lists' items, from the settings' table.

@@ -249,6 +249,43 @@ QAccessibleInterface *labelFactory(const QString &, QObject *object)
 
 } // namespace
 
+void FitCaptionBeforeField(TLabel *label, int fieldLeft, int leftLimit)
+{
+    // Each fit starts from the place and font the label was designed with.
+    const char *const kDesignFont = "kvDesignFont";
+    const char *const kDesignPlace = "kvDesignPlace";
+    if (!label->property(kDesignPlace).isValid()) {
+        label->setProperty(kDesignPlace, label->pos());
+        label->setProperty(kDesignFont, label->font());
+    }
+    const QPoint place = label->property(kDesignPlace).toPoint();
+    QFont font = label->property(kDesignFont).value<QFont>();
+    label->setFont(font);
+    label->resize(label->sizeHint());
+    if (place.x() + label->width() <= fieldLeft) {
+        label->move(place);
+        return;
+    }
+    const int left = std::min(place.x(), leftLimit);
+    auto smaller = [&font] {
+        if (font.pixelSize() > 0) {
+            if (font.pixelSize() <= 8)
+                return false;
+            font.setPixelSize(font.pixelSize() - 1);
+        } else {
+            if (font.pointSizeF() <= 6.0)
+                return false;
+            font.setPointSizeF(font.pointSizeF() - 0.5);
+        }
+        return true;
+    };
+    while (label->width() > fieldLeft - left && smaller()) {
+        label->setFont(font);
+        label->resize(label->sizeHint());
+    }
+    label->move(std::max(left, fieldLeft - label->width()), place.y());
+}
+
 QStringList WordBreakLines(const QString &text, const QFontMetrics &metrics, int width)
 {
     QStringList lines;

@@ -24,6 +24,17 @@ class TAccessibleThrottle;
 // and the line ends in a hyphen.
 QStringList WordBreakLines(const QString &text, const QFontMetrics &metrics, int width);
 
+class TLabel;
+
+// Places an auto-sized label that captions a field (it stands left of it) so
+// that its whole text ends before the field: at its design place (where it
+// stood at the first call, in the font it had then) when it fits there, so
+// nothing moves where the layout was drawn for the text; else moved left as
+// far as needed but not past leftLimit; else also in a smaller font until it
+// fits (down to 8 pixels, or 6 points). Texts of other languages and the
+// rounding of other scales need the room.
+void FitCaptionBeforeField(TLabel *label, int fieldLeft, int leftLimit);
+
 // A text label. With AutoSize (on at start) a new caption resizes the label to
 // its text; WordWrap breaks long captions at the label's width by
 // WordBreakLines.

@@ -212,3 +212,43 @@ TEST(Clipboard, HoldsThePlainTextAlone)
 }
 
 } // namespace
+
+TEST(FitCaption, ACaptionThatFitsStaysOneThatDoesNotMovesLeftThenShrinks)
+{
+    QWidget parent;
+    parent.resize(400, 100);
+    auto *caption = new TLabel(&parent);
+    QFont font(QStringLiteral("Liberation Serif"));
+    font.setPixelSize(13);
+    caption->setFont(font);
+    caption->SetCaption(QStringLiteral("Höhe :"));
+    caption->move(168, 56);
+    const int field = 209, limit = 157;
+
+    // Fits: stays at its design place, in its design font.
+    FitCaptionBeforeField(caption, field, limit);
+    EXPECT_EQ(caption->pos(), QPoint(168, 56));
+    EXPECT_LE(caption->geometry().right() + 1, field);
+
+    // A longer text moves left, as far as needed and no further.
+    caption->SetCaption(QStringLiteral("Height :"));
+    FitCaptionBeforeField(caption, field, limit);
+    EXPECT_EQ(caption->x() + caption->width(), field);
+    EXPECT_GE(caption->x(), limit);
+    EXPECT_EQ(caption->font().pixelSize(), 13);
+
+    // A text too long for the room shrinks to fit between limit and field.
+    caption->SetCaption(QStringLiteral("Schriftgröße :"));
+    FitCaptionBeforeField(caption, field, limit);
+    EXPECT_LT(caption->font().pixelSize(), 13);
+    EXPECT_GE(caption->x(), limit);
+    EXPECT_LE(caption->x() + caption->width(), field);
+    EXPECT_GE(caption->width(), QFontMetrics(caption->font()).horizontalAdvance(caption->Caption()));
+    EXPECT_EQ(caption->y(), 56);
+
+    // Back to a short text: back to the design place and font.
+    caption->SetCaption(QStringLiteral("Höhe :"));
+    FitCaptionBeforeField(caption, field, limit);
+    EXPECT_EQ(caption->pos(), QPoint(168, 56));
+    EXPECT_EQ(caption->font().pixelSize(), 13);
+}
