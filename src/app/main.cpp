@@ -5,6 +5,7 @@
 #include "app/programinfo.h"
 #include "app/startupprobe.h"
 #include "info/infoadds.h"
+#include "platform/gdi/faceregistry.h"
 #include "platform/gdi/fontconfiguration.h"
 #include "platform/system/memoryrelease.h"
 #include "platform/system/userfolder.h"
@@ -25,9 +26,12 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIntValue("KV_ONE_FONTCONFIG") != 1)
         SplitFontConfigurationForInterface(InterfaceFamilies());
     TApplication application(argc, argv);
-    // Paging through many families frees what the faces let go of; it goes
-    // back to the system once the user pauses.
-    ReleaseFreedMemoryWhenIdle(application);
+    // Paging through many families leaves faces holding their tables and
+    // frees what others let go of: once the user pauses, all faces but a
+    // screenful let go too, and the freed memory goes back to the system.
+    ReleaseFreedMemoryWhenIdle(application, 1000, [] {
+        TFaceRegistry::instance().letGoOfAllBut(TFaceRegistry::kFacesKeptWhenIdle);
+    });
     // The desktop entry starts the program in its own folder of the user's
     // configuration directory, where the settings file then lies; from a
     // terminal it stays in the current directory.

@@ -4,6 +4,8 @@
 #include "platform/gdi/face.h"
 #include "platform/gdi/facecatalogue.h"
 
+#include <algorithm>
+
 namespace kv {
 
 size_t TFaceRegistry::FileKeyHash::operator()(const std::pair<QByteArray, int> &key) const
@@ -105,6 +107,16 @@ TShapedLines &TFaceRegistry::shapedLines()
 {
     m_lines.keepFor(m_generation);
     return m_lines;
+}
+
+int TFaceRegistry::letGoOfAllBut(int keep)
+{
+    int done = 0;
+    while (m_loadedCount > std::max(0, keep) && m_oldest) {
+        m_oldest->unload();
+        ++done;
+    }
+    return done;
 }
 
 void TFaceRegistry::touch(TFace &face)

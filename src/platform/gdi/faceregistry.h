@@ -72,6 +72,12 @@ public:
     // How many faces keep their loaded state at most, and how many do now.
     static constexpr int kLoadedFaces = 256;
     int loadedFaceCount() const { return m_loadedCount; }
+    // While the user pauses: all but the keep faces used last let go of
+    // their loaded state (they load it again when used). Returns how many
+    // did.
+    int letGoOfAllBut(int keep);
+    // A screenful of rows, and some.
+    static constexpr int kFacesKeptWhenIdle = 64;
     // How many faces the registry holds (for tests: forgotten ones are
     // freed).
     int faceCount() const;

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QTimer>
 #include <malloc.h>
+#include <utility>
 
 namespace kv {
 
@@ -15,11 +16,16 @@ namespace {
 class IdleRelease final : public QObject
 {
 public:
-    IdleRelease(QCoreApplication &application, int idleMs) : QObject(&application)
+    IdleRelease(QCoreApplication &application, int idleMs, std::function<void()> first)
+        : QObject(&application), m_first(std::move(first))
     {
         m_timer.setSingleShot(true);
         m_timer.setInterval(idleMs);
-        connect(&m_timer, &QTimer::timeout, this, [] { ReleaseFreedMemory(); });
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            if (m_first)
+                m_first();
+            ReleaseFreedMemory();
+        });
         application.installEventFilter(this);
         m_timer.start();
     }
@@ -39,14 +45,15 @@ public:
     }
 
 private:
+    std::function<void()> m_first;
     QTimer m_timer;
 };
 
 } // namespace
 
-QObject *ReleaseFreedMemoryWhenIdle(QCoreApplication &application, int idleMs)
+QObject *ReleaseFreedMemoryWhenIdle(QCoreApplication &application, int idleMs, std::function<void()> first)
 {
-    return new IdleRelease(application, idleMs);
+    return new IdleRelease(application, idleMs, std::move(first));
 }
 
 void ReleaseFreedMemory()

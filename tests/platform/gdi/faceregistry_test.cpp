@@ -189,3 +189,37 @@ TEST(FaceRegistry, EveryCacheOfWhatDerivesFromFacesHoldsForItsGenerationOnly)
         EXPECT_EQ(filled(), std::make_pair(false, false));
     }
 }
+
+// While the user pauses, all but the faces used last let go of their
+// loaded state, and those load it again when drawn, drawing as before.
+TEST(FaceRegistry, AllButTheFacesUsedLastLetGoWhenAskedAndLoadAgain)
+{
+    FontFixture fixture;
+    const QStringList families = fixture.addSynthFamilies(40);
+    fixture.apply();
+    TFaceRegistry &registry = TFaceRegistry::instance();
+    registry.letGoOfAllBut(0);
+    std::vector<Drawn> before;
+    std::vector<TFaceHandle> faces;
+    for (const QString &family : families) {
+        before.push_back(drawSample(font(family)));
+        faces.push_back(font(family)->mapped().face);
+        ASSERT_GT(before.back().ink, 0) << family.toStdString();
+    }
+    EXPECT_EQ(registry.loadedFaceCount(), int(families.size()));
+
+    EXPECT_EQ(registry.letGoOfAllBut(10), int(families.size()) - 10);
+    EXPECT_EQ(registry.loadedFaceCount(), 10);
+    for (size_t i = 0; i < faces.size(); ++i)
+        EXPECT_EQ(faces[i]->isLoaded(), i >= faces.size() - 10) << i;
+    // Drawn again, each as before.
+    for (size_t i = 0; i < faces.size(); ++i) {
+        const Drawn again = drawSample(font(families[qsizetype(i)]));
+        EXPECT_EQ(again.width, before[i].width) << i;
+        EXPECT_EQ(again.ink, before[i].ink) << i;
+    }
+    // Asked to keep none (or fewer), all let go.
+    const int loaded = registry.loadedFaceCount();
+    EXPECT_EQ(registry.letGoOfAllBut(-5), loaded);
+    EXPECT_EQ(registry.loadedFaceCount(), 0);
+}

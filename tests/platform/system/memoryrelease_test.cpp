@@ -119,3 +119,21 @@ TEST(ReleaseFreedMemoryWhenIdle, DeletingTheWatcherStopsIt)
 }
 
 } // namespace
+
+namespace {
+
+// What can be had again when needed is let go of first, once per pause:
+// again after the next key.
+TEST(ReleaseFreedMemoryWhenIdle, LetsGoOfWhatCanBeHadAgainOncePerPause)
+{
+    int calls = 0;
+    std::unique_ptr<QObject> watcher(
+        ReleaseFreedMemoryWhenIdle(*QCoreApplication::instance(), 30, [&calls] { ++calls; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return calls == 1; }, 5000));
+    QTest::qWait(100);
+    EXPECT_EQ(calls, 1);
+    pressKey();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return calls == 2; }, 5000));
+}
+
+} // namespace
