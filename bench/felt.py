@@ -36,8 +36,8 @@ beside the memory at ready), typeahead (one letter of a search in the
 grid), size (Ctrl+Plus and Ctrl+Minus), sample450 (a new sample text taken
 with Ctrl+Enter at angle 450, until every row is measured), firstturn (the
 first turn of a level sample after a new text: Up in the angle box), filter
-(the grid menu's "draws every character of the sample" filter, taken with
-Return: its first use, then each use), print (every row printed to a PDF
+(the grid menu's "draws every character of the sample" filter, by its key
+Ctrl+Shift+F: its first use, then each use, on and off), print (every row printed to a PDF
 file through the print button, bench_mainprint, the second print of the
 process, beside bench_qtprint, the same families printed with Qt alone, a
 QFont per family into a QPdfWriter: the time and the file's size; both are
@@ -538,14 +538,9 @@ def main():
             p.click(*GRID_ROW1)
             felts = []
             for _ in range(2 * args.runs + 1):
-                # The grid's menu at the first row (a right click; the
-                # window's keys for it come later).
-                p.click(GRID_ROW1[0], GRID_ROW1[1], 3)
-                desktop.x.key("Down")
-                p.settle()
-                desktop.x.key("Down")
-                p.settle()
-                felts.append(p.felt(lambda: desktop.x.key("Return")))
+                # The filter's key (the grid menu's "Nur Schriften, die den
+                # Beispieltext darstellen"): on, then off, each timed.
+                felts.append(p.felt(lambda: desktop.x.key("ctrl+shift+f")))
             report("coverage filter, first use", felts[:1], key_floor, "empty Qt window's key")
             report("coverage filter, each use after", felts[1:], key_floor, "empty Qt window's key")
             p.close()
