@@ -64,7 +64,7 @@ TTextLayout::UnitMeasure TTextLayout::MeasureUnits(const TFaceHandle &face, cons
         TLineMetrics metrics;
         if (face && !line.isEmpty())
             metrics = metricsOf(face, line);
-        out.lines.push_back({metrics.advance, metrics.advancing});
+        out.append(metrics.advance, metrics.advancing);
     };
     if (isPlainLine(text)) {
         if (!text.isEmpty())
@@ -79,6 +79,15 @@ TTextLayout::UnitMeasure TTextLayout::MeasureUnits(const TFaceHandle &face, cons
     return out;
 }
 
+void TTextLayout::UnitMeasure::append(double advance, int advancing)
+{
+    if (m_count == 0)
+        m_first = {advance, advancing};
+    else
+        m_more.emplace_back(advance, advancing);
+    ++m_count;
+}
+
 QSize TTextLayout::Measure(const TMappedFont &font, const UnitMeasure &units)
 {
     const int lineHeight = font.ascent + font.descent;
@@ -86,13 +95,13 @@ QSize TTextLayout::Measure(const TMappedFont &font, const UnitMeasure &units)
     if (!font.face.isNull()) {
         const double sx = font.unitScale * font.xScale;
         const double bold = font.syntheticBold ? font.boldStrength * sx : 0;
-        for (const auto &[advance, advancing] : units.lines) {
+        units.forEachLine([&](double advance, int advancing) {
             // As the layout adds it: each glyph whose scaled advance is positive.
             const double shift = bold > 0 && sx > 0 ? bold * advancing : 0;
             widest = std::max(widest, advance * sx + shift);
-        }
+        });
     }
-    return QSize(int(std::ceil(widest - 1e-6)), int(units.lines.size()) * lineHeight);
+    return QSize(int(std::ceil(widest - 1e-6)), int(units.lineCount()) * lineHeight);
 }
 
 int TTextLayout::LineCount(const QString &text)

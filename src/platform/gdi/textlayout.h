@@ -53,11 +53,26 @@ public:
     static QSize Measure(const TMappedFont &font, const QString &text);
     // The same in two steps: the text's lines measured in a face's units
     // (advance, glyphs that advance), then scaled for a font of that face.
-    struct UnitMeasure
+    // The first line lies inline, so that a sample of one line (the usual
+    // one) is measured without reaching into the heap.
+    class UnitMeasure
     {
-        // One line kept inline: a sample of one line (the usual one) is
-        // measured without reaching into the heap.
-        QVarLengthArray<std::pair<double, int>, 1> lines;
+    public:
+        void append(double advance, int advancing);
+        qsizetype lineCount() const { return m_count; }
+        // Each line's advance and glyphs that advance, in order.
+        template <typename Visit> void forEachLine(Visit visit) const
+        {
+            if (m_count > 0)
+                visit(m_first.first, m_first.second);
+            for (const auto &[advance, advancing] : m_more)
+                visit(advance, advancing);
+        }
+
+    private:
+        std::pair<double, int> m_first;
+        qsizetype m_count = 0;
+        std::vector<std::pair<double, int>> m_more;
     };
     static UnitMeasure MeasureUnits(const TFaceHandle &face, const QString &text);
     static QSize Measure(const TMappedFont &font, const UnitMeasure &units);
