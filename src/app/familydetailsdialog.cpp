@@ -157,6 +157,20 @@ private:
     mutable std::vector<std::unique_ptr<TFontHandle>> m_fonts;
 };
 
+// A page in a frameless scroll area: on a screen too small for the page's
+// lists (a small screen at a scale factor of 2), the page scrolls instead
+// of pushing the dialog's buttons off the screen.
+QWidget *scrollable(QWidget *page)
+{
+    auto *scroll = new QScrollArea(page->parentWidget());
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    // The lists inside take the focus, not the area around them.
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setWidget(page);
+    return scroll;
+}
+
 QTreeWidget *tree(QWidget *parent, const QStringList &headers)
 {
     auto *list = new QTreeWidget(parent);
@@ -308,12 +322,12 @@ void TFamilyDetailsDialog::build()
 
     Pages = new QTabWidget(this);
     Pages->setAccessibleName(tr("Seiten der Schriftdetails"));
-    Pages->addTab(buildFacesPage(), tr("Sc&hnitte"));
+    Pages->addTab(scrollable(buildFacesPage()), tr("Sc&hnitte"));
     Pages->addTab(buildWaterfallPage(), tr("&Wasserfall"));
-    Pages->addTab(buildCharactersPage(), tr("&Zeichen"));
-    Pages->addTab(buildFeaturesPage(), tr("&Merkmale"));
+    Pages->addTab(scrollable(buildCharactersPage()), tr("&Zeichen"));
+    Pages->addTab(scrollable(buildFeaturesPage()), tr("&Merkmale"));
     Pages->addTab(buildNamesPage(), tr("&Namen und Datei"));
-    Pages->addTab(buildCopiesPage(),
+    Pages->addTab(scrollable(buildCopiesPage()),
                   m_page.problems.empty() && m_page.copies.empty()
                       ? tr("&Doppelte und Zustand")
                       : tr("&Doppelte und Zustand (%1)").arg(m_page.problems.size() + m_page.copies.size()));

@@ -107,3 +107,31 @@ TEST(FamilyPage, TheGridsMenuOpensTheFamilysPage)
     int exitCode = -1;
     session.waitForProgramEnd(10000, &exitCode);
 }
+
+// At a scale factor of 2 the 1024 x 768 screen is 512 x 384 in the layout's
+// units, smaller than the page would like to be: it still opens wholly on
+// the screen (its pages scroll instead), here in English.
+TEST(FamilyPage, AtAScaleFactorOfTwoThePageFitsASmallScreen)
+{
+    XSession session;
+    ASSERT_TRUE(session.startServer());
+    ASSERT_TRUE(session.startWindowManager()) << "openbox did not start";
+    session.setProgramEnvironment(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+    session.setProgramEnvironment(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
+    ASSERT_TRUE(session.startProgram());
+    const QString window = session.findWindow(QStringLiteral("Kolvex Font-Viewer"));
+    ASSERT_FALSE(window.isEmpty()) << "no window titled Kolvex Font-Viewer";
+    ASSERT_TRUE(session.waitForActiveWindow(window, 10000));
+    session.keys({QStringLiteral("alt+Return")});
+    const QString page = session.findWindow(QStringLiteral("Font details – DejaVu Sans"), 15000);
+    ASSERT_FALSE(page.isEmpty()) << "no page";
+    const QRect client = settledClient(session, page);
+    const QMargins frame = session.frameExtents(page).value_or(QMargins());
+    EXPECT_TRUE(Screen.contains(client.marginsAdded(frame)))
+        << client.x() << "," << client.y() << " " << client.width() << "x" << client.height();
+    session.keys({QStringLiteral("Escape")});
+    EXPECT_TRUE(waitForWindowGone(session, QStringLiteral("Font details – DejaVu Sans")));
+    session.program().terminate();
+    int exitCode = -1;
+    session.waitForProgramEnd(10000, &exitCode);
+}
