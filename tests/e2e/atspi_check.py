@@ -210,8 +210,10 @@ if about is not None:
     free = wait_for(lambda: find(about, pyatspi.ROLE_LABEL, "Frei"), 5)
     check("the free memory figure keeps the name Frei", free is not None)
     if free is not None:
-        check("the free memory figure is its value", free.queryValue().currentValue > 0 and
-              text_of(free).endswith(" Mb"), text_of(free))
+        # (The page's timer reads the figures within a tenth of a second.)
+        shown = wait_for(lambda: text_of(free).endswith(" Mb"), 5)
+        check("the free memory figure is its value", shown is not None and free.queryValue().currentValue > 0,
+              text_of(free))
     for name in ("Gefüllt", "System", "User", "GDI"):
         gauge = find(about, pyatspi.ROLE_PROGRESS_BAR, name)
         check("gauge %s is a progress bar" % name, gauge is not None)

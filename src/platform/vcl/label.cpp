@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/vcl/label.h"
 
+#include "platform/gdi/contrast.h"
 #include "platform/vcl/accessiblethrottle.h"
 
 #include <QAccessible>
@@ -11,7 +12,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
-#include <QStyleOptionFocusRect>
 #include <algorithm>
 #include <limits>
 
@@ -411,14 +411,20 @@ void TLabel::mouseReleaseEvent(QMouseEvent *event)
 void TLabel::paintEvent(QPaintEvent *event)
 {
     paintText(event);
-    // A link with the focus shows it.
-    if (m_link && hasFocus()) {
-        QPainter painter(this);
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.backgroundColor = palette().color(backgroundRole());
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
-    }
+    // A link with the focus shows it plainly: a frame in the selection colour
+    // (the style's dotted one hardly shows on a dark face).
+    if (m_link && hasFocus())
+        PaintFocusFrame(this);
+}
+
+void PaintFocusFrame(QWidget *widget)
+{
+    QPainter painter(widget);
+    const QColor frame = ReadableOn(widget->palette().color(QPalette::Highlight),
+                                    widget->palette().color(widget->backgroundRole()), GraphicContrast);
+    painter.setPen(QPen(frame, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(widget->rect().adjusted(0, 0, -1, -1));
 }
 
 void TLabel::paintText(QPaintEvent *event)

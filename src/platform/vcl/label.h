@@ -26,6 +26,10 @@ QStringList WordBreakLines(const QString &text, const QFontMetrics &metrics, int
 
 class TLabel;
 
+// The focus of a small control that the style draws no focus for (a link, a
+// pair of arrows): a frame along its edge in the selection colour.
+void PaintFocusFrame(QWidget *widget);
+
 // Places an auto-sized label that captions a field (it stands left of it) so
 // that its whole text ends before the field: at its design place (where it
 // stood at the first call, in the font it had then) when it fits there, so

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/vcl/scroller.h"
 
+#include "platform/vcl/label.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QKeyEvent>
@@ -8,7 +10,6 @@
 #include <QPainter>
 #include <QPolygon>
 #include <QStyleOptionButton>
-#include <QStyleOptionFocusRect>
 
 namespace kv {
 
@@ -145,12 +146,9 @@ void TScroller::paintEvent(QPaintEvent *)
         painter.setBrush(color);
         painter.drawPolygon(arrow);
     }
-    if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = rect().adjusted(1, 1, -1, -1);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
-    }
+    painter.end();
+    if (hasFocus())
+        PaintFocusFrame(this);
 }
 
 void TScroller::keyPressEvent(QKeyEvent *event)
