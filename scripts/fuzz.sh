@@ -7,7 +7,8 @@
 # sanitizer build) is only brought up to date; any other is configured for
 # the fuzz targets alone.
 # KV_FUZZ_SECONDS sets the time per target (30 by default); KV_JOBS how many
-# run at once (one per processor by default). New inputs go to
+# run at once (one per processor by default). Each input has a time limit
+# (input_seconds below) and each run a memory limit of 2 GiB. New inputs go to
 # a scratch folder, so the seed corpus only changes by hand; crashing inputs
 # are kept in the build folder as crash-* files.
 set -euo pipefail
@@ -22,6 +23,16 @@ if ! grep -qs '^KV_BUILD_FUZZ:BOOL=ON' "$build/CMakeCache.txt"; then
 fi
 cmake --build "$build" --parallel "$parallel"
 
+# Seconds one input may take (-timeout): a slower input is a defect like a
+# crash, and the run stops with it. face_fuzz draws whole hostile fonts and
+# gets a minute until the text engine bounds the work of one glyph.
+input_seconds() {
+    case $1 in
+    face_fuzz) echo 60 ;;
+    *) echo 10 ;;
+    esac
+}
+
 # The targets run side by side, as many at a time as there are jobs; each
 # one's output is shown when it ends.
 logs=$(mktemp -d)
@@ -34,7 +45,7 @@ run() {
         corpus+=("$root/fuzz/corpus/$name")
     fi
     local rc=0
-    "$build/fuzz/$name" -max_total_time="$seconds" -rss_limit_mb=2048 \
+    "$build/fuzz/$name" -max_total_time="$seconds" -timeout="$(input_seconds "$name")" -rss_limit_mb=2048 \
         -artifact_prefix="$build/fuzz/$name-" "${corpus[@]}" >"$logs/$name.log" 2>&1 || rc=$?
     rm -rf "$scratch"
     return "$rc"

@@ -2343,6 +2343,29 @@
     </message>
 </context>
 <context>
+    <name>kv::THelpBrowser</name>
+    <message>
+        <source>Die Seite liegt nicht im Ordner der Hilfe.</source>
+        <translation>The page does not lie in the help folder.</translation>
+    </message>
+    <message>
+        <source>Die Seite ist keine Datei.</source>
+        <translation>The page is no file.</translation>
+    </message>
+    <message>
+        <source>Die Seite ist größer als %1 MB.</source>
+        <translation>The page is larger than %1 MB.</translation>
+    </message>
+    <message>
+        <source>Die Seite kann nicht gelesen werden.</source>
+        <translation>The page cannot be read.</translation>
+    </message>
+    <message>
+        <source>Hilfeseite nicht angezeigt</source>
+        <translation>Help page not shown</translation>
+    </message>
+</context>
+<context>
     <name>kv::THelpWindow</name>
     <message>
         <source>Die Hilfedatei „%1“ wurde nicht gefunden.</source>

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "platform/vcl/helpwindow.h"
 
+#include "platform/vcl/helpbrowser.h"
 #include "platform/vcl/helpbrowseraccessible.h"
 #include "platform/vcl/onscreen.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QScrollBar>
@@ -61,7 +63,7 @@ THelpWindow::THelpWindow(const QString &title, QWidget *owner) : QWidget(owner, 
     m_backButton->setEnabled(false);
     m_forwardButton->setEnabled(false);
 
-    m_browser = new QTextBrowser(this);
+    m_browser = new THelpBrowser(this);
     m_browser->setObjectName(QStringLiteral("HelpBrowser"));
     // Links within the help folder load here; web and mail addresses go to
     // the desktop's handler (QDesktopServices).
@@ -99,6 +101,8 @@ THelpWindow::THelpWindow(const QString &title, QWidget *owner) : QWidget(owner, 
 void THelpWindow::ShowContents(const QString &documentPath)
 {
     const QUrl document = QUrl::fromLocalFile(documentPath);
+    // Only the files of the document's own folder are loaded.
+    m_browser->SetHelpFolder(QFileInfo(documentPath).absolutePath());
     QUrl shown = m_browser->source();
     shown.setFragment(QString());
     if (shown != document) {

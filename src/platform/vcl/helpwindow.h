@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/vcl/helpbrowser.h"
+
 #include <QUrl>
 #include <QWidget>
 
@@ -32,7 +34,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    QTextBrowser *m_browser = nullptr;
+    THelpBrowser *m_browser = nullptr;
     QToolButton *m_contentsButton = nullptr;
     QToolButton *m_backButton = nullptr;
     QToolButton *m_forwardButton = nullptr;

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QTextBrowser>
+
+namespace kv {
+
+// The help window's browser. It loads pages, style sheets and images only as
+// ReadHelpFile allows (helpfilereader.h): regular files in the help folder,
+// of bounded size, never blocking; a page's elements nest no deeper than
+// LimitHtmlNesting lets them. A page that may not be loaded shows why, in
+// the program's language; an image that may not be loaded is left out. No
+// other scheme than a file in the folder (and data: within a page) is loaded.
+class THelpBrowser final : public QTextBrowser
+{
+    Q_OBJECT
+
+public:
+    explicit THelpBrowser(QWidget *parent = nullptr);
+
+    // The folder whose files may be loaded: the help document's.
+    void SetHelpFolder(const QString &folder);
+    const QString &HelpFolder() const { return m_folder; }
+
+    QVariant loadResource(int type, const QUrl &name) override;
+
+private:
+    QString m_folder;
+};
+
+} // namespace kv
