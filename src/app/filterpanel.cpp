@@ -6,6 +6,8 @@
 #include "platform/gdi/facecatalogue.h"
 #include "platform/gdi/fontlanguages.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QCollator>
 #include <QGridLayout>
@@ -17,6 +19,7 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShowEvent>
@@ -26,6 +29,15 @@
 namespace kv {
 
 namespace {
+
+// A pane over the grid, grouping its controls: no window of its own, though
+// Qt would call a framed widget a frame.
+QAccessibleInterface *filterPanelFactory(const QString &, QObject *object)
+{
+    if (auto *pane = qobject_cast<TFilterPanel *>(object))
+        return new QAccessibleWidget(pane, QAccessible::Pane);
+    return nullptr;
+}
 
 constexpr int kTagRole = Qt::UserRole;
 
@@ -177,6 +189,11 @@ void TLanguageList::SetLanguages(const QString &tags)
 
 TFilterPanel::TFilterPanel(QWidget *parent) : QFrame(parent)
 {
+    static const bool accessible = [] {
+        QAccessible::installFactory(filterPanelFactory);
+        return true;
+    }();
+    Q_UNUSED(accessible);
     setObjectName(QStringLiteral("FilterPanel"));
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setAutoFillBackground(true);
@@ -201,7 +218,12 @@ TFilterPanel::TFilterPanel(QWidget *parent) : QFrame(parent)
             check->setToolTip(hint);
             check->setAccessibleDescription(hint);
         }
-        connect(check, &QCheckBox::clicked, this, &TFilterPanel::Changed);
+        // Toggled, not clicked: a screen reader's toggle action changes the
+        // box without a click. The panel's own settings are made quietly.
+        connect(check, &QCheckBox::toggled, this, [this] {
+            if (!m_settingChoices)
+                Q_EMIT Changed();
+        });
         return check;
     };
 
@@ -317,6 +339,7 @@ TNarrowing TFilterPanel::Choices() const
 
 void TFilterPanel::SetChoices(const TNarrowing &narrowing)
 {
+    const QScopedValueRollback<bool> quiet(m_settingChoices, true);
     for (const Choice &c : m_kinds)
         c.box->setChecked((narrowing.kinds & c.bit) != 0);
     for (const Choice &c : m_faces)

@@ -111,6 +111,7 @@ private:
     TLanguageList *m_languages = nullptr;
     QPushButton *m_reset = nullptr;
     QPushButton *m_close = nullptr;
+    bool m_settingChoices = false;
 };
 
 } // namespace kv

@@ -582,6 +582,9 @@ TEST_F(Narrowing, TheFindFieldAndTheFilterPanelAreNamedForAScreenReader)
               QStringLiteral("Suchen"));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(form.FilterPanel)->text(QAccessible::Name),
               QStringLiteral("Filter"));
+    // Both group controls over the grid: panes, no windows of their own.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form.FilterPanel)->role(), QAccessible::Pane);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form.FindBar)->role(), QAccessible::Pane);
     // A language is a checkable item named in German, its state readable.
     QListWidget *list = form.FilterPanel->Languages()->List();
     QAccessibleInterface *items = QAccessible::queryAccessibleInterface(list);
@@ -598,6 +601,19 @@ TEST_F(Narrowing, TheFindFieldAndTheFilterPanelAreNamedForAScreenReader)
         EXPECT_TRUE(item->state().checked);
     }
     EXPECT_TRUE(found);
+    form.FilterPanel->Languages()->SetChosen({});
+    // A box a screen reader toggles (its action, no click) narrows the list
+    // as a click does, and toggled back brings every family again.
+    QAccessibleInterface *bitmap =
+        QAccessible::queryAccessibleInterface(form.FilterPanel->FormatBox(ffBitmap));
+    ASSERT_NE(bitmap, nullptr);
+    ASSERT_NE(bitmap->actionInterface(), nullptr);
+    const QString toggle = QAccessibleActionInterface::toggleAction();
+    ASSERT_TRUE(bitmap->actionInterface()->actionNames().contains(toggle));
+    bitmap->actionInterface()->doAction(toggle);
+    EXPECT_EQ(listed(), "Kolvex Bitmap");
+    bitmap->actionInterface()->doAction(toggle);
+    EXPECT_EQ(listed(), kAll);
     // A marked row is read as marked.
     form.MainGrid->SetRow(2);
     form.MarkClick();

@@ -198,6 +198,88 @@ if table is not None:
     check("Down focuses the next row's cell, once",
           cells.count(names[1]) == 1 and set(cells) <= {names[0], names[1]}, focused)
 
+    def families():
+        t = table.queryTable()
+        return [t.getAccessibleAt(r, 0).name.split(", ")[1] for r in range(t.nRows)]
+
+    everyone = [n.split(", ")[1] for n in names]
+
+    # Finding: Ctrl+F opens the find field, named by its caption; a few letters
+    # keep the families whose name holds them and the count reads "n von m";
+    # Escape closes the field and brings every family back.
+    key("ctrl+f")
+    field = wait_for(lambda: find(main, pyatspi.ROLE_TEXT, "Suchen"), 5)
+    check("Ctrl+F opens the find field, a text named Suchen", field is not None)
+    check("the find field lies in a panel named Suche", find(main, pyatspi.ROLE_PANEL, "Suche") is not None)
+    if field is not None:
+        check("the find field has the focus",
+              wait_for(lambda: field.getState().contains(pyatspi.STATE_FOCUSED), 5) is not None)
+        subprocess.run(["xdotool", "type", "--delay", "60", "kolvex"], check=False)
+        found = [f for f in everyone if "kolvex" in f.lower()]
+        check("the find field reads what was typed", wait_for(lambda: text_of(field) == "kolvex", 5) is not None,
+              text_of(field))
+        check("the grid keeps the families whose name holds the letters",
+              wait_for(lambda: families() == found, 5) is not None, families())
+        count = "%d von %d" % (len(found), len(everyone))
+        check("the count reads " + count, wait_for(lambda: find(main, pyatspi.ROLE_LABEL, count), 5) is not None)
+        key("Escape")
+        check("Escape closes the find field and every family is back",
+              wait_for(lambda: families() == everyone and
+                       not field.getState().contains(pyatspi.STATE_SHOWING), 5) is not None, families())
+        check("the focus is back in the grid",
+              wait_for(lambda: table.getState().contains(pyatspi.STATE_FOCUSED), 5) is not None)
+
+    # The filter panel: Ctrl+L opens it; each choice a check box named by its
+    # text, the languages a list of their names; ticking "Bitmap" through the
+    # bus keeps the bitmap family only; Escape closes it, the grid focused.
+    key("ctrl+l")
+    filters = wait_for(lambda: find(main, pyatspi.ROLE_PANEL, "Filter"), 5)
+    check("Ctrl+L opens the filter panel, a panel named Filter", filters is not None)
+    if filters is not None:
+        boxes = {}
+        for name in ("Serifen", "Serifenlos", "Festbreite", "Schreibschrift", "Dekorativ", "Symbole", "Unbekannt",
+                     "mit Kursiv", "mit Fett", "Variabel", "Farbige Zeichen",
+                     "TrueType", "OpenType CFF", "Type 1 (PostScript)", "Bitmap"):
+            boxes[name] = find(filters, pyatspi.ROLE_CHECK_BOX, name)
+        check("every choice of the panel is a check box named by its text",
+              all(boxes.values()), [n for n, b in boxes.items() if b is None])
+        languages = find(filters, pyatspi.ROLE_LIST, "Sprachen")
+        check("the languages are a list named Sprachen", languages is not None)
+        if languages is not None:
+            items = [languages.getChildAtIndex(i).name for i in range(languages.childCount)]
+            check("the list names the languages in German",
+                  len(items) >= 200 and "Deutsch" in items and "Armenisch" in items, items[:10])
+        bitmap = boxes["Bitmap"]
+        if bitmap is not None:
+            bitmap.queryAction().doAction(0)
+            check("ticking Bitmap through the bus ticks the box",
+                  wait_for(lambda: bitmap.getState().contains(pyatspi.STATE_CHECKED), 5) is not None)
+            check("the grid keeps the bitmap family only",
+                  wait_for(lambda: families() == ["Kolvex Bitmap"], 5) is not None, families())
+            bitmap.queryAction().doAction(0)
+            check("unticking it brings every family back",
+                  wait_for(lambda: families() == everyone, 5) is not None, families())
+        key("Escape")
+        check("Escape closes the filter panel",
+              wait_for(lambda: not filters.getState().contains(pyatspi.STATE_SHOWING), 5) is not None)
+        check("the focus is back in the grid after the panel",
+              wait_for(lambda: table.getState().contains(pyatspi.STATE_FOCUSED), 5) is not None)
+
+    # Marking: Space marks the current row, whose cell then says so. The
+    # bitmap family is current: the filter left it alone in the list, and
+    # widening the list again keeps the current family.
+    key("space")
+    bitmap_row = everyone.index("Kolvex Bitmap")
+
+    def row_names():
+        t = table.queryTable()
+        return [t.getAccessibleAt(r, 0).name for r in range(t.nRows)]
+
+    check("Space marks the current row and its cell reads markiert",
+          wait_for(lambda: row_names()[bitmap_row] == names[bitmap_row] + ", markiert", 5) is not None, row_names())
+    check("no other row reads markiert",
+          all(not c.endswith("markiert") for r, c in enumerate(row_names()) if r != bitmap_row), row_names())
+
 # The information dialog: figures change values, not names, at most once a second.
 key("ctrl+i")
 about = wait_for(lambda: window(app, pyatspi.ROLE_DIALOG, "Infos"), 10)

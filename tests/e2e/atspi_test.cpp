@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -57,5 +58,10 @@ TEST(ScreenReader, ReadsRolesNamesAndValuesAndSetsAFieldOverTheAccessibilityBus)
     EXPECT_EQ(exitCode, 0);
     QFile ini(QDir(session.workingDirectory()).filePath(QStringLiteral("kvfont16.ini")));
     ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(QString::fromLatin1(ini.readAll()).contains(QStringLiteral("SizeEdit_Value=27")));
+    const QString saved = QString::fromUtf8(ini.readAll());
+    EXPECT_TRUE(saved.contains(QStringLiteral("SizeEdit_Value=27")));
+    // So is the family it marked with Space: one mark in a section of its own.
+    EXPECT_TRUE(
+        saved.contains(QRegularExpression(QStringLiteral("\\[MarkedFonts\\]\r?\nCount=1\r?\nItem0=\\S"))))
+        << saved.toStdString();
 }
