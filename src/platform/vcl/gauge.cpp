@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/vcl/gauge.h"
 
+#include "platform/gdi/contrast.h"
 #include "platform/vcl/accessiblethrottle.h"
 
 #include <QAccessible>
@@ -43,6 +44,16 @@ QAccessibleInterface *gaugeFactory(const QString &, QObject *object)
     if (auto *gauge = qobject_cast<TGauge *>(object))
         return new GaugeAccessible(gauge);
     return nullptr;
+}
+
+// The preferred colour where it reads on the ground, else black or white,
+// whichever reads better.
+QColor TextColorOn(const QColor &preferred, const QColor &ground)
+{
+    if (ContrastRatio(preferred, ground) >= TextContrast)
+        return preferred;
+    return ContrastRatio(Qt::black, ground) >= ContrastRatio(Qt::white, ground) ? QColor(Qt::black)
+                                                                                : QColor(Qt::white);
 }
 
 } // namespace
@@ -117,13 +128,15 @@ void TGauge::paintEvent(QPaintEvent *)
         return;
 
     // The text in the font colour over the rest, in the background colour over
-    // the bar, so that it stays readable on either.
+    // the bar, so that it stays readable on either; where that colour does
+    // not stand out from what lies under it (light text of a dark palette
+    // on the white rest, white on a yellow bar), black or white instead.
     painter.setFont(font());
     painter.setClipRect(rest);
-    painter.setPen(palette().color(QPalette::WindowText));
+    painter.setPen(TextColorOn(palette().color(QPalette::WindowText), m_backColor));
     painter.drawText(inner, Qt::AlignCenter, Text());
     painter.setClipRect(bar);
-    painter.setPen(m_backColor);
+    painter.setPen(TextColorOn(m_backColor, m_foreColor));
     painter.drawText(inner, Qt::AlignCenter, Text());
 }
 
