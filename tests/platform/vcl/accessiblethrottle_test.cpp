@@ -35,10 +35,15 @@ TEST(AccessibleThrottle, TellsTheFirstChangeAtOnceAndTheRestOfAnIntervalTogether
     EXPECT_EQ(told.back(), 10);
     EXPECT_GE(at[1] - at[0], 190);
     EXPECT_FALSE(throttle.Pending());
-    // A change within the next interval waits for its end too.
+    // A change within the next interval waits for its end too (on a machine
+    // so loaded that the interval is over already, it is told at once).
     figure = 11;
+    const qint64 since = clock.elapsed() - at[1];
     throttle.Changed();
-    EXPECT_EQ(told.size(), 2u);
+    if (since < 150) {
+        EXPECT_EQ(told.size(), 2u);
+        EXPECT_TRUE(throttle.Pending());
+    }
     ASSERT_TRUE(QTest::qWaitFor([&] { return told.size() == 3; }, 5000));
     EXPECT_EQ(told.back(), 11);
     EXPECT_GE(at[2] - at[1], 190);
