@@ -15,3 +15,6 @@ double peakResidentMiB();
 double median(std::vector<double> values);
 // Milliseconds since the timer started.
 double msSince(const QElapsedTimer &timer);
+// Keeps this process on the core it runs on now, so that one run's figures
+// are one core's.
+void stayOnThisCore();

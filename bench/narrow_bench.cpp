@@ -40,7 +40,6 @@
 #include <cstdio>
 #include <ctime>
 #include <functional>
-#include <sched.h>
 #include <vector>
 
 using namespace kv;
@@ -93,10 +92,7 @@ void report(const char *what, const Figures &f, double plain)
 int main(int argc, char **argv)
 {
     const int passes = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 7;
-    cpu_set_t one;
-    CPU_ZERO(&one);
-    CPU_SET(sched_getcpu(), &one);
-    sched_setaffinity(0, sizeof(one), &one);
+    stayOnThisCore();
     if (qEnvironmentVariableIntValue("KV_ONE_FONTCONFIG") != 1)
         SplitFontConfigurationForInterface(TMainForm::InterfaceFamilies());
     TApplication app(argc, argv);

@@ -36,7 +36,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <sched.h>
 #include <vector>
 
 using namespace kv;
@@ -76,10 +75,7 @@ int main(int argc, char **argv)
 {
     const int passes = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 7;
     const QByteArray only = argc > 2 ? QByteArray(argv[2]) : QByteArray();
-    cpu_set_t one;
-    CPU_ZERO(&one);
-    CPU_SET(sched_getcpu(), &one);
-    sched_setaffinity(0, sizeof(one), &one);
+    stayOnThisCore();
 
     if (qEnvironmentVariableIntValue("KV_ONE_FONTCONFIG") != 1)
         SplitFontConfigurationForInterface(TMainForm::InterfaceFamilies());

@@ -5,9 +5,8 @@
 #include "catalogue/languagenames.h"
 #include "platform/gdi/facecatalogue.h"
 #include "platform/gdi/fontlanguages.h"
+#include "platform/vcl/accessiblepane.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QCollator>
 #include <QGridLayout>
@@ -29,15 +28,6 @@
 namespace kv {
 
 namespace {
-
-// A pane over the grid, grouping its controls: no window of its own, though
-// Qt would call a framed widget a frame.
-QAccessibleInterface *filterPanelFactory(const QString &, QObject *object)
-{
-    if (auto *pane = qobject_cast<TFilterPanel *>(object))
-        return new QAccessibleWidget(pane, QAccessible::Pane);
-    return nullptr;
-}
 
 constexpr int kTagRole = Qt::UserRole;
 
@@ -189,11 +179,7 @@ void TLanguageList::SetLanguages(const QString &tags)
 
 TFilterPanel::TFilterPanel(QWidget *parent) : QFrame(parent)
 {
-    static const bool accessible = [] {
-        QAccessible::installFactory(filterPanelFactory);
-        return true;
-    }();
-    Q_UNUSED(accessible);
+    AccessibleAsPane<TFilterPanel>();
     setObjectName(QStringLiteral("FilterPanel"));
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setAutoFillBackground(true);

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "app/findbar.h"
 
+#include "platform/vcl/accessiblepane.h"
 #include "platform/vcl/events.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,26 +13,9 @@
 
 namespace kv {
 
-namespace {
-
-// A pane over the grid, grouping its controls: no window of its own, though
-// Qt would call a framed widget a frame.
-QAccessibleInterface *findBarFactory(const QString &, QObject *object)
-{
-    if (auto *pane = qobject_cast<TFindBar *>(object))
-        return new QAccessibleWidget(pane, QAccessible::Pane);
-    return nullptr;
-}
-
-} // namespace
-
 TFindBar::TFindBar(QWidget *parent) : QFrame(parent)
 {
-    static const bool accessible = [] {
-        QAccessible::installFactory(findBarFactory);
-        return true;
-    }();
-    Q_UNUSED(accessible);
+    AccessibleAsPane<TFindBar>();
     setObjectName(QStringLiteral("FindBar"));
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setAutoFillBackground(true);

@@ -1,31 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "platform/vcl/panel.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
+#include "platform/vcl/accessiblepane.h"
+
 #include <QPainter>
 
 namespace kv {
 
-namespace {
-
-// A panel groups controls; it is no window (Qt calls a frame a frame).
-QAccessibleInterface *panelFactory(const QString &, QObject *object)
-{
-    if (auto *panel = qobject_cast<TPanel *>(object))
-        return new QAccessibleWidget(panel, QAccessible::Pane);
-    return nullptr;
-}
-
-} // namespace
-
 TPanel::TPanel(QWidget *parent) : THintControl<QFrame>(parent)
 {
-    static const bool accessible = [] {
-        QAccessible::installFactory(panelFactory);
-        return true;
-    }();
-    Q_UNUSED(accessible);
+    AccessibleAsPane<TPanel>();
     // A panel is opaque in its colour: one that lies over other controls
     // covers them.
     setBackgroundRole(QPalette::Window);
