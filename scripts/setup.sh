@@ -19,7 +19,7 @@ packages=(
     libqt6svg6 qt6-qpa-plugins qt6-translations-l10n
     libgtest-dev libgmock-dev googletest
     clang libclang-rt-14-dev clang-format lld
-    fonts-liberation2 fonts-dejavu-core fonts-urw-base35 python3-fonttools
+    fonts-liberation2 fonts-dejavu-core fonts-urw-base35 fonts-cantarell python3-fonttools unicode-data
     xvfb xauth xdotool x11-utils x11-apps poppler-utils dbus-daemon xclip openbox
     at-spi2-core python3-pyatspi gir1.2-atspi-2.0
     debhelper dpkg-dev lintian man-db groff-base appstream desktop-file-utils

@@ -7,7 +7,7 @@
 
 namespace kv {
 
-std::vector<TBidiRun> BidiRuns(const QString &line)
+std::vector<TBidiRun> BidiRuns(const QString &line, TBidiDirection direction)
 {
     std::vector<TBidiRun> runs;
     const int length = int(line.size());
@@ -18,18 +18,21 @@ std::vector<TBidiRun> BidiRuns(const QString &line)
     std::vector<int> at;
     chars.reserve(size_t(length));
     at.reserve(size_t(length) + 1);
-    bool anyRightToLeft = false;
+    // What can stand right to left in a left-to-right line: letters of a
+    // right-to-left script, Arabic digits (which take a level of their own
+    // even among left-to-right letters) and explicit formatting.
+    bool reorders = false;
     const auto *utf16 = line.utf16();
     for (int i = 0; i < length;) {
         at.push_back(i);
         const char32_t c = CodePointAt(utf16, length, i);
         chars.push_back(FriBidiChar(c));
         const FriBidiCharType type = fribidi_get_bidi_type(FriBidiChar(c));
-        anyRightToLeft =
-            anyRightToLeft || FRIBIDI_IS_RTL(type) || FRIBIDI_IS_EXPLICIT(type) || FRIBIDI_IS_ISOLATE(type);
+        reorders = reorders || FRIBIDI_IS_RTL(type) || type == FRIBIDI_TYPE_AN || FRIBIDI_IS_EXPLICIT(type) ||
+                   FRIBIDI_IS_ISOLATE(type);
     }
     at.push_back(length);
-    if (!anyRightToLeft) {
+    if (!reorders && direction != TBidiDirection::RightToLeft) {
         runs.push_back({0, length, false});
         return runs;
     }
@@ -41,7 +44,9 @@ std::vector<TBidiRun> BidiRuns(const QString &line)
     std::vector<FriBidiStrIndex> map(chars.size());
     fribidi_get_bidi_types(chars.data(), count, types.data());
     fribidi_get_bracket_types(chars.data(), count, types.data(), brackets.data());
-    FriBidiParType base = FRIBIDI_PAR_ON;
+    FriBidiParType base = direction == TBidiDirection::LeftToRight   ? FRIBIDI_PAR_LTR
+                          : direction == TBidiDirection::RightToLeft ? FRIBIDI_PAR_RTL
+                                                                     : FRIBIDI_PAR_ON;
     if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), count, &base, levels.data()) ==
         0) {
         runs.push_back({0, length, false});

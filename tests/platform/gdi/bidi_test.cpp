@@ -80,6 +80,9 @@ TEST(Bidi, GlyphsStandInTheOrderOfTheBidirectionalAlgorithm)
          QStringLiteral(u"abc \u05dd\u05d5\u05dc\u05e9|abc \u05dd\u05d5\u05dc\u05e9")},
         {"brackets around a right-to-left word", QStringLiteral(u"(\u05e9\u05dc\u05d5\u05dd) 12"),
          QStringLiteral(u"12 )\u05dd\u05d5\u05dc\u05e9(")},
+        {"Arabic-Indic digits in a line without right-to-left letters stand right to left",
+         QStringLiteral(u"Tel \u0661\u0662 \u0663\u0664 (\u0665)"),
+         QStringLiteral(u"Tel )\u0665( \u0663\u0664 \u0661\u0662")},
         {"trailing spaces stay at the end of a right-to-left line", QStringLiteral(u"\u05d0\u05d1 x  "),
          QStringLiteral(u"  x \u05d1\u05d0")},
     };
