@@ -7,10 +7,14 @@
 # - bitmap.bdf: tests/fixtures/fonts/kolvex-bitmap.bdf as it is;
 # - bitmap-2bpp.bdf, bitmap-4bpp.bdf: the same glyphs at 2 and 4 bits per pixel;
 # - bitmap-no-bitmap.bdf: glyph "A" without its BITMAP lines;
+# - bitmap-inside-out.bdf: a cell whose descent lies above its ascent
+#   (FONT_ASCENT 2, FONT_DESCENT -10), which once measured a negative height;
 # - sans.ttf, sans-bidi.ttf: Liberation Sans and DejaVu Sans (Debian's
 #   fonts-liberation2, fonts-dejavu-core) cut down with fontTools to the
 #   characters of the samples (Latin, Arabic, Hebrew), with their layout tables;
-# - sans-half.ttf: sans.ttf truncated to half its length.
+# - sans-half.ttf: sans.ttf truncated to half its length;
+# - cff.otf, variable.ttf: tests/fixtures/fonts/kolvex-cff.otf (CFF outlines)
+#   and kolvex-variable.ttf (a variable font with its axes and instances).
 import io
 import os
 import re
@@ -51,6 +55,8 @@ start = bdf.index("ENCODING 65\n")
 frm = bdf.index("BITMAP\n", start)
 to = bdf.index("ENDCHAR\n", frm)
 open(os.path.join(out, "bitmap-no-bitmap.bdf"), "w").write(bdf[:frm] + bdf[to:])
+open(os.path.join(out, "bitmap-inside-out.bdf"), "w").write(
+    re.sub(r"^FONT_ASCENT \d+\nFONT_DESCENT \d+$", "FONT_ASCENT 2\nFONT_DESCENT -10", bdf, flags=re.M))
 
 text = "Dies ist ein Beispiel-Text! 0123456789 \u00e4\u00f6\u00fc\u00df\u20ac&" \
        "\u0627\u0644\u0639\u062f\u062f \u0647\u0646\u0627 \u05e9\u05dc\u05d5\u05dd \u05e2\u05d5\u05dc\u05dd"
@@ -73,3 +79,6 @@ def cut(path, name):
 sans = cut("/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf", "sans.ttf")
 cut("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "sans-bidi.ttf")
 open(os.path.join(out, "sans-half.ttf"), "wb").write(sans[: len(sans) // 2])
+for fixture, name in (("kolvex-cff.otf", "cff.otf"), ("kolvex-variable.ttf", "variable.ttf")):
+    data = open(os.path.join(root, "tests", "fixtures", "fonts", fixture), "rb").read()
+    open(os.path.join(out, name), "wb").write(data)

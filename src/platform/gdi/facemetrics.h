@@ -27,4 +27,16 @@ struct TFaceMetrics
     int strikeCellHeight = 0;
 };
 
+// The most a face's ascent or descent may reach, in ems: no real font's
+// cell goes beyond 2.5 em either way (DejaVu Math TeX Gyre reaches 2.4).
+constexpr double kMostCellEms = 4;
+
+// Brings a cell read from a font into a sane range: ascent and descent each
+// between 0 and kMostCellEms em (a bitmap face's whole pixels); a cell of
+// nothing, or one turned inside out (its descent above its ascent), 0.8 em
+// above the baseline and 0.2 em below it; and a bitmap face's cell height
+// from the result. Whatever the font says, the text's
+// height is then never negative nor beyond a few ems a line.
+void KeepCellSane(TFaceMetrics &metrics);
+
 } // namespace kv

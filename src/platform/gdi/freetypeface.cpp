@@ -231,10 +231,7 @@ void TFreeTypeFace::readMetrics(TFaceMetrics &m) const
         m.unitsPerEm = double(face->units_per_EM) * 64;
         m.ascent = double(face->ascender) * 64;
         m.descent = -double(face->descender) * 64;
-        if (m.ascent + m.descent <= 0) {
-            m.ascent = m.unitsPerEm * 0.8;
-            m.descent = m.unitsPerEm * 0.2;
-        }
+        KeepCellSane(m);
         m.underlineThickness = double(face->underline_thickness) * 64;
         m.underlinePosition = double(face->underline_position) * 64;
         if (m.underlineThickness <= 0) {
@@ -254,11 +251,14 @@ void TFreeTypeFace::readMetrics(TFaceMetrics &m) const
     const FT_Size_Metrics &metrics = face->size->metrics;
     m.strikePixels = std::max(1, int((metrics.y_ppem)));
     m.unitsPerEm = double(m.strikePixels) * 64;
-    const int ascent = int((metrics.ascender + 32) >> 6);
-    const int descent = int((-metrics.descender + 32) >> 6);
-    m.ascent = double(ascent) * 64;
-    m.descent = double(descent) * 64;
-    m.strikeCellHeight = std::max(1, ascent + descent);
+    // A bitmap font says where its cell lies (FONT_ASCENT, FONT_DESCENT);
+    // one whose descent lies above its ascent, or that reaches far beyond
+    // its size, is brought into a sane range.
+    m.ascent = double((metrics.ascender + 32) >> 6) * 64;
+    m.descent = double((-metrics.descender + 32) >> 6) * 64;
+    KeepCellSane(m);
+    const int ascent = int(m.ascent / 64);
+    const int descent = int(m.descent / 64);
     m.underlineThickness = 64;
     m.underlinePosition = descent >= 2 ? -96 : -32;
     m.strikeOutThickness = 64;

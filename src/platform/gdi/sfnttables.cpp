@@ -271,12 +271,9 @@ void TSfntTables::readMetrics(TFaceMetrics &m)
             winDescent = -sbe16(hhea.data + 6);
         }
     }
-    if (winAscent + winDescent <= 0) {
-        winAscent = em * 0.8;
-        winDescent = em * 0.2;
-    }
     m.ascent = winAscent;
     m.descent = winDescent;
+    KeepCellSane(m);
     if (m.averageCharWidth <= 0)
         m.averageCharWidth = em / 2;
 }
