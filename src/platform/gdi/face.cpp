@@ -254,6 +254,14 @@ bool TFace::charactersReady()
 
 void TFace::readCharacters()
 {
+    // A face mapped by Unicode gives a glyph to exactly the characters its
+    // map names: their ranges as they are, with no lookup for each.
+    if (m_sfnt && !m_loaded->shaper->onlySymbolMap()) {
+        m_characters = m_loaded->shaper->mappedRanges();
+        m_characters.shrink_to_fit();
+        m_charactersRead = true;
+        return;
+    }
     // Every character a map of the face names, and those of code page 1252
     // (which symbol and built-in encodings take by their bytes); each is
     // kept if the face gives it a glyph, by the same lookup as drawing.

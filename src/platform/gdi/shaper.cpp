@@ -88,6 +88,19 @@ std::vector<char32_t> TShaper::mappedCharacters() const
     return out;
 }
 
+std::vector<std::pair<char32_t, char32_t>> TShaper::mappedRanges() const
+{
+    std::vector<std::pair<char32_t, char32_t>> out;
+    hb_set_t *set = hb_set_create();
+    hb_face_collect_unicodes(m_face, set);
+    hb_codepoint_t first = HB_SET_VALUE_INVALID;
+    hb_codepoint_t last = HB_SET_VALUE_INVALID;
+    while (hb_set_next_range(set, &first, &last))
+        out.emplace_back(char32_t(first), char32_t(last));
+    hb_set_destroy(set);
+    return out;
+}
+
 void TShaper::shapeRun(const QString &line, const TBidiRun &bidi, std::vector<TShapedGlyph> &glyphs,
                        double &x) const
 {

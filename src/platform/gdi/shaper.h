@@ -51,6 +51,10 @@ public:
     quint32 glyphForChar(char32_t c) const;
     // Every character the face's character map names.
     std::vector<char32_t> mappedCharacters() const;
+    // The same as sorted ranges, for a face whose map is by Unicode (not the
+    // symbol map only): the characters glyphForChar gives a glyph.
+    std::vector<std::pair<char32_t, char32_t>> mappedRanges() const;
+    bool onlySymbolMap() const { return m_onlySymbolMap; }
     // Shapes one run of a line: pieces of one script each (characters
     // common to all scripts join their neighbours), each shaped in the
     // run's direction, from pen position x on, which moves past them.

@@ -324,3 +324,39 @@ TEST(SymbolFont, CoverageQueryAnswersAsTheFaceDraws)
         EXPECT_EQ(f->drawsEveryCharacter(c.text), c.drawn);
     }
 }
+
+// The characters a face keeps for the coverage query are exactly those its
+// lookup gives a glyph, character by character, in faces of every kind the
+// fixture has: TrueType and CFF faces mapped by Unicode, a face with the
+// symbol map only, a variable face, a bitmap face.
+TEST(SymbolFont, KeptCharactersAreThoseTheLookupGivesAGlyph)
+{
+    FontFixture fixture;
+    for (const char *file : {"kolvex-cff.otf", "kolvex-symbol.ttf", "kolvex-variable.ttf",
+                             "kolvex-armenian.ttf", "kolvex-runes.ttf", "kolvex-sampler.ttf"})
+        fixture.addFile(QString::fromUtf8(KV_TEST_FIXTURE_DIR) + QStringLiteral("/fonts/") +
+                        QString::fromUtf8(file));
+    fixture.addTestFont(QStringLiteral("DejaVuSans.ttf"));
+    fixture.addTestFont(QStringLiteral("LiberationMono-Regular.ttf"));
+    fixture.addBdf(QStringLiteral("Kolvex Bitmap"));
+    fixture.apply();
+    const auto catalogue = TFaceCatalogue::current();
+    ASSERT_GE(catalogue->faces().size(), size_t(9));
+    for (size_t i = 0; i < catalogue->faces().size(); ++i) {
+        const TFaceHandle face = catalogue->openFace(int(i));
+        ASSERT_TRUE(face);
+        SCOPED_TRACE(catalogue->faces()[i].file.toStdString());
+        int kept = 0;
+        for (char32_t c = 0x20; c < 0x3000; ++c) {
+            if (QChar::isSurrogate(c) || QChar::category(c) == QChar::Other_NotAssigned ||
+                QChar::category(c) == QChar::Other_Control || QChar::category(c) == QChar::Other_Format ||
+                QChar::isSpace(c))
+                continue;
+            const QString text = QString::fromUcs4(&c, 1);
+            const bool lookedUp = face->glyphForChar(c) != 0;
+            kept += lookedUp ? 1 : 0;
+            ASSERT_EQ(face->drawsEveryCharacter(text), lookedUp) << "U+" << std::hex << quint32(c);
+        }
+        EXPECT_GT(kept, 0);
+    }
+}
