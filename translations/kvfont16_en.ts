@@ -2829,6 +2829,10 @@
         <source>markiert</source>
         <translation>marked</translation>
     </message>
+    <message>
+        <source>eigene Schrift (%1)</source>
+        <translation>own script (%1)</translation>
+    </message>
 </context>
 <context>
     <name>kv::TOwnScript</name>

@@ -455,8 +455,9 @@ void TMainForm::nameControls()
         return FontList.Strings(index);
     };
     // A screen reader reads a row once: its number, the family and, for a
-    // family that is not TrueType (a red number), that it is not; a marked
-    // one that it is.
+    // family that is not TrueType (a red number), that it is not; one that
+    // shows a sample of its own script instead of the sample text, what it
+    // shows (the grey label of the cell); a marked one that it is.
     MainGrid->OnGetRowText = [this](qint32, qint32 row) -> QString {
         const int index = int(row - 1);
         if (index < 0 || index >= FontList.Count())
@@ -464,6 +465,8 @@ void TMainForm::nameControls()
         QString text = QString::number(row) + QStringLiteral(", ") + FontList.Strings(index);
         if (FontList.Objects(index) == 0)
             text += QStringLiteral(", ") + tr("kein TrueType");
+        if (const auto own = m_fontGrid.OwnSampleOf(row, Sample()))
+            text += QStringLiteral(", ") + tr("eigene Schrift (%1)").arg(own->label);
         if (IsMarked(FontList.Strings(index)))
             text += QStringLiteral(", ") + tr("markiert");
         return text;

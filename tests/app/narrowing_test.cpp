@@ -535,6 +535,10 @@ TEST_F(Narrowing, TheOwnScriptItemShowsAFamilysOwnSampleAndIsKept)
     form->OwnScriptAction->trigger();
     EXPECT_EQ(form->MainGrid->OnGetCellHint(2, 4),
               QStringLiteral("Eigene Schrift (Zeichen der Schrift), der Beispieltext fehlt: ABCDEFGHIJKL"));
+    // A screen reader, which reads a row once, hears it in the row.
+    EXPECT_EQ(form->MainGrid->OnGetRowText(0, 4),
+              QStringLiteral("4, Kolvex Bitmap, kein TrueType, eigene Schrift (Zeichen der Schrift)"));
+    EXPECT_EQ(form->MainGrid->OnGetRowText(0, 1), QStringLiteral("1, DejaVu Sans"));
     // A family that draws the sample keeps it.
     EXPECT_EQ(form->MainGrid->OnGetCellHint(2, 1), QStringLiteral("Ελληνικά"));
 
