@@ -394,6 +394,9 @@ TEST_F(LargeCatalogue, RowsLeftForLaterNeverShowBeforeTheyAreMeasured)
 
     form->AngleEdit->SetValue(450);
     text(QStringLiteral("Kurz"));
+    // Row 600 lies beyond reach: its height for the short sample once every
+    // row is measured.
+    ASSERT_TRUE(finish());
     const int shortHeight = grid->RowHeights(600);
     const std::vector<Seen> early = walk(0);
     // Far from every step some rows still wait with their earlier heights.

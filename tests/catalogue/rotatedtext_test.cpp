@@ -4,6 +4,7 @@
 #include "platform/gdi/canvas.h"
 #include "platform/gdi/drawtext.h"
 #include "platform/gdi/fonthandle.h"
+#include "support/fontfixture.h"
 
 #include <QImage>
 #include <QPainter>
@@ -43,12 +44,15 @@ QSize unturned(const QString &face, qint32 size, const QString &text)
     return rect.size();
 }
 
-QRect ink(const QImage &image)
+// The pixels darker than the paper's grey (250 leaves out the faintest
+// edges of antialiasing; 255 takes every pixel that has any ink).
+QRect ink(const QImage &image, int paper = 250)
 {
     int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
     for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x) {
-            if (qGray(image.pixel(x, y)) < 250) {
+            if (qGray(line[x]) < paper) {
                 left = std::min(left, x);
                 right = std::max(right, x);
                 top = std::min(top, y);
@@ -159,9 +163,11 @@ TEST(SampleFontSettings, ControlValuesAreCutToTheirWidths)
 
 TEST(SampleFontSettings, FontFollowsTheSettings)
 {
-    // Height 70000 acts as a cell of 4464 pixels.
+    // Height 70000 acts as a cell of 4464 pixels (its line one pixel
+    // higher: the baseline falls inside a pixel, and the line holds the
+    // cell's ink).
     const auto huge = CreateFontFromSettings(settings(70000), QStringLiteral("DejaVu Sans"));
-    EXPECT_EQ(huge->height(), 4464);
+    EXPECT_EQ(huge->height(), 4465);
     EXPECT_EQ(huge->logFont().height, 4464);
     // Strike-out alone: struck out, neither slanted nor underlined.
     const auto struck =
@@ -247,6 +253,65 @@ TEST(MeasureRotatedText, TurnedInkLiesInsideTheMeasuredBox)
                 << drawn.x() << "," << drawn.y() << " " << drawn.width() << "x" << drawn.height();
             EXPECT_GT(drawn.width(), box.width() * 6 / 10);
             EXPECT_GT(drawn.height(), box.height() * 6 / 10);
+        }
+    }
+}
+
+// The measured box holds every pixel of the ink a face's cell holds, at
+// every size and angle, hinted as the desktop hints or not: ascent and
+// descent each rounded outwards. Rounded each to the nearest pixel, a
+// descender (Liberation Serif at 16, 20 and 39 pixels, DejaVu Sans from 21
+// on) spilled a row below the box into the next grid row.
+TEST(MeasureRotatedText, TheBoxHoldsTheInkOfTheCellAtEverySizeAndAngle)
+{
+    const QString text = QStringLiteral("Dies ist ein Beispiel-Text! gjpqy");
+    struct Family
+    {
+        QString name;
+        QString file;
+        std::vector<int> sizes; // em heights; each also as a cell height
+    };
+    const Family families[] = {
+        {QStringLiteral("Liberation Serif"), QStringLiteral("LiberationSerif-Regular.ttf"), {16, 20, 39}},
+        {QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVuSans.ttf"), {21, 25, 30, 35, 40}},
+    };
+    for (const char *hinting : {"hintslight", "hintnone", "hintfull"}) {
+        FontFixture fixture;
+        for (const Family &family : families)
+            fixture.addTestFont(family.file);
+        fixture.addConfig(
+            QByteArray("<match target=\"font\"><edit name=\"hintstyle\" mode=\"assign\"><const>") + hinting +
+            "</const></edit></match>");
+        fixture.apply();
+        for (const Family &family : families) {
+            for (int em : family.sizes) {
+                for (int size : {-em, em}) {
+                    for (qint16 angle :
+                         {qint16(0), qint16(450), qint16(900), qint16(1800), qint16(2700), qint16(-300)}) {
+                        SCOPED_TRACE(family.name.toStdString() + " " + hinting + " size " +
+                                     std::to_string(size) + " angle " + std::to_string(angle));
+                        QImage image(760, 760, QImage::Format_RGB32);
+                        image.fill(Qt::white);
+                        QPainter painter(&image);
+                        TCanvas canvas(&painter);
+                        canvas.selectFont(CreateFontFromSettings(settings(size, angle), family.name));
+                        ASSERT_EQ(canvas.sampleFont()->mapped().family, family.name);
+                        qint16 dx = 0, dy = 0, w = 0, h = 0;
+                        MeasureRotatedText(canvas, text, angle, dx, dy, w, h);
+                        const QPoint corner(10, 10);
+                        QRect at(corner + QPoint(dx, dy), QSize(0, 0));
+                        DrawText(canvas, text, at, DT_NOCLIP);
+                        painter.end();
+                        const QRect box(corner, QSize(w, h));
+                        const QRect drawn = ink(image, 255);
+                        ASSERT_FALSE(drawn.isNull());
+                        EXPECT_TRUE(box.contains(drawn))
+                            << "box " << box.x() << "," << box.y() << " " << box.width() << "x"
+                            << box.height() << " ink " << drawn.x() << "," << drawn.y() << " "
+                            << drawn.width() << "x" << drawn.height();
+                    }
+                }
+            }
         }
     }
 }

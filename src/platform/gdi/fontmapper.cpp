@@ -36,7 +36,9 @@ namespace kv {
 // (ascent plus descent) of that height, ascent and descent being the OS/2
 // table's Windows metrics, hhea's when those are 0; 0 acts as a cell of 16
 // pixels. Bitmap faces scale by the whole multiple of their strike that
-// comes closest (never below 1). The line height is ascent plus descent.
+// comes closest (never below 1). The line height is ascent plus descent,
+// each rounded up to whole pixels, so that the ink of the cell stays in
+// the line (a cell asked for by its height may be one pixel higher).
 //
 // Width: 0 keeps the face's proportions; any other value stretches outline
 // faces so that the average character width (OS/2) becomes that many
@@ -513,17 +515,16 @@ TMappedFont SizeFont(const TFontChoice &choice, const TLogFont &lf, TFontUse use
 
     const double em = scale.unitsPerEm;
     const double cell = scale.ascent + scale.descent;
-    if (wantsCell) {
-        mapped.pixelEm = wanted * em / cell;
-        mapped.unitScale = mapped.pixelEm / em;
-        mapped.ascent = int(std::lround(scale.ascent * mapped.unitScale));
-        mapped.descent = wanted - mapped.ascent;
-    } else {
-        mapped.pixelEm = wanted;
-        mapped.unitScale = mapped.pixelEm / em;
-        mapped.ascent = int(std::lround(scale.ascent * mapped.unitScale));
-        mapped.descent = int(std::lround(scale.descent * mapped.unitScale));
-    }
+    mapped.pixelEm = wantsCell ? wanted * em / cell : wanted;
+    mapped.unitScale = mapped.pixelEm / em;
+    // The box is rounded outwards, each edge to the whole pixel beyond it
+    // (in 26.6 pixels first, as FreeType rounds its sizes' metrics), so
+    // that the ink inside the cell stays inside the box, hinted or not. A
+    // cell asked for by its height is then a pixel higher than asked where
+    // the baseline falls inside a pixel.
+    const auto outwards = [](double pixels) { return int(std::ceil(std::round(pixels * 64) / 64)); };
+    mapped.ascent = outwards(scale.ascent * mapped.unitScale);
+    mapped.descent = outwards(scale.descent * mapped.unitScale);
     if (lf.width != 0 && scale.averageCharWidth > 0)
         mapped.xScale = std::abs(double(lf.width)) / (scale.averageCharWidth * mapped.unitScale);
     return mapped;

@@ -45,26 +45,31 @@ constexpr double kDejaVuCell = 1901 + 483;
 
 TEST(FontMapper, NegativeHeightIsTheEmPositiveTheCell)
 {
+    // DejaVu Sans: em 2048, ascent 1901, descent 483, cell 2384. Ascent and
+    // descent are each rounded up to whole pixels, so a cell asked for by
+    // its height is one pixel higher where the baseline falls inside a pixel.
     struct Case
     {
         qint16 height;
         double em;
+        int ascent;
         int lineHeight;
     };
     const Case cases[] = {
-        {-20, 20, int(std::lround(kDejaVuAscent * 20 / kDejaVuEm)) + int(std::lround(483 * 20 / kDejaVuEm))},
-        {-40, 40, int(std::lround(kDejaVuAscent * 40 / kDejaVuEm)) + int(std::lround(483 * 40 / kDejaVuEm))},
-        {24, 24 * kDejaVuEm / kDejaVuCell, 24},
-        {13, 13 * kDejaVuEm / kDejaVuCell, 13},
-        {4464, 4464 * kDejaVuEm / kDejaVuCell, 4464},
-        {0, 16 * kDejaVuEm / kDejaVuCell, 16}, // the default: a 16-pixel cell
+        {-20, 20, 19, 24},                          // 18.56 and 4.72
+        {-40, 40, 38, 48},                          // 37.13 and 9.43
+        {24, 24 * kDejaVuEm / kDejaVuCell, 20, 25}, // 19.14 and 4.86
+        {13, 13 * kDejaVuEm / kDejaVuCell, 11, 14}, // 10.37 and 2.63
+        {4464, 4464 * kDejaVuEm / kDejaVuCell, 3560, 4465},
+        {0, 16 * kDejaVuEm / kDejaVuCell, 13, 17}, // the default: a 16-pixel cell
+        {-2048, 2048, 1901, 2384},                 // whole pixels stay as they are
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.height);
         const auto font = CreateFontIndirect(logFont(QStringLiteral("DejaVu Sans"), c.height));
         EXPECT_NEAR(font->mapped().pixelEm, c.em, 1e-9);
         EXPECT_EQ(font->height(), c.lineHeight);
-        EXPECT_EQ(font->ascent(), int(std::lround(kDejaVuAscent * c.em / kDejaVuEm)));
+        EXPECT_EQ(font->ascent(), c.ascent);
     }
     // -20 is a 24-pixel cell: both give the same glyphs.
     EXPECT_EQ(CreateFontIndirect(logFont(QStringLiteral("DejaVu Sans"), -20))->height(), 24);
