@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/vcl/combobox.h"
 
+#include "platform/vcl/accessibletext.h"
+
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -39,7 +41,7 @@ private:
 // item on Linux, so a screen reader never said which list it was on.) While
 // the list has the focus its item is shown highlighted, so its text counts
 // as selected: a screen reader reads a new item as it comes.
-class ComboBoxAccessible final : public QAccessibleWidget, public QAccessibleTextInterface
+class ComboBoxAccessible final : public QAccessibleWidget, public TReadOnlyAccessibleText
 {
 public:
     explicit ComboBoxAccessible(TComboBox *box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
@@ -91,7 +93,9 @@ public:
     }
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
-    // QAccessibleTextInterface: the current item, read only.
+    // The text: the current item, read only, selected while focused.
+    using TReadOnlyAccessibleText::text;
+    QString shownText() const override { return box()->Text(); }
     void selection(int selectionIndex, int *startOffset, int *endOffset) const override
     {
         *startOffset = *endOffset = 0;
@@ -99,24 +103,7 @@ public:
             *endOffset = characterCount();
     }
     int selectionCount() const override { return box()->hasFocus() && characterCount() > 0 ? 1 : 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QString text(int startOffset, int endOffset) const override
-    {
-        return box()->Text().mid(startOffset, endOffset - startOffset);
-    }
-    int characterCount() const override { return int(box()->Text().size()); }
     QRect characterRect(int) const override { return rect(); }
-    int offsetAtPoint(const QPoint &) const override { return 0; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int offset, int *startOffset, int *endOffset) const override
-    {
-        *startOffset = *endOffset = offset;
-        return {};
-    }
 };
 
 QAccessibleInterface *comboBoxFactory(const QString &, QObject *object)

@@ -2,6 +2,7 @@
 #include "platform/vcl/label.h"
 
 #include "platform/gdi/contrast.h"
+#include "platform/vcl/accessibletext.h"
 #include "platform/vcl/accessiblethrottle.h"
 
 #include <QAccessible>
@@ -138,7 +139,7 @@ double leadingNumber(const QString &caption)
 // A live figure: a label with a name that stays, its caption as its text
 // and, read as a number, its value.
 class FigureAccessible final : public QAccessibleWidget,
-                               public QAccessibleTextInterface,
+                               public TReadOnlyAccessibleText,
                                public QAccessibleValueInterface
 {
 public:
@@ -167,18 +168,8 @@ public:
     QVariant minimumValue() const override { return std::numeric_limits<double>::lowest(); }
     QVariant minimumStepSize() const override { return 0; }
 
-    void selection(int, int *startOffset, int *endOffset) const override { *startOffset = *endOffset = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QString text(int startOffset, int endOffset) const override
-    {
-        return label()->Caption().mid(startOffset, endOffset - startOffset);
-    }
-    int characterCount() const override { return int(label()->Caption().size()); }
+    using TReadOnlyAccessibleText::text;
+    QString shownText() const override { return label()->Caption(); }
     QRect characterRect(int offset) const override
     {
         const QFontMetrics metrics(label()->font());
@@ -186,13 +177,6 @@ public:
         const int x = metrics.horizontalAdvance(caption.left(offset));
         const int w = offset < caption.size() ? metrics.horizontalAdvance(caption.at(offset)) : 1;
         return QRect(label()->mapToGlobal(QPoint(x, 0)), QSize(w, label()->height()));
-    }
-    int offsetAtPoint(const QPoint &) const override { return 0; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int offset, int *startOffset, int *endOffset) const override
-    {
-        *startOffset = *endOffset = offset;
-        return {};
     }
 };
 
