@@ -556,6 +556,13 @@ void TMainForm::connectHandlers()
                      [this] { InvokeHandler([this] { CopyFontName(); }); });
     QObject::connect(FindAction, &QAction::triggered, this,
                      [this] { InvokeHandler([this] { FindBarOpen(); }); });
+    // The field stands above the grid's horizontal scroll bar, which comes
+    // and goes with the columns' widths: placed again once the grid has shown
+    // or hidden it for a new range.
+    QObject::connect(MainGrid->horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this] {
+        if (FindBar->isVisible())
+            QTimer::singleShot(0, this, [this] { placeFindBar(); });
+    });
     QObject::connect(OwnScriptAction, &QAction::triggered, this,
                      [this] { InvokeHandler([this] { OwnScriptClick(); }); });
     QObject::connect(FilterPanelAction, &QAction::triggered, this,
@@ -1456,10 +1463,17 @@ void TMainForm::SetMarks(const QSet<QString> &marks)
     m_marks = marks;
     if (!FormShown)
         return;
-    if (m_narrowing.markedOnly)
+    if (m_narrowing.markedOnly) {
         NarrowFontList();
-    else
+    } else {
+        // The first mark of the list widens the number column, the last one
+        // taken away narrows it: the sample column takes what is left, to
+        // the grid's edge.
+        const int numbers = MainGrid->ColWidths(0);
         FitNameColumns();
+        if (MainGrid->ColWidths(0) != numbers)
+            FormResize(this);
+    }
     MainGrid->Invalidate();
 }
 

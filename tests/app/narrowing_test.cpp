@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -198,6 +199,33 @@ TEST_F(Narrowing, EnterOrDownGoesToTheFirstFamilyFoundAndEscapeBringsEveryFamily
     EXPECT_EQ(currentName(), QStringLiteral("Liberation Mono"));
     EXPECT_EQ(listed(), kAll);
     EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(Narrowing, TheFindFieldStaysAboveTheHorizontalScrollBarWhenItComesAndGoes)
+{
+    TMainForm &form = show();
+    TDrawGrid *grid = form.MainGrid;
+    form.FindBarOpen();
+    ASSERT_TRUE(form.FindBar->isVisible());
+    QScrollBar *bar = grid->horizontalScrollBar();
+    const auto bottomOfBar = [&] { return form.FindBar->geometry().bottom(); };
+    const auto aboveScrollBar = [&] {
+        const int top =
+            bar->isVisible() ? bar->mapTo(&form, QPoint(0, 0)).y() : grid->geometry().bottom() + 1;
+        return bottomOfBar() < top;
+    };
+    const int sample = grid->ColWidths(2);
+    // A sample column wider than the grid brings the scroll bar: the field
+    // moves up over it, and down again when it goes.
+    grid->SetColWidths(2, 4 * grid->ClientWidth());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->isVisible(); }));
+    EXPECT_TRUE(QTest::qWaitFor(aboveScrollBar))
+        << bottomOfBar() << " " << bar->mapTo(&form, QPoint(0, 0)).y();
+    const int raised = bottomOfBar();
+    grid->SetColWidths(2, sample);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !bar->isVisible(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bottomOfBar() > raised; }));
+    EXPECT_TRUE(aboveScrollBar());
 }
 
 TEST_F(Narrowing, CtrlCInTheFieldCopiesTheFamilyFoundUnlessTextIsSelected)
@@ -379,14 +407,26 @@ TEST_F(Narrowing, TheMarkStandsBesideTheRowNumber)
                 ink += image.pixel(x, y) != background ? 1 : 0;
         return ink;
     };
+    // The sample column takes what the other two leave, to the grid's edge:
+    // no horizontal scroll bar, nothing of the cell's right out of view.
+    const auto fits = [grid] {
+        return grid->ColWidths(0) + grid->ColWidths(1) + grid->ColWidths(2) + 3 * grid->GridLineWidth() + 1 ==
+                   grid->ClientWidth() &&
+               grid->horizontalScrollBar()->maximum() == grid->horizontalScrollBar()->minimum();
+    };
+    ASSERT_TRUE(fits());
     grid->SetRow(3);
     form.MarkClick();
     // The column widens by the mark's room; the number keeps its place.
     EXPECT_GT(grid->ColWidths(0), narrow);
     EXPECT_GT(inkInNumberCell(3), 0);
     EXPECT_EQ(inkInNumberCell(2), 0);
+    EXPECT_TRUE(fits()) << grid->ColWidths(0) << " + " << grid->ColWidths(1) << " + " << grid->ColWidths(2)
+                        << " in " << grid->ClientWidth();
     form.ClearMarksClick();
     EXPECT_EQ(grid->ColWidths(0), narrow);
+    EXPECT_TRUE(fits()) << grid->ColWidths(0) << " + " << grid->ColWidths(1) << " + " << grid->ColWidths(2)
+                        << " in " << grid->ClientWidth();
 }
 
 TEST_F(Narrowing, MarkedOnlyListsTheMarkedAndCopyTakesThemAll)
