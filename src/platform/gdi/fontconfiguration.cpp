@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/gdi/fontconfiguration.h"
 
+#include "platform/gdi/interfacefontcopies.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -80,10 +82,34 @@ QByteArray xmlEscaped(const QByteArray &text)
     return out;
 }
 
-// A configuration of the same files as fontconfig's default one, holding
-// only these font files: every other file and folder is rejected when the
-// fonts are built, so only the folders on the way to these files are read.
-FcConfig *smallConfiguration(const std::vector<QByteArray> &files)
+// A configuration of the same rules as fontconfig's default one whose only
+// fonts are the copies of the interface's font files (TInterfaceFontCopies):
+// its font folders are replaced by the copies' folder, so neither Qt nor
+// fontconfig reads a file that another program may change, and building
+// it reads no other folder (a FIFO there would block the build for good).
+FcConfig *copiesConfiguration(const QByteArray &copies)
+{
+    const QByteArray xml =
+        "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+        "<fontconfig><reset-dirs/><dir>" +
+        xmlEscaped(copies) + "</dir></fontconfig>\n";
+    FcConfig *config = FcInitLoadConfig();
+    if (!config)
+        return nullptr;
+    if (!FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8 *>(xml.constData()),
+                                        FcFalse) ||
+        !FcConfigBuildFonts(config)) {
+        FcConfigDestroy(config);
+        return nullptr;
+    }
+    return config;
+}
+
+// Without a folder for copies: a configuration of the same files as
+// fontconfig's default one, holding only these font files. Every other file
+// and folder is rejected when the fonts are built, so only the folders on the
+// way to these files are read.
+FcConfig *originalsConfiguration(const std::vector<QByteArray> &files)
 {
     std::set<QByteArray> accepted;
     for (const QByteArray &file : files) {
@@ -118,6 +144,17 @@ FcConfig *smallConfiguration(const std::vector<QByteArray> &files)
         if (!present.contains(file))
             FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8 *>(file.constData()));
     return config;
+}
+
+// The interface's configuration: from copies of its files where they can be
+// made, else from the files themselves.
+FcConfig *smallConfiguration(const std::vector<QByteArray> &files)
+{
+    if (const std::optional<QByteArray> copies = TInterfaceFontCopies::prepare(files)) {
+        if (FcConfig *config = copiesConfiguration(*copies))
+            return config;
+    }
+    return originalsConfiguration(files);
 }
 
 // The interface's files from the cache when it holds them for this key and
@@ -208,13 +245,18 @@ std::vector<QByteArray> InterfaceFontFiles(void *fullConfig, const QStringList &
         }
         FcPatternDestroy(pattern);
     }
-    // Every face of the families the interface's texts are drawn in (bold,
-    // italic and the other styles of the same family).
+    // Every face of normal width of the families the interface's texts are
+    // drawn in (bold, italic and the other weights of the same family); the
+    // interface asks for no other width, and the condensed faces of a large
+    // family are half of its files.
     for (FcSetName setName : {FcSetSystem, FcSetApplication}) {
         FcFontSet *set = FcConfigGetFonts(full, setName);
-        for (int i = 0; set && i < set->nfont; ++i)
-            if (bestFamilies.count(firstFamily(set->fonts[i])))
+        for (int i = 0; set && i < set->nfont; ++i) {
+            int width = FC_WIDTH_NORMAL;
+            FcPatternGetInteger(set->fonts[i], FC_WIDTH, 0, &width);
+            if (width == FC_WIDTH_NORMAL && bestFamilies.count(firstFamily(set->fonts[i])))
                 add(fileOf(set->fonts[i]));
+        }
     }
     return files;
 }
@@ -245,7 +287,7 @@ QByteArray InterfaceFontCacheKey(void *fullConfig, const QStringList &interfaceF
             addPathAndTime(entry);
         FcStrListDone(list);
     };
-    addLine("kolvex interface fonts 1");
+    addLine("kolvex interface fonts 2");
     addLine(QByteArray::number(FcGetVersion()));
     for (const QString &family : interfaceFamilies)
         addLine("family " + family.toUtf8());

@@ -2,6 +2,7 @@
 // The cache of the interface's font files that the split of the fontconfig
 // configurations keeps between starts.
 #include "platform/gdi/fontconfiguration.h"
+#include "platform/gdi/interfacefontcopies.h"
 #include "support/fontfixture.h"
 
 #include <QDir>
@@ -87,6 +88,26 @@ protected:
         }
         return files;
     }
+    // Qt reads the interface's files as copies of the program's own: the
+    // names of the copies the current configuration holds, each of which
+    // must lie in the copies' folder.
+    static std::set<QByteArray> currentCopies()
+    {
+        std::set<QByteArray> names;
+        const QByteArray root = QFile::encodeName(TInterfaceFontCopies::rootFolder()) + '/';
+        for (const QByteArray &file : currentFiles()) {
+            EXPECT_TRUE(file.startsWith(root)) << file.constData();
+            names.insert(file.mid(file.lastIndexOf('/') + 1));
+        }
+        return names;
+    }
+    static std::set<QByteArray> copiesOf(const std::set<QByteArray> &files)
+    {
+        std::set<QByteArray> names;
+        for (const QByteArray &file : files)
+            names.insert(TInterfaceFontCopies::copyName(file));
+        return names;
+    }
     static void writeCache(const QByteArray &text)
     {
         QSaveFile out(InterfaceFontCachePath());
@@ -125,7 +146,7 @@ TEST_F(InterfaceFontCacheSplit, AStartUsesWhatTheStartBeforeItMatchedWhileNothin
 
     // The first start matches and writes the cache.
     ASSERT_TRUE(SplitFontConfigurationForInterface(m_families));
-    EXPECT_EQ(currentFiles(), matchedSet);
+    EXPECT_EQ(currentCopies(), copiesOf(matchedSet));
     EXPECT_EQ(readCache(), InterfaceFontCacheText(key, matched));
     JoinFontConfiguration();
 
@@ -134,7 +155,7 @@ TEST_F(InterfaceFontCacheSplit, AStartUsesWhatTheStartBeforeItMatchedWhileNothin
     ASSERT_TRUE(matchedSet.count(one)) << one.constData();
     writeCache(InterfaceFontCacheText(key, {one}));
     ASSERT_TRUE(SplitFontConfigurationForInterface(m_families));
-    EXPECT_EQ(currentFiles(), std::set<QByteArray>{one});
+    EXPECT_EQ(currentCopies(), copiesOf({one}));
     JoinFontConfiguration();
 
     // A listed file that is gone, or a damaged cache: matched afresh and
@@ -144,7 +165,7 @@ TEST_F(InterfaceFontCacheSplit, AStartUsesWhatTheStartBeforeItMatchedWhileNothin
           QByteArray("\x01\x02 not a cache")}) {
         writeCache(text);
         ASSERT_TRUE(SplitFontConfigurationForInterface(m_families));
-        EXPECT_EQ(currentFiles(), matchedSet);
+        EXPECT_EQ(currentCopies(), copiesOf(matchedSet));
         EXPECT_EQ(readCache(), InterfaceFontCacheText(key, matched));
         JoinFontConfiguration();
     }
