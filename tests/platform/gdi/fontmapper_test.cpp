@@ -38,15 +38,13 @@ int measureWidth(const TLogFont &lf, const QString &text)
 
 // DejaVu Sans: 2048 units per em, Windows ascent 1901 and descent 483.
 constexpr double kDejaVuEm = 2048;
-constexpr double kDejaVuAscent = 1901;
 constexpr double kDejaVuCell = 1901 + 483;
 
 } // namespace
 
 TEST(FontMapper, NegativeHeightIsTheEmPositiveTheCell)
 {
-    // DejaVu Sans: em 2048, ascent 1901, descent 483, cell 2384. Ascent and
-    // descent are each rounded up to whole pixels, so a cell asked for by
+    // Ascent and descent are each rounded up to whole pixels, so a cell asked for by
     // its height is one pixel higher where the baseline falls inside a pixel.
     struct Case
     {
