@@ -20,7 +20,8 @@ int main(int argc, char **argv)
     InstallTranslations(application, argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString());
     TMainForm form;
     form.show();
-    if (!QTest::qWaitForWindowExposed(&form))
+    // A loaded machine may take its time.
+    if (!QTest::qWaitForWindowExposed(&form, 60000))
         return 2;
     const std::pair<TLabel *, QWidget *> fields[] = {{form.Label1, form.SizeEdit},
                                                      {form.Label2, form.AngleEdit},

@@ -30,7 +30,7 @@ QMap<QString, Caption> probe(const QString &language, const char *scale,
     process.start(QString::fromLocal8Bit(qgetenv("KV_BINARY_DIR")) +
                       QStringLiteral("/tests/app/kv_app_labelfit_probe"),
                   language.isEmpty() ? QStringList() : QStringList{language});
-    EXPECT_TRUE(process.waitForFinished(30000));
+    EXPECT_TRUE(process.waitForFinished(90000));
     EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
     QMap<QString, Caption> captions;
     static const QRegularExpression line(

@@ -85,40 +85,71 @@ def window(app, role, name):
     return None
 
 
+def active(node):
+    """Whether the window is the active one, so that keys reach it."""
+    try:
+        return node.getState().contains(pyatspi.STATE_ACTIVE)
+    except Exception:
+        return False
+
+
 def text_of(node):
     t = node.queryText()
     return t.getText(0, t.characterCount)
 
 
-def record(event_types, seconds, during=None, until=None):
-    """The events of these types that come within the time, as (type, source
-    name, role); with until, from a little after the first event it holds for."""
-    seen = []
+# Every event the checks look at comes through one listener, registered at
+# the start: the program's bridge sends only the kinds a listener asked for,
+# and learns of a new listener with a delay.
+EVENT_TYPES = ["object:state-changed:focused", "object:property-change:accessible-name",
+               "object:property-change:accessible-value"]
+events = []
+
+
+def listener(event):
+    try:
+        events.append((event.type, event.source.name, event.source.getRole()))
+    except Exception:
+        pass
+
+
+for t in EVENT_TYPES:
+    pyatspi.Registry.registerEventListener(listener, t)
+
+
+def run_loop(seconds, until=None):
+    """Delivers events for up to the time; with until, from a little after the
+    first event it holds for."""
     state = {"stopping": False}
 
     def stop():
         pyatspi.Registry.stop()
         return False
 
-    def listener(event):
-        try:
-            seen.append((event.type, event.source.name, event.source.getRole()))
-        except Exception:
-            return
-        if until and not state["stopping"] and until(seen[-1]):
+    def poll():
+        if state["stopping"]:
+            return False
+        if until and any(until(e) for e in events):
             state["stopping"] = True
             # Long enough for a second, unwanted event of the same change.
             GLib.timeout_add(400, stop)
+            return False
+        return True
 
-    for t in event_types:
-        pyatspi.Registry.registerEventListener(listener, t)
-    if during:
-        GLib.timeout_add(100, lambda: during() or False)
+    GLib.timeout_add(50, poll)
     GLib.timeout_add(int(seconds * 1000), stop)
     pyatspi.Registry.start()
-    for t in event_types:
-        pyatspi.Registry.deregisterEventListener(listener, t)
-    return seen
+
+
+def record(event_types, seconds, during=None, until=None):
+    """The events of these types that come within the time after during() ran,
+    as (type, source name, role)."""
+    run_loop(0.3)  # what came before
+    events.clear()
+    if during:
+        during()
+    run_loop(seconds, until=until)
+    return [e for e in events if e[0] in event_types]
 
 
 app = wait_for(application, 30)
@@ -189,8 +220,10 @@ if table is not None:
           all(n.endswith("kein TrueType") == ("Kolvex Bitmap" in n) for n in names), names)
 
     # Moving down the grid: each row's cell takes the focus once.
+    wait_for(lambda: active(main), 10)
     key("shift+Tab")  # from the height field to the grid
-    wait_for(lambda: table.getState().contains(pyatspi.STATE_FOCUSED), 5)
+    check("Shift+Tab goes from the height field to the grid",
+          wait_for(lambda: table.getState().contains(pyatspi.STATE_FOCUSED), 10) is not None)
     focused = record(["object:state-changed:focused"], 5.0, during=lambda: key("Down"),
                      until=lambda e: e[2] == pyatspi.ROLE_TABLE_CELL)
     cells = [n for (e, n, r) in focused if r == pyatspi.ROLE_TABLE_CELL]
@@ -285,6 +318,7 @@ key("ctrl+i")
 about = wait_for(lambda: window(app, pyatspi.ROLE_DIALOG, "Infos"), 10)
 check("Ctrl+I opens the information dialog", about is not None)
 if about is not None:
+    wait_for(lambda: active(about), 10)
     pages = find(about, pyatspi.ROLE_SPIN_BUTTON, "Seite")
     check("the page arrows are a spin button", pages is not None)
     check("the web address is a link", find(about, pyatspi.ROLE_LINK) is not None)
@@ -319,6 +353,9 @@ key("F1")
 help_window = wait_for(lambda: window(app, pyatspi.ROLE_FRAME, "Kolvex Font-Viewer – Hilfe"), 10)
 check("F1 opens the help window, a frame", help_window is not None)
 if help_window is not None:
+    wait_for(lambda: active(help_window), 10)
+    contents = find(help_window, pyatspi.ROLE_PUSH_BUTTON, "Inhalt")
+    wait_for(lambda: contents is not None and contents.getState().contains(pyatspi.STATE_FOCUSED), 10)
     document = wait_for(lambda: find(help_window, pyatspi.ROLE_DOCUMENT_FRAME), 5)
     check("the help viewer is a document", document is not None)
     if document is not None:
@@ -327,7 +364,8 @@ if help_window is not None:
         check("the document's links are objects", len(links) >= 10 and
               all(link.getRole() == pyatspi.ROLE_LINK for link in links), len(links))
         key("Tab")  # from the contents button to the document
-        wait_for(lambda: document.getState().contains(pyatspi.STATE_FOCUSED), 5)
+        check("Tab goes from the contents button to the document",
+              wait_for(lambda: document.getState().contains(pyatspi.STATE_FOCUSED), 10) is not None)
         focused = record(["object:state-changed:focused"], 5.0, during=lambda: key("Tab"),
                          until=lambda e: e[2] == pyatspi.ROLE_LINK)
         reached = [n for (e, n, r) in focused if r == pyatspi.ROLE_LINK]
