@@ -9,8 +9,15 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh"
 jobs=${KV_JOBS:-$(nproc)}
 
+# Each phase line gives the wall time so far and the processor time (user,
+# system) that the steps so far took, which a busy machine distorts less.
 start=$SECONDS
-phase() { echo "== $1 ($((SECONDS - start)) s so far)"; }
+cpu=$(mktemp)
+trap 'rm -f "$cpu"' EXIT
+phase() {
+    times >"$cpu" # the shell's builtin: its second line is the steps' time
+    echo "== $1 ($((SECONDS - start)) s so far, CPU user and system $(tail -n 1 "$cpu"))"
+}
 
 phase "format"
 bash "$root/scripts/format.sh" --check
