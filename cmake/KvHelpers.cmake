@@ -12,12 +12,15 @@ macro(kv_check_arguments helper)
     endif()
 endmacro()
 
-# kv_add_library(<name> SOURCES ... [LIBS ...] [PRIVATE_LIBS ...])
+# kv_add_library(<name> SOURCES ... [LIBS ...] [PRIVATE_LIBS ...]
+#                [PCH header | PCH_FROM target])
 # A static library of one source folder, with its .cpp and .h files named.
 # src/ is the include root (headers are included as "platform/vcl/drawgrid.h",
-# "catalogue/fontlist.h").
+# "catalogue/fontlist.h"). PCH: a header of outside headers (cmake/pch/)
+# compiled once for the library; PCH_FROM: the one of another library, whose
+# compile definitions and flags must be the same.
 function(kv_add_library name)
-    cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "SOURCES;LIBS;PRIVATE_LIBS")
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "" "PCH;PCH_FROM" "SOURCES;LIBS;PRIVATE_LIBS")
     kv_check_arguments(kv_add_library)
     if(NOT ARG_SOURCES)
         message(FATAL_ERROR "kv_add_library(${name}): no SOURCES")
@@ -25,6 +28,24 @@ function(kv_add_library name)
     add_library(${name} STATIC ${ARG_SOURCES})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_BINARY_DIR}/src)
     target_link_libraries(${name} PUBLIC kv_warnings ${ARG_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
+    kv_use_pch(${name} "${ARG_PCH}" "${ARG_PCH_FROM}")
+endfunction()
+
+# The precompiled header of a target: its own header, or another target's.
+# The target's moc output never takes it (most targets have none).
+function(kv_use_pch name header from)
+    if(NOT KV_USE_PCH)
+        return()
+    endif()
+    if(header)
+        target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/${header})
+    elseif(from)
+        target_precompile_headers(${name} REUSE_FROM ${from})
+    else()
+        return()
+    endif()
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
+        PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 endfunction()
 
 # kv_add_test(<name> SOURCES ... [LIBS ...] [NEEDS_GUI] [NEEDS_DISPLAY] [TIMEOUT seconds])
@@ -41,6 +62,7 @@ function(kv_add_test name)
     endif()
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE kv_warnings kv_testsupport ${ARG_LIBS} GTest::gtest GTest::gmock)
+    kv_use_pch(${name} "" kv_testsupport)
     set(env
         "FONTCONFIG_FILE=${KV_TEST_FONTCONFIG}"
         "LC_ALL=C.UTF-8"
