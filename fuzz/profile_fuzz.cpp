@@ -158,9 +158,13 @@ QList<QByteArray> OtherLines(const QByteArray &data, ProfileEncoding encoding)
             while (nameEnd > nameBegin && (line[nameEnd - 1] == ' ' || line[nameEnd - 1] == '\t'))
                 --nameEnd;
             const QString name = Decode(line.mid(nameBegin, nameEnd - nameBegin), encoding);
-            keep = name.compare(kMain, Qt::CaseInsensitive) != 0 &&
-                   name.compare(kSample, Qt::CaseInsensitive) != 0 &&
-                   name.compare(kFontProp, Qt::CaseInsensitive) != 0;
+            // The window writes its own sections (those of its settings
+            // table) anew; every other line stays as it was.
+            keep = name.compare(kMain, Qt::CaseInsensitive) != 0;
+            for (const MainSetting &row : MainSettings()) {
+                if (row.section && name.compare(QLatin1String(row.section), Qt::CaseInsensitive) == 0)
+                    keep = false;
+            }
         }
         if (keep)
             lines.append(line);
