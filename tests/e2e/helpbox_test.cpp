@@ -17,7 +17,7 @@ TEST(HelpBox, OneF1ShowsOneNotFoundBoxHoweverItIsClosed)
     ASSERT_TRUE(session.startServer());
     ASSERT_TRUE(session.startWindowManager()) << "openbox did not start";
     const QString copy = QDir(session.workingDirectory()).filePath(QStringLiteral("kvfont16"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(KV_PROGRAM), copy));
+    ASSERT_TRUE(QFile::copy(XSession::builtProgram(), copy));
     session.setProgram(copy);
     ASSERT_TRUE(session.startProgram());
     const QString window = session.findWindow(QStringLiteral("Kolvex Font-Viewer"));

@@ -111,7 +111,7 @@ bool XSession::startProgram(const QStringList &arguments)
     m_program.setProcessEnvironment(env);
     m_program.setWorkingDirectory(m_workDir.path());
     m_program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_program.start(m_programPath.isEmpty() ? QStringLiteral(KV_PROGRAM) : m_programPath, arguments);
+    m_program.start(m_programPath.isEmpty() ? builtProgram() : m_programPath, arguments);
     return m_program.waitForStarted(10000);
 }
 
@@ -308,4 +308,9 @@ bool XSession::waitForProgramEnd(int timeoutMs, int *exitCode)
     if (exitCode)
         *exitCode = m_program.exitStatus() == QProcess::NormalExit ? m_program.exitCode() : -1;
     return true;
+}
+
+QString XSession::builtProgram()
+{
+    return QStringLiteral(KV_PROGRAM);
 }

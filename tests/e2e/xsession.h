@@ -29,6 +29,8 @@ public:
     bool startProgram(const QStringList &arguments = {});
     // The executable startProgram starts: the built program unless set.
     void setProgram(const QString &path) { m_programPath = path; }
+    // The program of this build tree, which a session starts unless told otherwise.
+    static QString builtProgram();
     // A variable of the program's environment besides the session's.
     void setProgramEnvironment(const QString &name, const QString &value)
     {
