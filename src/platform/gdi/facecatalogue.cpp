@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <fontconfig/fontconfig.h>
+#include <limits>
 #include <mutex>
 #include <string>
 #include <sys/stat.h>
@@ -197,7 +198,6 @@ std::shared_ptr<TFaceCatalogue> TFaceCatalogue::list(void *fcConfig)
         out->m_patterns.push_back(font);
     }
     out->m_open.assign(out->m_faces.size(), TFaceHandle());
-    out->m_render.resize(out->m_faces.size());
     return out;
 }
 
@@ -264,44 +264,53 @@ TFaceCatalogue::~TFaceCatalogue()
         FcConfigDestroy(static_cast<FcConfig *>(m_config));
 }
 
-const TRenderSettings &TFaceCatalogue::renderSettings(int faceIndex) const
+TRenderSettings TFaceCatalogue::renderSettings(int faceIndex, double pixelSize) const
 {
-    static const TRenderSettings defaults;
     if (faceIndex < 0 || size_t(faceIndex) >= m_faces.size())
-        return defaults;
-    auto &slot = m_render[size_t(faceIndex)];
-    if (slot)
-        return *slot;
-    slot = std::make_unique<TRenderSettings>();
+        return {};
+    const qint64 size64 =
+        std::clamp<qint64>(std::llround(pixelSize * 64), 0, std::numeric_limits<qint32>::max());
+    const quint64 key = (quint64(quint32(faceIndex)) << 32) | quint64(size64);
+    if (const auto it = m_render.constFind(key); it != m_render.constEnd())
+        return it.value();
+    TRenderSettings &slot = m_render[key];
     auto *config = static_cast<FcConfig *>(m_config);
     auto *font = static_cast<FcPattern *>(m_patterns[size_t(faceIndex)]);
     if (!config || !font)
-        return *slot;
-    // As a program of the desktop asks: a default request, the rules for
-    // fonts applied to this face.
+        return slot;
+    // As a program of the desktop asks for text of that size: the pixel
+    // size and the size in points at the screen's 96 dots per inch, then
+    // the rules for fonts applied to this face. Rules that turn hinting or
+    // antialiasing off below a size (DejaVu below 7.5 pixels on Debian)
+    // test either.
+    constexpr double kDpi = 96;
+    const double pixels = double(size64) / 64;
     FcPattern *request = FcPatternCreate();
+    FcPatternAddDouble(request, FC_PIXEL_SIZE, pixels);
+    FcPatternAddDouble(request, FC_SIZE, pixels * 72 / kDpi);
+    FcPatternAddDouble(request, FC_DPI, kDpi);
     FcConfigSubstitute(config, request, FcMatchPattern);
     FcDefaultSubstitute(request);
     FcPattern *prepared = FcFontRenderPrepare(config, request, font);
     FcPatternDestroy(request);
     if (!prepared)
-        return *slot;
+        return slot;
     FcBool b = FcTrue;
     if (FcPatternGetBool(prepared, FC_ANTIALIAS, 0, &b) == FcResultMatch)
-        slot->antialias = b != FcFalse;
+        slot.antialias = b != FcFalse;
     if (FcPatternGetBool(prepared, FC_HINTING, 0, &b) == FcResultMatch)
-        slot->hinting = b != FcFalse;
+        slot.hinting = b != FcFalse;
     if (FcPatternGetBool(prepared, FC_AUTOHINT, 0, &b) == FcResultMatch)
-        slot->autohint = b != FcFalse;
+        slot.autohint = b != FcFalse;
     int i = 0;
     if (FcPatternGetInteger(prepared, FC_HINT_STYLE, 0, &i) == FcResultMatch)
-        slot->hintStyle = std::clamp(i, 0, 3);
+        slot.hintStyle = std::clamp(i, 0, 3);
     if (FcPatternGetInteger(prepared, FC_RGBA, 0, &i) == FcResultMatch)
-        slot->rgba = i;
+        slot.rgba = i;
     if (FcPatternGetInteger(prepared, FC_LCD_FILTER, 0, &i) == FcResultMatch)
-        slot->lcdFilter = std::clamp(i, 0, 3);
+        slot.lcdFilter = std::clamp(i, 0, 3);
     FcPatternDestroy(prepared);
-    return *slot;
+    return slot;
 }
 
 void *TFaceCatalogue::fontPattern(int faceIndex) const

@@ -127,8 +127,11 @@ public:
     QString faceCharacters(int faceIndex, int count) const;
 
     // The rendering settings fontconfig's configuration gives the face of
-    // an entry of faces() (its rules for fonts applied); read on first use.
-    const TRenderSettings &renderSettings(int faceIndex) const;
+    // an entry of faces() at an em of this many device pixels (its rules
+    // for fonts applied, those that depend on the size too, as the desktop
+    // asks: the pixel size, and the size in points at 96 dots per inch);
+    // read on first use of each size (in 1/64 pixel) and kept.
+    TRenderSettings renderSettings(int faceIndex, double pixelSize) const;
     // fontconfig's pattern of an entry of faces() (an FcPattern *, kept by
     // the catalogue's configuration as long as the catalogue lives), for
     // what the listing knows beyond the fields above (characters,
@@ -165,7 +168,8 @@ private:
     // Filled on first use; the catalogue is used from the GUI thread only.
     mutable std::vector<TFaceHandle> m_open;
     std::vector<void *> m_patterns; // the FcPattern of each face, owned by m_config
-    mutable std::vector<std::unique_ptr<TRenderSettings>> m_render;
+    // By face index (high 32 bits) and size in 1/64 pixel.
+    mutable QHash<quint64, TRenderSettings> m_render;
     mutable QHash<QString, int> m_aliases;
     mutable QHash<QString, std::vector<int>> m_generics;
     // Kept where they are as more are added: callers hold references.

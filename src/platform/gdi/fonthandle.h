@@ -33,9 +33,15 @@ struct TMappedFont
     bool underline = false;
     bool strikeOut = false;
     bool antialiased = true;
-    // How glyphs are drawn on screens: the face's fontconfig settings;
-    // DRAFT_QUALITY draws hinted monochrome glyphs.
+    // How glyphs are drawn on screens: the face's fontconfig settings at
+    // the font's em; DRAFT_QUALITY draws hinted monochrome glyphs. On a
+    // device of another pixel density RenderSettingsFor gives those of its
+    // em there, from the catalogue entry the face was chosen from (none
+    // for a font made for measuring).
     TRenderSettings render;
+    std::shared_ptr<const TFaceCatalogue> catalogue;
+    int faceIndex = -1;
+    bool draftQuality = false;
     double escapement = 0;  // degrees, counter-clockwise
     double orientation = 0; // degrees, counter-clockwise, relative to the baseline
 };

@@ -493,15 +493,17 @@ TMappedFont SizeFont(const TFontChoice &choice, const TLogFont &lf, TFontUse use
         mapped.family = catalogue.families()[size_t(choice.familyIndex)].name;
         mapped.style = info.style;
         mapped.file = info.file;
-        mapped.render = catalogue.renderSettings(choice.faceIndex);
-        if (lf.quality == DRAFT_QUALITY) {
-            // Monochrome glyphs hinted in full, so that no stroke is lost.
-            mapped.render.antialias = false;
-            mapped.render.hinting = true;
-            mapped.render.hintStyle = 3;
-        }
-        mapped.antialiased = mapped.render.antialias && !scale.bitmap;
+        mapped.catalogue = choice.catalogue;
+        mapped.faceIndex = choice.faceIndex;
+        mapped.draftQuality = lf.quality == DRAFT_QUALITY;
     }
+    // The face's rendering settings at the font's em, once it is known.
+    const auto renderAtEm = [&] {
+        if (use != TFontUse::Drawing)
+            return;
+        mapped.render = RenderSettingsFor(mapped, mapped.pixelEm);
+        mapped.antialiased = mapped.render.antialias && !scale.bitmap;
+    };
 
     if (scale.bitmap) {
         const double reference = wantsCell ? scale.strikeCell : scale.strikePixels;
@@ -510,6 +512,7 @@ TMappedFont SizeFont(const TFontChoice &choice, const TLogFont &lf, TFontUse use
         mapped.unitScale = mapped.pixelEm / scale.unitsPerEm;
         mapped.ascent = int(std::lround(scale.ascent * mapped.unitScale));
         mapped.descent = int(std::lround(scale.descent * mapped.unitScale));
+        renderAtEm();
         return mapped;
     }
 
@@ -527,7 +530,21 @@ TMappedFont SizeFont(const TFontChoice &choice, const TLogFont &lf, TFontUse use
     mapped.descent = outwards(scale.descent * mapped.unitScale);
     if (lf.width != 0 && scale.averageCharWidth > 0)
         mapped.xScale = std::abs(double(lf.width)) / (scale.averageCharWidth * mapped.unitScale);
+    renderAtEm();
     return mapped;
+}
+
+TRenderSettings RenderSettingsFor(const TMappedFont &font, double deviceEm)
+{
+    TRenderSettings render =
+        font.catalogue ? font.catalogue->renderSettings(font.faceIndex, deviceEm) : font.render;
+    if (font.draftQuality) {
+        // Monochrome glyphs hinted in full, so that no stroke is lost.
+        render.antialias = false;
+        render.hinting = true;
+        render.hintStyle = 3;
+    }
+    return render;
 }
 
 int ShapingRank(const TFaceInfo &face)

@@ -78,6 +78,10 @@ enum class TFontUse
     Measuring
 };
 TMappedFont SizeFont(const TFontChoice &choice, const TLogFont &logFont, TFontUse use = TFontUse::Drawing);
+// How the font's glyphs are drawn at an em of this many device pixels (the
+// font's em times the device's pixel ratio): fontconfig's settings for its
+// face at that size, as TMappedFont::render holds them at the font's own.
+TRenderSettings RenderSettingsFor(const TMappedFont &font, double deviceEm);
 
 // Copies of one face: faces of one family in other files or formats that
 // stand for the same face, as Debian installs its URW fonts both as Type 1

@@ -121,6 +121,62 @@ TEST(Rendering, FollowsTheFacesFontconfigSettings)
     EXPECT_LT(double(inks[2].dark) / inks[2].any, double(inks[0].dark) / inks[0].any);
 }
 
+// Rules of the configuration that depend on the size are followed at each
+// size: Debian's rule for DejaVu Sans turns hinting off below 7.5 pixels, as
+// the one here does, and the one on the size in points (at 96 dots per
+// inch) turns antialiasing off below 6 points, that is 8 pixels. The
+// glyphs drawn at each size are those of a configuration that says the
+// same for every size; each size's answer is kept, and a size asked again
+// after another gets its own again.
+TEST(Rendering, RulesThatDependOnTheSizeAreFollowedAtEverySize)
+{
+    const QByteArray sizeRules =
+        "<match target=\"font\"><test name=\"family\"><string>DejaVu Sans</string></test>"
+        "<test compare=\"less\" name=\"pixelsize\"><double>7.5</double></test>"
+        "<edit name=\"hinting\"><bool>false</bool></edit></match>"
+        "<match target=\"font\"><test compare=\"less\" name=\"size\"><double>6</double></test>"
+        "<edit name=\"antialias\"><bool>false</bool></edit></match>";
+    const auto everySize = [](bool hinting, bool antialias) -> QByteArray {
+        return QByteArray("<match target=\"font\"><edit name=\"hinting\"><bool>") +
+               (hinting ? "true" : "false") + "</bool></edit><edit name=\"antialias\"><bool>" +
+               (antialias ? "true" : "false") + "</bool></edit></match>";
+    };
+    struct Case
+    {
+        qint16 height;
+        bool hinting;
+        bool antialias;
+    };
+    const Case cases[] = {
+        {-7, false, false},                   // 5.25 points
+        {-9, true, true},                     // 6.75 points
+        {-7, false, false},                   // the first size again, after another
+        {-10, true, true},  {12, true, true}, // a cell of 12: an em of 10.3 pixels
+        {8, false, false},                    // a cell of 8: an em of 6.9 pixels, 5.2 points
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.height);
+        QImage ruled;
+        {
+            FontFixture fixture;
+            fixture.addTestFont(QStringLiteral("DejaVuSans.ttf"));
+            fixture.addConfig(sizeRules);
+            fixture.apply();
+            const auto f = font(QStringLiteral("DejaVu Sans"), c.height);
+            EXPECT_EQ(f->mapped().render.hinting, c.hinting);
+            EXPECT_EQ(f->mapped().render.antialias, c.antialias);
+            ruled = draw(font(QStringLiteral("DejaVu Sans"), c.height), kSample);
+        }
+        FontFixture same;
+        same.addTestFont(QStringLiteral("DejaVuSans.ttf"));
+        same.addConfig(everySize(c.hinting, c.antialias));
+        same.apply();
+        const QImage expected = draw(font(QStringLiteral("DejaVu Sans"), c.height), kSample);
+        ASSERT_GT(inkOf(expected).any, 0);
+        EXPECT_EQ(ruled, expected);
+    }
+}
+
 // DRAFT_QUALITY draws hinted monochrome glyphs, in which no stroke is lost:
 // the crossbar of every "e" of Liberation Serif at height -24 is there.
 TEST(Rendering, DraftQualityKeepsEveryStroke)
