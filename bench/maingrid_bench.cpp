@@ -10,7 +10,8 @@
 //    all of the rows, to show it grows linearly.
 // 2. One full repaint of the grid of a 1920 x 1080 main window
 //    (TDrawGrid::PaintTo into an image), against the same cells painted
-//    with a QFont per row and QPainter::drawText in a rotated painter; and
+//    with a QFont per row and QPainter::drawText in a rotated painter, on
+//    an image of device pixel ratio 1 and on one of ratio 2; and
 //    with the characters turned on their own (orientation 900) against
 //    the same grid upright.
 // 3. Page Down from the top, 5 pages a pass: each page's first paint
@@ -249,33 +250,39 @@ int main(int argc, char **argv)
         std::printf("\n");
     }
 
-    // 2. Repaints of the whole grid.
+    // 2. Repaints of the whole grid, on a device of ratio 1 and on one of
+    // ratio 2 (a screen at QT_SCALE_FACTOR=2: four device pixels to one of
+    // the grid's, where both draw their glyphs at the device's pixels).
     form->SizeEdit->SetValue(10);
-    QImage image(grid->ClientWidth(), grid->ClientHeight(), QImage::Format_ARGB32_Premultiplied);
-    for (const int angle : {0, 450, 900}) {
-        form->AngleEdit->SetValue(angle);
-        std::vector<double> ours;
-        std::vector<double> naive;
-        for (int i = 0; i < passes; ++i) {
-            image.fill(Qt::white);
-            timer.restart();
-            {
-                QPainter painter(&image);
-                grid->PaintTo(painter);
+    for (const int deviceRatio : {1, 2}) {
+        QImage image(grid->ClientWidth() * deviceRatio, grid->ClientHeight() * deviceRatio,
+                     QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(deviceRatio);
+        for (const int angle : {0, 450, 900}) {
+            form->AngleEdit->SetValue(angle);
+            std::vector<double> ours;
+            std::vector<double> naive;
+            for (int i = 0; i < passes; ++i) {
+                image.fill(Qt::white);
+                timer.restart();
+                {
+                    QPainter painter(&image);
+                    grid->PaintTo(painter);
+                }
+                ours.push_back(msSince(timer));
+                timer.restart();
+                naivePaint(image, *form);
+                naive.push_back(msSince(timer));
             }
-            ours.push_back(msSince(timer));
-            timer.restart();
-            naivePaint(image, *form);
-            naive.push_back(msSince(timer));
+            const double o = median(ours);
+            const double n = median(naive);
+            std::printf("full repaint %dx%d at %dx, angle %4d, %d sample rows in view: %.3f ms; "
+                        "QPainter::drawText %.3f ms; ratio %.2fx\n",
+                        grid->ClientWidth(), grid->ClientHeight(), deviceRatio, angle,
+                        visibleSampleRows(grid), o, n, o > 0 ? n / o : 0.0);
         }
-        const double o = median(ours);
-        const double n = median(naive);
-        std::printf(
-            "full repaint %dx%d, angle %4d, %d sample rows in view: %.3f ms; QPainter::drawText %.3f ms; "
-            "ratio %.2fx\n",
-            grid->ClientWidth(), grid->ClientHeight(), angle, visibleSampleRows(grid), o, n,
-            o > 0 ? n / o : 0.0);
     }
+    QImage image(grid->ClientWidth(), grid->ClientHeight(), QImage::Format_ARGB32_Premultiplied);
     // Characters turned on their own: each sample cell also draws what the
     // samples of the rows above reach into it; beside the same grid upright.
     {

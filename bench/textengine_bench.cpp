@@ -176,23 +176,29 @@ int main(int argc, char **argv)
                     angle, e, e * 1000 / double(families.size()), q, q * 1000 / double(families.size()),
                     e > 0 ? q / e : 0.0);
     }
-    QImage image(1920, 1080, QImage::Format_ARGB32_Premultiplied);
-    for (const qint16 angle : {qint16(0), qint16(450), qint16(900), qint16(2700)}) {
-        std::vector<double> engine;
-        std::vector<double> qt;
-        for (int i = 0; i < passes; ++i) {
-            timer.restart();
-            enginePaint(image, families, angle);
-            engine.push_back(double(timer.nsecsElapsed()) / 1e6);
-            timer.restart();
-            qtPaint(image, families, angle);
-            qt.push_back(double(timer.nsecsElapsed()) / 1e6);
+    // On an image of device pixel ratio 1, then of 2 (four times the
+    // pixels, each glyph rendered at twice the em by both).
+    for (const int deviceRatio : {1, 2}) {
+        QImage image(1920 * deviceRatio, 1080 * deviceRatio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(deviceRatio);
+        for (const qint16 angle : {qint16(0), qint16(450), qint16(900), qint16(2700)}) {
+            std::vector<double> engine;
+            std::vector<double> qt;
+            for (int i = 0; i < passes; ++i) {
+                timer.restart();
+                enginePaint(image, families, angle);
+                engine.push_back(double(timer.nsecsElapsed()) / 1e6);
+                timer.restart();
+                qtPaint(image, families, angle);
+                qt.push_back(double(timer.nsecsElapsed()) / 1e6);
+            }
+            const double e = median(engine);
+            const double q = median(qt);
+            std::printf(
+                "paint of %d turned rows at %dx, angle %4d: engine %.3f ms, QPainter::drawText %.3f ms, "
+                "ratio %.2fx\n",
+                kRows, deviceRatio, angle, e, q, e > 0 ? q / e : 0.0);
         }
-        const double e = median(engine);
-        const double q = median(qt);
-        std::printf(
-            "paint of %d turned rows, angle %4d: engine %.3f ms, QPainter::drawText %.3f ms, ratio %.2fx\n",
-            kRows, angle, e, q, e > 0 ? q / e : 0.0);
     }
     // Sub-pixel glyphs against grayscale ones: the same upright rows on an
     // RGB32 image (as a window's backing store), under the machine's

@@ -4,6 +4,7 @@
 #include "platform/gdi/face.h"
 #include "platform/gdi/faceregistry.h"
 #include "platform/gdi/fonthandle.h"
+#include "platform/gdi/fontmapper.h"
 #include "platform/gdi/textlayout.h"
 
 #include <QPaintEngine>
@@ -37,16 +38,30 @@ bool colourTarget(const QPaintEngine &engine)
     return false;
 }
 
-// A horizontal stroke along a line, y given as its centre.
-QRectF stroke(double from, double to, double centre, double thickness)
+// A horizontal stroke along a line, y given as its centre, its top on a
+// whole pixel of a device of this many pixels to one of the line's.
+QRectF stroke(double from, double to, double centre, double thickness, double ratio)
 {
-    const double top = std::round(centre - thickness / 2);
+    const double top = std::round((centre - thickness / 2) * ratio) / ratio;
     return QRectF(from, top, to - from, thickness);
 }
 
 } // namespace
 
-TRenderedGlyphs::TRenderedGlyphs(const TTextFrame &frame, const QPaintEngine &engine)
+std::optional<double> DeviceRatio(const QPainter &painter)
+{
+    bool invertible = false;
+    const QTransform scale = painter.worldTransform().inverted(&invertible) * painter.deviceTransform();
+    if (!invertible || scale.type() > QTransform::TxScale)
+        return std::nullopt;
+    const double ratio = scale.m11();
+    if (!(ratio > 0) || std::abs(scale.m22() - ratio) > 1e-9 || std::abs(scale.dx()) > 1e-6 ||
+        std::abs(scale.dy()) > 1e-6)
+        return std::nullopt;
+    return std::abs(ratio - 1) < 1e-9 ? 1.0 : ratio;
+}
+
+TRenderedGlyphs::TRenderedGlyphs(const TTextFrame &frame, const QPaintEngine &engine, double ratio)
     : m_frame(frame), m_cache(TFaceRegistry::instance().glyphCache())
 {
     const TMappedFont &m = frame.font;
@@ -54,26 +69,37 @@ TRenderedGlyphs::TRenderedGlyphs(const TTextFrame &frame, const QPaintEngine &en
     const double c = std::cos(angle);
     const double s = std::sin(angle);
     const double k = m.syntheticItalic ? kItalicSlant : 0;
+    // The em in the device's pixels, and the face's settings there (a rule
+    // of the configuration for small sizes asks the device's size).
+    const double deviceEm = m.pixelEm * ratio;
+    const TRenderSettings render = ratio == 1 ? m.render : RenderSettingsFor(m, deviceEm);
+    m_toDevice = frame.block * QTransform::fromScale(ratio, ratio);
+    m_fromDevice = QTransform::fromScale(1 / ratio, 1 / ratio);
     TRasterRequest &request = m_request;
-    request.emPixels = m.pixelEm;
+    request.emPixels = deviceEm;
     request.xx = c * m.xScale;
     request.xy = c * k - s;
     request.yx = s * m.xScale;
     request.yy = s * k + c;
     request.bold = m.syntheticBold;
-    request.antialias = m.render.antialias;
-    request.hinting = m.render.hinting;
-    request.hintStyle = m.render.hintStyle;
-    request.autohint = m.render.autohint;
+    request.antialias = render.antialias;
+    request.hinting = render.hinting;
+    request.hintStyle = render.hintStyle;
+    request.autohint = render.autohint;
+    // A baseline along the device's rows stands on a whole device pixel, as
+    // the desktop's text does, at every ratio.
+    m_horizontal = std::abs(request.yx) < 1e-9;
     // Sub-pixel glyphs where the face's settings ask for them, on a raster
     // target in colour, for upright text only.
-    const bool upright = std::abs(request.yx) < 1e-9 && request.xx > 0 && request.yy > 0;
-    if (request.antialias && m.render.rgba >= 1 && m.render.rgba <= 4 && upright && colourTarget(engine)) {
-        request.subpixel = m.render.rgba;
-        request.lcdFilter = m.render.lcdFilter;
+    const bool upright = m_horizontal && request.xx > 0 && request.yy > 0;
+    if (request.antialias && render.rgba >= 1 && render.rgba <= 4 && upright && colourTarget(engine)) {
+        request.subpixel = render.rgba;
+        request.lcdFilter = render.lcdFilter;
     }
     m_key.face = m.face;
-    m_key.em64 = qint32(std::llround(m.pixelEm * 64));
+    // The em in the device's pixels: a glyph rendered for a ratio of 2 is
+    // never taken for one of the same font at 1.
+    m_key.em64 = qint32(std::llround(deviceEm * 64));
     m_key.matrix[0] = qint32(std::lround(request.xx * 4096));
     m_key.matrix[1] = qint32(std::lround(request.xy * 4096));
     m_key.matrix[2] = qint32(std::lround(request.yx * 4096));
@@ -87,7 +113,7 @@ TRenderedGlyphs::TRenderedGlyphs(const TTextFrame &frame, const QPaintEngine &en
 void TRenderedGlyphs::drawLine(const TLayoutLine &line, double baseline)
 {
     QPainter &painter = m_frame.painter;
-    painter.setTransform(QTransform());
+    painter.setTransform(m_fromDevice);
     // Sub-pixel glyphs are drawn in two steps each, in order, so that
     // glyphs which overlap blend as drawn one over the other.
     const QPainter::CompositionMode before = painter.compositionMode();
@@ -101,9 +127,9 @@ void TRenderedGlyphs::drawLine(const TLayoutLine &line, double baseline)
     // pixels.
     const int steps = m_request.antialias ? 4 : 1;
     for (const TShapedGlyph &g : line.glyphs) {
-        const QPointF pen = m_frame.block.map(QPointF(g.x, baseline - g.y));
+        const QPointF pen = m_toDevice.map(QPointF(g.x, baseline - g.y));
         const double qx = std::round(pen.x() * steps);
-        const double qy = std::round(pen.y() * steps);
+        const double qy = m_horizontal ? std::round(pen.y()) * steps : std::round(pen.y() * steps);
         const int px = int(std::floor(qx / steps));
         const int py = int(std::floor(qy / steps));
         m_key.glyph = g.glyph;
@@ -247,8 +273,12 @@ TGlyphStrategy PickGlyphStrategy(const TTextFrame &frame)
 {
     const QPaintEngine *engine = frame.painter.paintEngine();
     if (!frame.font.bitmap && engine && engine->type() == QPaintEngine::Raster &&
-        frame.painter.worldTransform().type() <= QTransform::TxTranslate)
-        return TGlyphStrategy(std::in_place_type<TRenderedGlyphs>, frame, *engine);
+        frame.painter.worldTransform().type() <= QTransform::TxTranslate) {
+        // Glyphs larger than the rasterizer renders are filled as outlines.
+        const std::optional<double> ratio = DeviceRatio(frame.painter);
+        if (ratio && frame.font.pixelEm * *ratio <= kLargestRasterEm)
+            return TGlyphStrategy(std::in_place_type<TRenderedGlyphs>, frame, *engine, *ratio);
+    }
     if (!frame.font.bitmap && frame.face.hasColourGlyphs())
         return TGlyphStrategy(std::in_place_type<TColourGlyphImages>, frame);
     return TGlyphStrategy(std::in_place_type<TGlyphOutlines>, frame);
@@ -256,11 +286,16 @@ TGlyphStrategy PickGlyphStrategy(const TTextFrame &frame)
 
 TDecorations::TDecorations(const TTextFrame &frame) : m_frame(frame)
 {
-    const double sy = frame.font.unitScale;
-    m_underlineThickness = std::max(1.0, std::round(frame.face.underlineThickness() * sy));
-    m_underlineCentre = -frame.face.underlinePosition() * sy;
-    m_strikeThickness = std::max(1.0, std::round(frame.face.strikeOutThickness() * sy));
-    m_strikeTop = -frame.face.strikeOutPosition() * sy;
+    // Whole pixels of the device where it has more than the layout (a
+    // device pixel ratio of 1.25, 2, ...), so that a line is as sharp as
+    // the glyphs; at least as many as a pixel of the layout holds whole.
+    m_ratio = std::clamp(DeviceRatio(frame.painter).value_or(1.0), 1.0, 8.0);
+    const double sy = frame.font.unitScale * m_ratio;
+    const double thinnest = std::floor(m_ratio);
+    m_underlineThickness = std::max(thinnest, std::round(frame.face.underlineThickness() * sy)) / m_ratio;
+    m_underlineCentre = -frame.face.underlinePosition() * frame.font.unitScale;
+    m_strikeThickness = std::max(thinnest, std::round(frame.face.strikeOutThickness() * sy)) / m_ratio;
+    m_strikeTop = -frame.face.strikeOutPosition() * frame.font.unitScale;
 }
 
 void TDecorations::drawLine(const TLayoutLine &line, double baseline) const
@@ -269,13 +304,14 @@ void TDecorations::drawLine(const TLayoutLine &line, double baseline) const
     const TMappedFont &m = m_frame.font;
     painter.setTransform(m_frame.block);
     if (m.underline && line.width > 0)
-        painter.fillRect(stroke(0, line.width, baseline + m_underlineCentre, m_underlineThickness),
+        painter.fillRect(stroke(0, line.width, baseline + m_underlineCentre, m_underlineThickness, m_ratio),
                          m_frame.colour);
     for (const auto &[from, to] : line.marks)
-        painter.fillRect(stroke(from, to, baseline + m_underlineCentre, m_underlineThickness),
+        painter.fillRect(stroke(from, to, baseline + m_underlineCentre, m_underlineThickness, m_ratio),
                          m_frame.colour);
     if (m.strikeOut && line.width > 0)
-        painter.fillRect(QRectF(0, std::round(baseline + m_strikeTop), line.width, m_strikeThickness),
+        painter.fillRect(QRectF(0, std::round((baseline + m_strikeTop) * m_ratio) / m_ratio, line.width,
+                                m_strikeThickness),
                          m_frame.colour);
 }
 

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QTransform>
+#include <optional>
 #include <variant>
 
 class QPaintEngine;
@@ -30,15 +31,26 @@ struct TTextFrame
     QColor colour;
 };
 
+// The painter's own scale from its world to its device's pixels where that
+// is a scale alike in x and y (a screen's or an image's device pixel ratio:
+// 1.25, 2, ...); 1 where there is none; nullopt where it is any other
+// transform.
+std::optional<double> DeviceRatio(const QPainter &painter);
+
 // Glyphs rendered by FreeType at their size, hinting and turn, kept in the
 // face registry's glyph cache and drawn as images on whole device pixels:
 // for raster surfaces (screens, images) under no more than a translation.
+// On a device of more pixels than the layout has (a device pixel ratio of
+// 1.25, 2, 3, ...) glyphs are rendered at the em in the device's pixels,
+// with the face's fontconfig settings for that em, and placed in the
+// device's pixels, so that they are as sharp as on a screen of ratio 1;
+// the layout, its widths and heights stay in the painter's units.
 // Upright antialiased text on a target in colour is rendered per colour
 // stripe where the face's settings give a sub-pixel order.
 class TRenderedGlyphs final
 {
 public:
-    TRenderedGlyphs(const TTextFrame &frame, const QPaintEngine &engine);
+    TRenderedGlyphs(const TTextFrame &frame, const QPaintEngine &engine, double ratio);
     void drawLine(const TLayoutLine &line, double baseline);
 
 private:
@@ -46,6 +58,9 @@ private:
     TGlyphCache &m_cache;
     TRasterRequest m_request;
     TGlyphKey m_key;
+    QTransform m_toDevice;   // from the block's pixels to the device's
+    QTransform m_fromDevice; // the painter's transform that draws in the device's pixels
+    bool m_horizontal = false;
 };
 
 // Glyph outlines filled as painter paths under the painter's transform:
@@ -105,6 +120,7 @@ private:
     double m_underlineThickness = 1;
     double m_strikeTop = 0;
     double m_strikeThickness = 1;
+    double m_ratio = 1; // device pixels to one of the layout's
 };
 
 } // namespace kv

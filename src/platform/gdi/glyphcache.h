@@ -14,11 +14,13 @@ class TFace;
 struct TRasterRequest;
 
 // What tells one rendered glyph from another: the face, the glyph, its em
-// in 26.6 pixels, the turn and slant (in 1/4096), the pen's quarter pixel,
-// the rendering (bold, antialias, hinting, autohint, hint style, sub-pixel
-// order and filter, packed by DrawText) and the colour. A device pixel
-// ratio, where glyphs are rendered for a screen of more than one device
-// pixel per pixel, would be one field more.
+// in 26.6 pixels of the device it is drawn on (the font's em times the
+// device's pixel ratio, so a glyph of a screen of ratio 2 is never taken
+// for one of ratio 1; what is rendered depends on that em alone), the turn
+// and slant (in 1/4096), the pen's quarter pixel, the rendering (bold,
+// antialias, hinting, autohint, hint style, sub-pixel order and filter, as
+// the face's settings give them at that em, packed by DrawText) and the
+// colour.
 struct TGlyphKey
 {
     TFaceHandle face;
