@@ -81,9 +81,10 @@ void TFace::unload()
     m_loaded.reset();
 }
 
-void TFace::openFile(const TFaceInfo &info)
+void TFace::openFile(const TFaceInfo &info, const TVariations &variations)
 {
     m_index = info.index;
+    m_variations = variations;
     m_metrics.strikePixels = int(std::lround(info.pixelSize));
     m_file = TFontFile::open(info.file);
     if (!m_file)
@@ -101,6 +102,7 @@ void TFace::openFile(const TFaceInfo &info)
             m_sfnt = true;
             m_metrics.unitsPerEm = m_loaded->shaper->unitsPerEm();
             m_loaded->tables->readMetrics(m_metrics);
+            m_axes = m_loaded->shaper->axes();
             // The underline (and the strike-out where OS/2 has none) when
             // drawing first asks for it.
             m_valid = true;
@@ -120,7 +122,8 @@ std::unique_ptr<TFace::Loaded> TFace::loadSfnt(const QByteArray &first)
     loaded->tables = TSfntTables::read(m_file, m_index & 0xFFFF, first);
     if (!loaded->tables)
         return nullptr;
-    loaded->shaper = TShaper::open(*loaded->tables, m_index >> 16, loaded->tables->onlySymbolMap());
+    loaded->shaper =
+        TShaper::open(*loaded->tables, m_index >> 16, loaded->tables->onlySymbolMap(), m_variations);
     if (!loaded->shaper)
         return nullptr;
     return loaded;
@@ -149,6 +152,7 @@ TFreeTypeFace *TFace::freeType()
         TFreeTypeFace::Options options;
         options.sfnt = true;
         options.unitsPerEm = int(m_metrics.unitsPerEm);
+        options.variations = m_variations;
         m_loaded->freeType = TFreeTypeFace::open(m_file, m_index, options);
     }
     return m_loaded->freeType.get();

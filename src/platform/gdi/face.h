@@ -5,6 +5,7 @@
 #include "platform/gdi/fontfile.h"
 #include "platform/gdi/rasterizer.h"
 #include "platform/gdi/shaper.h"
+#include "platform/gdi/variations.h"
 
 #include <QByteArray>
 #include <QPainterPath>
@@ -66,6 +67,11 @@ public:
     double strikeOutPosition();
     double strikeOutThickness();
     double averageCharWidth() const { return m_metrics.averageCharWidth; }
+    // A variable font's axes (read when the face is opened; none for other
+    // faces), and the coordinates of the instance this face is (none for
+    // the font's default instance, a named instance and other faces).
+    const std::vector<TVariationAxis> &axes() const { return m_axes; }
+    const TVariations &variations() const { return m_variations; }
     // How far synthetic bold widens each glyph, in units.
     double boldStrength() const { return m_metrics.bitmap ? 64.0 : m_metrics.unitsPerEm / 24.0; }
 
@@ -101,7 +107,7 @@ private:
     struct Loaded;
 
     TFace();
-    void openFile(const TFaceInfo &info);
+    void openFile(const TFaceInfo &info, const TVariations &variations);
     // Whether the path still names the version of the file the face was
     // opened from (or still names none, when there was none).
     bool isStillFile(const QByteArray &path) const;
@@ -129,6 +135,8 @@ private:
     bool m_valid = false;
     bool m_sfnt = false; // shaped with HarfBuzz
     TFaceMetrics m_metrics;
+    TVariations m_variations;
+    std::vector<TVariationAxis> m_axes;
     int m_strike = -1; // FreeType bitmap faces: the strike chosen when first opened
     // drawsEveryCharacter's answer for the text asked last.
     QString m_coverageText;

@@ -8,9 +8,9 @@
 
 namespace kv {
 
-size_t TFaceRegistry::FileKeyHash::operator()(const std::pair<QByteArray, int> &key) const
+size_t TFaceRegistry::FileKeyHash::operator()(const FileKey &key) const
 {
-    return size_t(qHashMulti(0, key.first, key.second));
+    return size_t(qHashMulti(0, key.file, key.index, key.variations));
 }
 
 TFaceRegistry &TFaceRegistry::instance()
@@ -26,7 +26,12 @@ TFaceRegistry::~TFaceRegistry() = default;
 
 TFaceHandle TFaceRegistry::open(const TFaceInfo &info)
 {
-    const auto key = std::make_pair(info.file, info.index);
+    return open(info, {});
+}
+
+TFaceHandle TFaceRegistry::open(const TFaceInfo &info, const TVariations &variations)
+{
+    FileKey key{info.file, info.index, variations};
     auto it = m_byFile.find(key);
     if (it != m_byFile.end()) {
         // The same version of the file: the face opened before.
@@ -38,7 +43,7 @@ TFaceHandle TFaceRegistry::open(const TFaceInfo &info)
         ++m_generation;
     }
     std::unique_ptr<TFace> face(new TFace);
-    face->openFile(info);
+    face->openFile(info, variations);
     if (face->isValid())
         face->touch();
     quint32 slot = 0;
@@ -51,7 +56,7 @@ TFaceHandle TFaceRegistry::open(const TFaceInfo &info)
     }
     m_slots[slot].face = std::move(face);
     m_slots[slot].serial = m_nextSerial++;
-    m_byFile.emplace(key, slot);
+    m_byFile.emplace(std::move(key), slot);
     return TFaceHandle(slot, m_slots[slot].serial);
 }
 
@@ -76,7 +81,7 @@ int TFaceRegistry::forget(TForget what)
     int count = 0;
     for (auto it = m_byFile.begin(); it != m_byFile.end();) {
         const TFace &face = *m_slots[it->second].face;
-        if (face.isStillFile(it->first.first) && !face.readsFailed()) {
+        if (face.isStillFile(it->first.file) && !face.readsFailed()) {
             ++it;
             continue;
         }

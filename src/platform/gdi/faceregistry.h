@@ -4,6 +4,7 @@
 #include "platform/gdi/facehandle.h"
 #include "platform/gdi/glyphcache.h"
 #include "platform/gdi/shapedlines.h"
+#include "platform/gdi/variations.h"
 
 #include <QByteArray>
 #include <memory>
@@ -56,6 +57,11 @@ public:
     // A face whose file has changed since it was opened is forgotten here
     // and opened afresh.
     TFaceHandle open(const TFaceInfo &info);
+    // An instance of a variable font's face at these coordinates: a face of
+    // its own (its own handle, shaped lines and glyphs), opened once per
+    // file, index and coordinates as a face is. No coordinates give the
+    // face itself.
+    TFaceHandle open(const TFaceInfo &info, const TVariations &variations);
     // The face of a handle; null when the handle is null or stale.
     TFace *find(const TFaceHandle &handle) const;
     // The face that stands for null and stale handles: it has no glyphs.
@@ -107,13 +113,20 @@ private:
         std::unique_ptr<TFace> face;
         quint32 serial = 0;
     };
+    struct FileKey
+    {
+        QByteArray file;
+        int index = 0;
+        TVariations variations;
+        friend bool operator==(const FileKey &, const FileKey &) = default;
+    };
     struct FileKeyHash
     {
-        size_t operator()(const std::pair<QByteArray, int> &key) const;
+        size_t operator()(const FileKey &key) const;
     };
     std::vector<Slot> m_slots;
     std::vector<quint32> m_freeSlots;
-    std::unordered_map<std::pair<QByteArray, int>, quint32, FileKeyHash> m_byFile;
+    std::unordered_map<FileKey, quint32, FileKeyHash> m_byFile;
     quint32 m_nextSerial = 1;
     quint64 m_generation = 1;
     // The faces that hold their loaded state, from the one used last.

@@ -3,6 +3,7 @@
 
 #include "platform/gdi/face.h"
 #include "platform/gdi/facecatalogue.h"
+#include "platform/gdi/faceregistry.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -55,6 +56,13 @@ namespace kv {
 // upright face by 1/5 of the height. Not italic prefers upright faces.
 // Among equals, the normal width and the named instances of a variable font
 // are preferred.
+//
+// Variable fonts: the face picked (a named instance, or the whole font) is
+// drawn as the instance the logical font asks for, from the named
+// instance's coordinates on (see InstanceFor): the weight sets the wght
+// axis, clamped to it, italic sets ital (else slnt), and the em sets opsz.
+// Nothing is synthesised that an axis reaches: bold only where wght ends
+// below 600, the slant only without an ital or slnt axis.
 //
 // Copies of one face (see AreCopies: a face installed in two formats or
 // versions) count as one face: the copy in the format the output precision
@@ -382,6 +390,48 @@ void openChosenFace(TFontChoice &choice)
     }
 }
 
+// A variable font's face picked for the logical font becomes the instance
+// the logical font asks for.
+void driveAxes(TFontChoice &choice, const TLogFont &lf)
+{
+    // (fontconfig lists the named instance at the default coordinates as
+    // the file's face itself, without an instance number.)
+    const TFaceInfo &info = choice.catalogue->faces()[size_t(choice.faceIndex)];
+    const bool namedInstance = (info.index >> 16) != 0;
+    const TFace *picked = choice.face.get();
+    if (!picked || picked->axes().empty() || picked->isBitmap())
+        return;
+    TInstanceRequest request;
+    request.weight = clampWeight(lf.weight);
+    request.italic = lf.italic != 0;
+    request.faceLeans = info.slant != 0;
+    const TFontChoice::Scale &scale = choice.scale;
+    const int wanted = wantedPixels(lf);
+    request.pixelEm = lf.height < 0 || scale.ascent + scale.descent <= 0
+                          ? wanted
+                          : wanted * scale.unitsPerEm / (scale.ascent + scale.descent);
+    const TInstance instance = InstanceFor(picked->axes(), request);
+    if (instance.weight == 0 && !instance.leans && !instance.opticalSize && !namedInstance)
+        return; // no axis the logical font drives: the font as it is
+    // The whole font (the face of the file without an instance number) at
+    // the instance's coordinates.
+    TFaceInfo whole = info;
+    whole.index = info.index & 0xFFFF;
+    const TFaceHandle opened = TFaceRegistry::instance().open(whole, instance.coordinates);
+    if (const TFace *face = opened.get(); !face || !face->isValid())
+        return;
+    choice.face = opened;
+    choice.variations = instance.coordinates;
+    if (instance.weight > 0)
+        choice.scale.weight = instance.weight;
+    if (instance.leans)
+        choice.scale.upright = false;
+    // The instance follows the weight and italic even in a family of one
+    // face, and the size where opsz does.
+    choice.singleFace = false;
+    choice.heightMatters = choice.heightMatters || instance.opticalSize;
+}
+
 } // namespace
 
 TFontChoice ChooseFace(const std::shared_ptr<const TFaceCatalogue> &catalogue, int faceIndex)
@@ -415,6 +465,8 @@ TFontChoice ChooseFont(const TLogFont &logFont)
         choice.heightMatters = choice.heightMatters || !catalogue.faces()[size_t(faceIndex)].scalable;
     choice.singleFace = family.faces.size() == 1;
     openChosenFace(choice);
+    if (choice.face)
+        driveAxes(choice, lf);
     return choice;
 }
 

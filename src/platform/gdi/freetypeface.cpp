@@ -10,6 +10,7 @@
 #include FT_OUTLINE_H
 #include FT_BITMAP_H
 #include FT_SIZES_H
+#include FT_MULTIPLE_MASTERS_H
 #include <algorithm>
 #include <cmath>
 
@@ -108,6 +109,28 @@ QPainterPath bitmapPath(FT_GlyphSlot slot, bool bold)
     return path;
 }
 
+// Puts a variable face at an instance's coordinates (axes not named stay
+// at their default); false when the face has no axes or refuses them.
+bool setVariations(FT_Face face, const TVariations &variations)
+{
+    FT_MM_Var *master = nullptr;
+    if (!FT_HAS_MULTIPLE_MASTERS(face) || FT_Get_MM_Var(face, &master) != 0 || !master)
+        return false;
+    std::vector<FT_Fixed> coordinates(master->num_axis);
+    for (FT_UInt i = 0; i < master->num_axis; ++i) {
+        const FT_Var_Axis &axis = master->axis[i];
+        coordinates[i] = axis.def;
+        for (const TVariation &v : variations) {
+            if (FT_ULong(v.tag) == axis.tag)
+                coordinates[i] =
+                    std::clamp(FT_Fixed(std::lround(double(v.value) * 65536.0)), axis.minimum, axis.maximum);
+        }
+    }
+    const FT_UInt count = master->num_axis;
+    FT_Done_MM_Var(FreeTypeLibrary(), master);
+    return FT_Set_Var_Design_Coordinates(face, count, coordinates.data()) == 0;
+}
+
 } // namespace
 
 FT_Library FreeTypeLibrary()
@@ -143,6 +166,8 @@ std::unique_ptr<TFreeTypeFace> TFreeTypeFace::open(std::shared_ptr<TFontFile> fi
         out->m_face = nullptr;
         return nullptr;
     }
+    if (!options.variations.empty() && !setVariations(out->m_face, options.variations))
+        return nullptr;
     if (!out->chooseSize(options))
         return nullptr;
     // A font-specific encoding of its own for the characters its Unicode

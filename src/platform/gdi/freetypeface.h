@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/gdi/variations.h"
+
 #include <QHash>
 #include <QPainterPath>
 #include <QtGlobal>
@@ -41,6 +43,9 @@ public:
         int unitsPerEm = 0;   // sfnt faces: the design units per em
         int strikePixels = 0; // bitmap faces: the strike wanted (0: the first)
         int strike = -1;      // bitmap faces: the strike chosen when first opened
+        // Variable fonts: the instance's coordinates (none: the instance the
+        // index names, the default one without an instance number).
+        TVariations variations;
     };
     // Null when FreeType cannot open the face or set its size.
     static std::unique_ptr<TFreeTypeFace> open(std::shared_ptr<TFontFile> file, int index,

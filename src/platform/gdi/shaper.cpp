@@ -37,13 +37,21 @@ bool isNeutralScript(hb_script_t script)
 
 } // namespace
 
-std::unique_ptr<TShaper> TShaper::open(TSfntTables &tables, int namedInstance, bool onlySymbolMap)
+std::unique_ptr<TShaper> TShaper::open(TSfntTables &tables, int namedInstance, bool onlySymbolMap,
+                                       const TVariations &variations)
 {
     std::unique_ptr<TShaper> shaper(new TShaper);
     shaper->m_face = hb_face_create_for_tables(referenceTable, &tables, nullptr);
     shaper->m_font = hb_font_create(shaper->m_face);
     if (namedInstance > 0)
         hb_font_set_var_named_instance(shaper->m_font, unsigned(namedInstance - 1));
+    if (!variations.empty()) {
+        std::vector<hb_variation_t> settings;
+        settings.reserve(variations.size());
+        for (const TVariation &v : variations)
+            settings.push_back({hb_tag_t(v.tag), v.value});
+        hb_font_set_variations(shaper->m_font, settings.data(), unsigned(settings.size()));
+    }
     const unsigned upem = hb_face_get_upem(shaper->m_face);
     if (hb_face_get_glyph_count(shaper->m_face) == 0 || upem == 0)
         return nullptr;
@@ -57,6 +65,27 @@ TShaper::~TShaper()
 {
     hb_font_destroy(m_font);
     hb_face_destroy(m_face);
+}
+
+std::vector<TVariationAxis> TShaper::axes() const
+{
+    std::vector<TVariationAxis> out;
+    const unsigned count = hb_ot_var_get_axis_count(m_face);
+    if (count == 0)
+        return out;
+    std::vector<hb_ot_var_axis_info_t> infos(count);
+    unsigned got = count;
+    hb_ot_var_get_axis_infos(m_face, 0, &got, infos.data());
+    // Where the font stands: a named instance's coordinates, else the defaults.
+    unsigned placed = 0;
+    const float *coordinates = hb_font_get_var_coords_design(m_font, &placed);
+    out.reserve(got);
+    for (unsigned i = 0; i < got; ++i) {
+        const float value = coordinates && i < placed ? coordinates[i] : infos[i].default_value;
+        out.push_back(
+            {quint32(infos[i].tag), infos[i].min_value, infos[i].default_value, infos[i].max_value, value});
+    }
+    return out;
 }
 
 quint32 TShaper::glyphForChar(char32_t c) const

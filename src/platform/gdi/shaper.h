@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/gdi/variations.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <memory>
@@ -39,9 +41,11 @@ class TShaper final
 {
 public:
     // A shaper over tables that outlive it, at a named instance of a
-    // variable font (0 for none, else the instance's number plus one);
+    // variable font (0 for none, else the instance's number plus one) or
+    // at the coordinates of an instance of its own (which then hold);
     // null when the tables hold no glyphs or no units per em.
-    static std::unique_ptr<TShaper> open(TSfntTables &tables, int namedInstance, bool onlySymbolMap);
+    static std::unique_ptr<TShaper> open(TSfntTables &tables, int namedInstance, bool onlySymbolMap,
+                                         const TVariations &variations = {});
     ~TShaper();
     TShaper(const TShaper &) = delete;
     TShaper &operator=(const TShaper &) = delete;
@@ -55,6 +59,8 @@ public:
     // symbol map only): the characters glyphForChar gives a glyph.
     std::vector<std::pair<char32_t, char32_t>> mappedRanges() const;
     bool onlySymbolMap() const { return m_onlySymbolMap; }
+    // The variation axes of a variable font (fvar), none for other faces.
+    std::vector<TVariationAxis> axes() const;
     // Shapes one run of a line: pieces of one script each (characters
     // common to all scripts join their neighbours), each shaped in the
     // run's direction, from pen position x on, which moves past them.
