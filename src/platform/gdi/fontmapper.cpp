@@ -367,8 +367,9 @@ int wantedPixels(const TLogFont &lf)
 
 namespace {
 
-// Opens the face of choice.faceIndex and takes the numbers sizing reads.
-void openChosenFace(TFontChoice &choice)
+// Opens the face of choice.faceIndex and takes the numbers sizing reads;
+// returns the face (null when there is none to draw with).
+const TFace *openChosenFace(TFontChoice &choice)
 {
     const TFaceCatalogue &catalogue = *choice.catalogue;
     const TFaceHandle opened = choice.faceIndex >= 0 ? catalogue.openFace(choice.faceIndex) : TFaceHandle();
@@ -387,19 +388,17 @@ void openChosenFace(TFontChoice &choice)
         scale.weight = info.weight;
         scale.upright = info.slant == 0;
         scale.trueType = info.trueType;
+        return face;
     }
+    return nullptr;
 }
 
 // A variable font's face picked for the logical font becomes the instance
 // the logical font asks for.
-void driveAxes(TFontChoice &choice, const TLogFont &lf)
+void driveAxes(TFontChoice &choice, const TFace &picked, const TLogFont &lf)
 {
-    // (fontconfig lists the named instance at the default coordinates as
-    // the file's face itself, without an instance number.)
     const TFaceInfo &info = choice.catalogue->faces()[size_t(choice.faceIndex)];
-    const bool namedInstance = (info.index >> 16) != 0;
-    const TFace *picked = choice.face.get();
-    if (!picked || picked->axes().empty() || picked->isBitmap())
+    if (picked.axes().empty() || picked.isBitmap())
         return;
     TInstanceRequest request;
     request.weight = clampWeight(lf.weight);
@@ -410,11 +409,12 @@ void driveAxes(TFontChoice &choice, const TLogFont &lf)
     request.pixelEm = lf.height < 0 || scale.ascent + scale.descent <= 0
                           ? wanted
                           : wanted * scale.unitsPerEm / (scale.ascent + scale.descent);
-    const TInstance instance = InstanceFor(picked->axes(), request);
-    if (instance.weight == 0 && !instance.leans && !instance.opticalSize && !namedInstance)
-        return; // no axis the logical font drives: the font as it is
-    // The whole font (the face of the file without an instance number) at
-    // the instance's coordinates.
+    const TInstance instance = InstanceFor(picked.axes(), request);
+    if (instance.weight == 0 && !instance.leans && !instance.opticalSize)
+        return; // no axis the logical font drives: the face as it is
+    // The whole font (the face of the file without an instance number; the
+    // named instance at the default coordinates is listed as that face
+    // too) at the instance's coordinates.
     TFaceInfo whole = info;
     whole.index = info.index & 0xFFFF;
     const TFaceHandle opened = TFaceRegistry::instance().open(whole, instance.coordinates);
@@ -464,9 +464,8 @@ TFontChoice ChooseFont(const TLogFont &logFont)
     for (int faceIndex : family.faces)
         choice.heightMatters = choice.heightMatters || !catalogue.faces()[size_t(faceIndex)].scalable;
     choice.singleFace = family.faces.size() == 1;
-    openChosenFace(choice);
-    if (choice.face)
-        driveAxes(choice, lf);
+    if (const TFace *picked = openChosenFace(choice))
+        driveAxes(choice, *picked, lf);
     return choice;
 }
 
