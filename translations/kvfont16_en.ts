@@ -2082,6 +2082,14 @@
         <source>unbekannt</source>
         <translation>unknown</translation>
     </message>
+    <message>
+        <source>Im Raster</source>
+        <translation>In the grid</translation>
+    </message>
+    <message>
+        <source>Der Wert, mit dem das Raster die Schrift für seine Einstellungen zeichnet: Gewicht, Kursiv und Größe stellen die Achsen wght, ital oder slnt und opsz.</source>
+        <translation>The value the grid draws the font with for its settings: weight, italic and size set the axes wght, ital or slnt, and opsz.</translation>
+    </message>
 </context>
 <context>
     <name>kv::TFamilyPage</name>

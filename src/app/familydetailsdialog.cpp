@@ -394,7 +394,11 @@ QWidget *TFamilyDetailsDialog::buildFacesPage()
     layout->addWidget(FaceList, 3);
 
     AxisTitle = new QLabel(tr("&Achsen der variablen Schrift:"), page);
-    AxisList = tree(page, {tr("Achse"), tr("Name"), tr("Minimum"), tr("Standard"), tr("Maximum")});
+    AxisList =
+        tree(page, {tr("Achse"), tr("Name"), tr("Minimum"), tr("Standard"), tr("Maximum"), tr("Im Raster")});
+    AxisList->headerItem()->setToolTip(
+        5, tr("Der Wert, mit dem das Raster die Schrift für seine Einstellungen zeichnet: Gewicht, Kursiv "
+              "und Größe stellen die Achsen wght, ital oder slnt und opsz."));
     AxisTitle->setBuddy(AxisList);
     AxisList->setAccessibleName(tr("Achsen"));
     layout->addWidget(AxisTitle);
@@ -567,10 +571,23 @@ void TFamilyDetailsDialog::showFace(int row)
     AxisList->clear();
     const std::vector<TFontAxis> none;
     const std::vector<TFontAxis> &axes = valid ? m_page.faces[size_t(row)].facts.axes : none;
+    // The value the grid draws with, for the file of the face it draws.
+    const bool gridFile =
+        valid && m_page.gridFace >= 0 &&
+        m_page.faces[size_t(row)].file == m_page.faces[size_t(m_page.gridFace)].file &&
+        (m_page.faces[size_t(row)].index & 0xFFFF) == (m_page.faces[size_t(m_page.gridFace)].index & 0xFFFF);
+    const auto gridValue = [&](const QString &tag) {
+        if (gridFile) {
+            for (const TVariationAxis &axis : m_page.gridAxes)
+                if (axis.tag == VariationTagOf(tag))
+                    return number(axis.value);
+        }
+        return QStringLiteral("–");
+    };
     for (const TFontAxis &axis : axes) {
         auto *item = new QTreeWidgetItem(
             AxisList, {axis.tag, axis.name.isEmpty() ? QStringLiteral("–") : axis.name, number(axis.minimum),
-                       number(axis.defaultValue), number(axis.maximum)});
+                       number(axis.defaultValue), number(axis.maximum), gridValue(axis.tag)});
         Q_UNUSED(item);
     }
     AxisTitle->setVisible(!axes.empty());

@@ -38,8 +38,11 @@ TFamilyPageData ReadFamilyPage(const QString &family, const TLogFont &gridFont)
         TLogFont lf = gridFont;
         lf.faceName = family;
         const TFontChoice choice = ChooseFont(lf);
-        if (choice.familyIndex == page.familyIndex)
+        if (choice.familyIndex == page.familyIndex) {
             page.gridFace = pageIndex(choice.faceIndex);
+            if (const TFace *drawn = choice.face.get(); drawn && page.gridFace >= 0)
+                page.gridAxes = drawn->axes();
+        }
 
         for (const TFaceCopies &group : FamilyCopies(catalogue, page.familyIndex, gridFont.outPrecision)) {
             TFamilyPageData::Copies copies;

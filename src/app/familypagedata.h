@@ -43,6 +43,9 @@ struct TFamilyPageData
     // named instances stand for it (its whole face only where it has none).
     std::vector<TFaceDetails> faces;
     int gridFace = -1; // index into faces: the face the grid draws
+    // A variable font's instance the grid draws for its settings: every axis
+    // of the grid face's file with the value drawn (none for other fonts).
+    std::vector<TVariationAxis> gridAxes;
     std::vector<Copies> copies;
     std::vector<Problem> problems;
 };

@@ -251,12 +251,13 @@ TEST_F(FamilyDetailsDialog, AVariableFontsInstancesAreItsFacesAndItsAxesAreListe
     EXPECT_EQ(row(dialog.FaceList, 2).at(WidthColumn), QStringLiteral("schmal"));
     ASSERT_TRUE(dialog.AxisList->isVisibleTo(&dialog));
     ASSERT_EQ(dialog.AxisList->topLevelItemCount(), 2);
+    // The last column: the grid's instance (weight 400 of the Regular face).
     EXPECT_EQ(row(dialog.AxisList, 0),
               (QStringList{QStringLiteral("wght"), QStringLiteral("Weight"), QStringLiteral("100"),
-                           QStringLiteral("400"), QStringLiteral("900")}));
+                           QStringLiteral("400"), QStringLiteral("900"), QStringLiteral("400")}));
     EXPECT_EQ(row(dialog.AxisList, 1),
               (QStringList{QStringLiteral("wdth"), QStringLiteral("Width"), QStringLiteral("75"),
-                           QStringLiteral("100"), QStringLiteral("125")}));
+                           QStringLiteral("100"), QStringLiteral("125"), QStringLiteral("100")}));
 
     // Each row's sample (the sample's first line) in its own instance: the
     // box glyphs widen with the weight and narrow with the width.
@@ -283,6 +284,51 @@ TEST_F(FamilyDetailsDialog, AVariableFontsInstancesAreItsFacesAndItsAxesAreListe
     for (size_t i = 1; i < TWaterfall::sizes().size(); ++i)
         EXPECT_GT(dialog.Waterfall->lineRect(int(i)).top(), dialog.Waterfall->lineRect(int(i) - 1).bottom());
     EXPECT_GE(dialog.Waterfall->lineRect(11).height(), 72);
+}
+
+// The axes' last column gives the instance the grid draws for its settings:
+// the weight on wght, clamped, italic on slnt, the size on opsz.
+TEST_F(FamilyDetailsDialog, TheAxesGiveTheInstanceTheGridDraws)
+{
+    FontFixture fixture;
+    fixture.addFile(variableFixture());
+    fixture.addFile(FontFixture::fixturePath(QStringLiteral("fonts/kolvex-axes.ttf")));
+    fixture.apply();
+    struct Case
+    {
+        QString family;
+        qint16 height;
+        qint16 weight;
+        bool italic;
+        QStringList values; // of the axes in the font's order
+    };
+    const Case cases[] = {
+        {QStringLiteral("Kolvex Variable"), -20, 550, false, {QStringLiteral("550"), QStringLiteral("100")}},
+        {QStringLiteral("Kolvex Variable"), -20, 1000, true, {QStringLiteral("900"), QStringLiteral("100")}},
+        // 100 pixels are 75 points: opsz ends at 48; slnt at -10.
+        {QStringLiteral("Kolvex Axes"),
+         -100,
+         700,
+         true,
+         {QStringLiteral("500"), QStringLiteral("-10"), QStringLiteral("48")}},
+        {QStringLiteral("Kolvex Axes"),
+         -16,
+         300,
+         false,
+         {QStringLiteral("300"), QStringLiteral("0"), QStringLiteral("12")}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.family.toStdString() + " " + std::to_string(c.weight));
+        TFamilyPageSample sample;
+        sample.text = QStringLiteral("AAAA");
+        sample.font.height = c.height;
+        sample.font.weight = c.weight;
+        sample.font.italic = c.italic ? 1 : 0;
+        TFamilyDetailsDialog dialog(c.family, sample);
+        ASSERT_EQ(dialog.AxisList->topLevelItemCount(), c.values.size());
+        for (int i = 0; i < c.values.size(); ++i)
+            EXPECT_EQ(row(dialog.AxisList, i).last(), c.values[i]) << i;
+    }
 }
 
 // The characters of a small fixture by block, a click on one names it and

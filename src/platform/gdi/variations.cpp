@@ -32,6 +32,13 @@ float clampTo(const TVariationAxis &axis, double value)
 
 } // namespace
 
+quint32 VariationTagOf(const QString &tag)
+{
+    const QByteArray letters = tag.toLatin1().leftJustified(4, ' ', true);
+    return quint32(quint8(letters[0])) << 24 | quint32(quint8(letters[1])) << 16 |
+           quint32(quint8(letters[2])) << 8 | quint32(quint8(letters[3]));
+}
+
 TInstance InstanceFor(const std::vector<TVariationAxis> &axes, const TInstanceRequest &request)
 {
     TInstance out;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QHashFunctions>
+#include <QString>
 #include <QtGlobal>
 #include <vector>
 
@@ -13,6 +14,10 @@ constexpr quint32 VariationTag(const char (&tag)[5])
     return quint32(quint8(tag[0])) << 24 | quint32(quint8(tag[1])) << 16 | quint32(quint8(tag[2])) << 8 |
            quint32(quint8(tag[3]));
 }
+
+// The same for a tag in letters ("wght"); shorter tags are padded with
+// spaces as fonts pad them, longer ones cut.
+quint32 VariationTagOf(const QString &tag);
 
 // One coordinate of a variable font's instance: an axis and its value in
 // the axis's own units (weight 100..900, slant in degrees, optical size in
