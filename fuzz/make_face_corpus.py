@@ -14,7 +14,8 @@
 #   characters of the samples (Latin, Arabic, Hebrew), with their layout tables;
 # - sans-half.ttf: sans.ttf truncated to half its length;
 # - cff.otf, variable.ttf: tests/fixtures/fonts/kolvex-cff.otf (CFF outlines)
-#   and kolvex-variable.ttf (a variable font with its axes and instances).
+#   and kolvex-variable.ttf (a variable font with its axes and instances);
+#   variable-axes.ttf: kolvex-axes.ttf (weight, slant and optical size axes).
 import io
 import os
 import re
@@ -79,6 +80,7 @@ def cut(path, name):
 sans = cut("/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf", "sans.ttf")
 cut("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "sans-bidi.ttf")
 open(os.path.join(out, "sans-half.ttf"), "wb").write(sans[: len(sans) // 2])
-for fixture, name in (("kolvex-cff.otf", "cff.otf"), ("kolvex-variable.ttf", "variable.ttf")):
+for fixture, name in (("kolvex-cff.otf", "cff.otf"), ("kolvex-variable.ttf", "variable.ttf"),
+                      ("kolvex-axes.ttf", "variable-axes.ttf")):
     data = open(os.path.join(root, "tests", "fixtures", "fonts", fixture), "rb").read()
     open(os.path.join(out, name), "wb").write(data)
