@@ -95,7 +95,14 @@ void TFontGrid::DrawCell(TCanvas &canvas, qint32 col, qint32 row, const QRect &r
         qint16 dx = 0, dy = 0, w = 0, h = 0;
         MeasureRotatedText(canvas, text, sample.font.escapement, dx, dy, w, h);
         QRect start(rect.left() + dx, rect.top() + dy, 0, 0);
+        // The grid has filled the cell in the brush's colour, and the
+        // turned box lies inside it: turned lines need no box filled behind
+        // them (a second fill of most of the cell, turned and antialiased).
+        const bool opaque = canvas.opaqueText();
+        if (sample.font.escapement % 3600 != 0)
+            canvas.setOpaqueText(false);
         DrawText(canvas, text, start, DT_NOCLIP);
+        canvas.setOpaqueText(opaque);
         if (own)
             drawOwnLabel(canvas, rect, w, own->label);
         canvas.setFontColor(textColour);
