@@ -29,14 +29,18 @@ std::unique_ptr<TFontHandle> font(const QString &name, int height, bool underlin
 }
 
 // The text drawn from (4, 4) of an image of 640 x 60 of the painter's units
-// whose device has this many pixels to one of them; the image's pixels.
-QImage drawAt(std::unique_ptr<TFontHandle> f, double ratio, const QString &text = kSample)
+// whose device has this many pixels to one of them, in the ink's colour on
+// the paper's; the image's pixels.
+QImage drawAt(std::unique_ptr<TFontHandle> f, double ratio, const QString &text = kSample,
+              QColor ink = Qt::black, QColor paper = Qt::white)
 {
     QImage image(int(640 * ratio), int(60 * ratio), QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
-    image.fill(Qt::white);
+    image.fill(paper);
     QPainter painter(&image);
     TCanvas canvas(&painter);
+    canvas.setFontColor(ink);
+    canvas.setBrushColor(paper);
     canvas.selectFont(std::move(f));
     QRect rect(4, 4, 0, 0);
     DrawText(canvas, text, rect, DT_NOCLIP);
@@ -45,14 +49,14 @@ QImage drawAt(std::unique_ptr<TFontHandle> f, double ratio, const QString &text 
     return image;
 }
 
-// The pixels that hold ink, cut out.
-QImage inkOf(const QImage &image)
+// The pixels that hold ink (any but the paper's colour), cut out.
+QImage inkOf(const QImage &image, QRgb paper = qRgb(255, 255, 255))
 {
     QRect ink;
     for (int y = 0; y < image.height(); ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x)
-            if (line[x] != qRgb(255, 255, 255))
+            if (line[x] != paper)
                 ink |= QRect(x, y, 1, 1);
     }
     return image.copy(ink);
@@ -118,6 +122,45 @@ TEST(DeviceRatio, GlyphsAreRenderedAtTheDevicesPixels)
             const QImage scaled = plain.scaled(dense.size());
             EXPECT_NE(inkOf(scaled), expected);
         }
+    }
+}
+
+// Light text on a dark ground (a dark palette) and sub-pixel glyphs (where
+// the configuration gives the screen's stripes) at a ratio of 2 are those
+// of an em of twice the size at 1, pixel for pixel.
+TEST(DeviceRatio, DarkGroundsAndSubPixelGlyphsAtTheDevicesPixels)
+{
+    struct Case
+    {
+        const char *rgba; // the configuration's sub-pixel order
+        QColor ink;
+        QColor paper;
+    };
+    const Case cases[] = {
+        {"none", QColor(0xe8, 0xe8, 0xe8), QColor(0x20, 0x20, 0x20)},
+        {"rgb", Qt::black, Qt::white},
+        {"bgr", QColor(0xe8, 0xe8, 0xe8), QColor(0x20, 0x20, 0x20)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.rgba);
+        FontFixture fixture;
+        fixture.addTestFont(QStringLiteral("LiberationSans-Regular.ttf"));
+        fixture.addConfig(QByteArray("<match target=\"font\"><edit name=\"rgba\" mode=\"assign\"><const>") +
+                          c.rgba + "</const></edit></match>");
+        fixture.apply();
+        const QString name = QStringLiteral("Liberation Sans");
+        const QImage dense = inkOf(drawAt(font(name, -12), 2, kSample, c.ink, c.paper), c.paper.rgb());
+        const QImage expected = inkOf(drawAt(font(name, -24), 1, kSample, c.ink, c.paper), c.paper.rgb());
+        ASSERT_FALSE(expected.isNull());
+        EXPECT_TRUE(dense == expected) << difference(dense, expected);
+        // Sub-pixel glyphs colour their edges; grey ones do not.
+        bool coloured = false;
+        for (int y = 0; y < dense.height(); ++y)
+            for (int x = 0; x < dense.width(); ++x) {
+                const QRgb p = dense.pixel(x, y);
+                coloured = coloured || qRed(p) != qGreen(p) || qGreen(p) != qBlue(p);
+            }
+        EXPECT_EQ(coloured, std::string(c.rgba) != "none");
     }
 }
 
