@@ -148,11 +148,16 @@ QString LimitHtmlNesting(const QString &html, int maxDepth, int maxTableDepth)
     std::vector<Open> open;
     int depth = 0; // open elements kept
     int tables = 0;
-    auto pop = [&] {
+    // An element closed by what follows it gets its closing tag written out,
+    // so that Qt, whose rules for what closes what are not quite these, sees
+    // the nesting that was counted here.
+    auto pop = [&](bool writeClose) {
         if (!open.back().dropped) {
             --depth;
             if (open.back().name == QLatin1String("table"))
                 --tables;
+            if (writeClose)
+                out += QLatin1String("</") + open.back().name + QLatin1Char('>');
         }
         open.pop_back();
     };
@@ -197,8 +202,9 @@ QString LimitHtmlNesting(const QString &html, int maxDepth, int maxTableDepth)
             if (match < 0)
                 continue; // closes nothing
             const bool dropped = open[std::size_t(match)].dropped;
-            while (qsizetype(open.size()) > match)
-                pop();
+            while (qsizetype(open.size()) > match + 1)
+                pop(true);
+            pop(false);
             if (!dropped)
                 out += tag;
             continue;
@@ -219,12 +225,14 @@ QString LimitHtmlNesting(const QString &html, int maxDepth, int maxTableDepth)
             while (k < qsizetype(open.size()) && !listed(rule.closes, open[std::size_t(k)].name))
                 ++k;
             while (qsizetype(open.size()) > k)
-                pop(); // their closing tags are implied; Qt adds them as well
+                pop(true);
         }
         const bool table = name == QLatin1String("table");
-        // The rows and cells of a table left out go with it.
+        // The rows and cells of a table left out go with it, and so do those
+        // outside any table (Qt would make a table around them).
         bool inDroppedTable = false;
         if (listed(kTableParts, name)) {
+            inDroppedTable = true;
             for (auto it = open.rbegin(); it != open.rend(); ++it) {
                 if (it->name == QLatin1String("table")) {
                     inDroppedTable = it->dropped;

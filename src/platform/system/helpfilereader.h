@@ -46,11 +46,13 @@ HelpFile ReadHelpFile(const QString &path, const QString &folder, qint64 limit);
 
 // `html` with every element that would open deeper than `maxDepth` open
 // elements, or deeper than `maxTableDepth` open tables, left out together
-// with its closing tag (its content stays, one level up). Text, comments,
+// with its closing tag (its content stays, one level up); so are the rows
+// and cells of a table left out, and those outside any table. Text, comments,
 // scripts and style sheets are kept as they stand; a tag cut off at the end
 // is dropped. Open paragraphs, list items, table cells and rows close as
 // HTML closes them when the next one starts, so that a document that leaves
-// them open does not count as deep.
+// them open does not count as deep; every element closed that way, or by the
+// closing tag of an element around it, gets its closing tag written.
 QString LimitHtmlNesting(const QString &html, int maxDepth = kMaxHelpNesting,
                          int maxTableDepth = kMaxHelpTableNesting);
 

@@ -7,6 +7,11 @@
 #include <QDir>
 #include <QStringDecoder>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace kv {
 
@@ -45,7 +50,39 @@ QVariant refused()
     return QVariant(QByteArray());
 }
 
+// A document that loads nothing: a page is read in it only to see how Qt
+// nests its tables.
+class TScratchDocument final : public QTextDocument
+{
+protected:
+    QVariant loadResource(int, const QUrl &) override { return refused(); }
+};
+
+int TableDepth(const QTextFrame *root)
+{
+    int deepest = 0;
+    std::vector<std::pair<const QTextFrame *, int>> frames{{root, 0}};
+    while (!frames.empty()) {
+        const auto [frame, depth] = frames.back();
+        frames.pop_back();
+        deepest = std::max(deepest, depth);
+        for (const QTextFrame *child : frame->childFrames())
+            frames.emplace_back(child, depth + (qobject_cast<const QTextTable *>(child) ? 1 : 0));
+    }
+    return deepest;
+}
+
 } // namespace
+
+QString ShallowHelpPage(const QString &html)
+{
+    TScratchDocument document;
+    document.setHtml(html);
+    if (TableDepth(document.rootFrame()) <= kMaxHelpTableNesting)
+        return html;
+    return QStringLiteral("<html><body><p style=\"white-space: pre-wrap\">%1</p></body></html>")
+        .arg(document.toPlainText().toHtmlEscaped());
+}
 
 THelpBrowser::THelpBrowser(QWidget *parent) : QTextBrowser(parent) {}
 
@@ -73,7 +110,7 @@ QVariant THelpBrowser::loadResource(int type, const QUrl &name)
         QStringDecoder decoder = QStringDecoder::decoderForHtml(file.bytes);
         if (!decoder.isValid())
             decoder = QStringDecoder(QStringConverter::Utf8);
-        return LimitHtmlNesting(decoder.decode(file.bytes));
+        return ShallowHelpPage(LimitHtmlNesting(decoder.decode(file.bytes)));
     }
     if (type == QTextDocument::StyleSheetResource || type == QTextDocument::MarkdownResource)
         return QString::fromUtf8(file.bytes);

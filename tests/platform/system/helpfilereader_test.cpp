@@ -106,9 +106,20 @@ TEST(LimitHtmlNesting, LeavesOutOnlyWhatNestsTooDeep)
         {"DeepTables", Repeat("<table><tr><td>", 4) + S("x") + Repeat("</td></tr></table>", 4), 100, 2,
          S("<table><tr><td><table><tr><td>x</td></tr></table></td></tr></table>")},
         {"OpenItemsCloseEachOther", S("<ul>") + Repeat("<li>a", 10) + S("</ul><p>b<p>c"), 3, 8,
-         S("<ul>") + Repeat("<li>a", 10) + S("</ul><p>b<p>c")},
+         S("<ul>") + Repeat("<li>a</li>", 10) + S("</ul><p>b</p><p>c")},
         {"OpenCellsCloseEachOther", S("<table>") + Repeat("<tr><td>a<td>b", 10) + S("</table>"), 3, 8,
-         S("<table>") + Repeat("<tr><td>a<td>b", 10) + S("</table>")},
+         S("<table>") + Repeat("<tr><td>a</td><td>b</td></tr>", 10) + S("</table>")},
+        // A list item closes the table left open in the item before it, as
+        // counted, though Qt alone would keep the table open; so does the
+        // closing tag of the list.
+        {"WhatClosesATableClosesItInTheText",
+         S("<ul><li><table><tr><td>x<li>y</ul><table><tr><td><table><tr><td>z</table></table>"), 100, 2,
+         S("<ul><li><table><tr><td>x</td></tr></table></li><li>y</li></ul><table><tr><td><table><tr><td>z</"
+           "td></tr></"
+           "table></td></tr></table>")},
+        {"MisnestedClosesInOrder", S("<b><i>x</b>y"), 8, 8, S("<b><i>x</i></b>y")},
+        {"CellsOutsideATableGo", S("<p><td>a</td><tr><th>b</th></tr></p><table><tr><td>c</td></tr></table>"),
+         8, 8, S("<p>ab</p><table><tr><td>c</td></tr></table>")},
         {"ACloseWithoutAnOpenGoes", S("a</b></div>c"), 3, 8, S("ac")},
         {"ATagCutOffAtTheEndGoes", S("<p>a</p><div class=\"x"), 3, 8, S("<p>a</p>")},
         {"UpperCaseNames", S("<DIV><Div><div>x</DIV></div></div>"), 2, 8, S("<DIV><Div>x</div></div>")},

@@ -118,6 +118,35 @@ TEST_F(HelpBrowser, DeeplyNestedTablesAreCutToADepthQtLaysOut)
     QTextBrowser *browser = show(page);
     EXPECT_TRUE(browser->toPlainText().contains(S("tief")));
     EXPECT_EQ(TableDepth(browser->document()->rootFrame()), kMaxHelpTableNesting);
+
+    // Tables left open in list items, each closed by the next item as HTML
+    // closes them, which Qt's own reading would nest 20 deep.
+    QByteArray items = "<html><body><ul>";
+    for (int i = 0; i < 20; ++i)
+        items += "<li><table><tr><td>Zelle";
+    items += "</ul></body></html>";
+    browser = show(items, "liste.html");
+    EXPECT_TRUE(browser->toPlainText().contains(S("Zelle")));
+    EXPECT_LE(TableDepth(browser->document()->rootFrame()), kMaxHelpTableNesting);
+}
+
+// A page that Qt itself reads with tables nested too deep is shown as its
+// text; one within the limit as it stands.
+TEST(ShallowHelpPage, APageQtNestsTooDeepBecomesItsText)
+{
+    QString deep = S("<html><body>");
+    for (int i = 0; i < 6; ++i)
+        deep += S("<table><tr><td>Ebene %1 ").arg(i);
+    deep += S("&lt;innen&gt;</body></html>");
+    QTextDocument shown;
+    shown.setHtml(ShallowHelpPage(deep));
+    EXPECT_LE(TableDepth(shown.rootFrame()), kMaxHelpTableNesting);
+    EXPECT_TRUE(shown.toPlainText().contains(S("Ebene 0")));
+    EXPECT_TRUE(shown.toPlainText().contains(S("Ebene 5")));
+    EXPECT_TRUE(shown.toPlainText().contains(S("<innen>")));
+
+    const QString shallow = S("<html><body><table><tr><td><b>fett</b></td></tr></table></body></html>");
+    EXPECT_EQ(ShallowHelpPage(shallow), shallow);
 }
 
 // The program's own help document passes unchanged: every table, every
