@@ -2175,6 +2175,69 @@
     </message>
 </context>
 <context>
+    <name>kv::TFeaturesDialog</name>
+    <message>
+        <source>OpenType-Merkmale</source>
+        <translation>OpenType features</translation>
+    </message>
+    <message>
+        <source>Die Beispiele aller Schriften werden mit diesen OpenType-Merkmalen gesetzt. Ein Kürzel schaltet ein Merkmal ein, ein Minus davor schaltet es aus, „Kürzel=Zahl“ wählt eine Variante; Einträge durch Kommas getrennt, etwa „smcp, onum, ss01, -liga“. Fehlt einer Schrift ein eingeschaltetes Merkmal, trägt ihre Zeilennummer eine Ecke; der Tipp der Nummer nennt das Merkmal.</source>
+        <translation>The samples of all fonts are set with these OpenType features. A tag turns a feature on, a minus before it turns it off, “tag=number” chooses a variant; entries separated by commas, such as “smcp, onum, ss01, -liga”. Where a font lacks a feature turned on, its row number carries a corner; the number’s tip names the feature.</translation>
+    </message>
+    <message>
+        <source>&amp;Merkmale:</source>
+        <translation>&amp;Features:</translation>
+    </message>
+    <message>
+        <source>Merkmale</source>
+        <translation>Features</translation>
+    </message>
+    <message>
+        <source>&amp;Häufige Merkmale:</source>
+        <translation>&amp;Common features:</translation>
+    </message>
+    <message>
+        <source>Häufige Merkmale</source>
+        <translation>Common features</translation>
+    </message>
+    <message>
+        <source>&amp;Einschalten</source>
+        <translation>Turn &amp;on</translation>
+    </message>
+    <message>
+        <source>&amp;Ausschalten</source>
+        <translation>Turn o&amp;ff</translation>
+    </message>
+    <message>
+        <source>Das gewählte Merkmal in die Zeile nehmen, eingeschaltet</source>
+        <translation>Put the chosen feature in the line, turned on</translation>
+    </message>
+    <message>
+        <source>Das gewählte Merkmal in die Zeile nehmen, ausgeschaltet</source>
+        <translation>Put the chosen feature in the line, turned off</translation>
+    </message>
+    <message>
+        <source>Das gewählte Merkmal aus der Zeile nehmen: die Schrift entscheidet</source>
+        <translation>Take the chosen feature out of the line: the font decides</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Nicht gelesen, übergangen: %1</source>
+        <translation>Not read, left out: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Weglassen</source>
+        <translation>&amp;Leave out</translation>
+    </message>
+</context>
+<context>
     <name>kv::TFilterPanel</name>
     <message>
         <source>Filter</source>
@@ -2840,6 +2903,18 @@
     <message>
         <source>eigene Schrift (%1)</source>
         <translation>own script (%1)</translation>
+    </message>
+    <message>
+        <source>OpenType-Merkmale…</source>
+        <translation>OpenType features…</translation>
+    </message>
+    <message>
+        <source>OpenType-Merkmale der Beispiele</source>
+        <translation>OpenType features of the samples</translation>
+    </message>
+    <message>
+        <source>fehlende OpenType-Merkmale: %1</source>
+        <translation>missing OpenType features: %1</translation>
     </message>
 </context>
 <context>

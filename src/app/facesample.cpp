@@ -38,6 +38,7 @@ TLogFont FaceStyles(const TLogFont &gridFont)
     lf.underline = gridFont.underline;
     lf.strikeOut = gridFont.strikeOut;
     lf.quality = gridFont.quality;
+    lf.features = gridFont.features; // the grid's OpenType features
     return lf;
 }
 

@@ -2,12 +2,15 @@
 #include "app/mainform.h"
 
 #include "app/familydetailsdialog.h"
+#include "app/featuresdialog.h"
 #include "app/filterpanel.h"
 #include "app/findbar.h"
 #include "app/mainkeys.h"
 #include "app/mainsettings.h"
 #include "app/programinfo.h"
 #include "app/samplesettings.h"
+#include "catalogue/featurelist.h"
+#include "catalogue/featurenames.h"
 #include "catalogue/fontgrid.h"
 #include "catalogue/samplefontsettings.h"
 #include "catalogue/sampletext.h"
@@ -49,9 +52,11 @@
 #include <QMetaProperty>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QTimer>
+#include <QToolTip>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -93,6 +98,35 @@ protected:
 
 private:
     std::function<void(QContextMenuEvent *)> m_handler;
+};
+
+// A tool tip of its own where tipAt gives one for the place (a cell of the
+// grid); elsewhere the widget's own.
+class CellTipFilter final : public QObject
+{
+public:
+    CellTipFilter(QWidget *viewport, std::function<QString(const QPoint &)> tipAt)
+        : QObject(viewport), m_viewport(viewport), m_tipAt(std::move(tipAt))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::ToolTip)
+            return false;
+        auto *help = static_cast<QHelpEvent *>(event);
+        QString tip;
+        InvokeHandler([&] { tip = m_tipAt(help->pos()); });
+        if (tip.isEmpty())
+            return false;
+        QToolTip::showText(help->globalPos(), tip, m_viewport);
+        return true;
+    }
+
+private:
+    QWidget *m_viewport;
+    std::function<QString(const QPoint &)> m_tipAt;
 };
 
 // A menu item with its key beside it (Qt names the keys as the hints do, see
@@ -328,7 +362,21 @@ void TMainForm::createControls()
     FilterPanelAction->setCheckable(true);
     GridMenu->addSeparator();
     DetailsAction = addMenuCommand(GridMenu, tr("Schriftdetails…"), TMainCommand::Details);
+    GridMenu->addSeparator();
+    FeaturesAction = addMenuCommand(GridMenu, tr("OpenType-Merkmale…"), TMainCommand::Features);
     SearchTip = new THintWindow(MainGrid);
+    // A row number with the corner of missing features names them.
+    MainGrid->viewport()->installEventFilter(
+        new CellTipFilter(MainGrid->viewport(), [this](const QPoint &pos) {
+            qint32 col = -1;
+            qint32 row = -1;
+            if (!MainGrid->MouseToCell(pos, col, row) || col != 0 || row < 1)
+                return QString();
+            QString tip = missingFeaturesText(row);
+            if (!tip.isEmpty())
+                tip[0] = tip[0].toUpper();
+            return tip;
+        }));
     MainGrid->viewport()->installEventFilter(
         new ContextMenuFilter(MainGrid, [this](QContextMenuEvent *event) {
             MainGridContextMenu(event->pos(), event->reason() == QContextMenuEvent::Mouse);
@@ -354,6 +402,15 @@ void TMainForm::createControls()
     ClipPrecBox = box(104);
     PitchBox = box(136);
     FamilyBox = box(168);
+    // Below the panel, over the grid, shown with it: the panel's own lists
+    // keep their places.
+    FeaturesBtn = new QPushButton(tr("OpenType-Merkmale…"), this);
+    FeaturesBtn->setObjectName(QStringLiteral("FeaturesBtn"));
+    FeaturesBtn->setGeometry(400, 281, 166, 25);
+    FeaturesBtn->setToolTip(tr("OpenType-Merkmale der Beispiele") + QStringLiteral(" (") +
+                            CommandKeyText(TMainCommand::Features) + QLatin1Char(')'));
+    FeaturesBtn->setAccessibleName(tr("OpenType-Merkmale der Beispiele"));
+    FeaturesBtn->hide();
 
     // Tab order: the spin edits, the sample, the grid, then the six boxes.
     QWidget::setTabOrder(SizeEdit, AngleEdit);
@@ -367,7 +424,9 @@ void TMainForm::createControls()
     QWidget::setTabOrder(OutPrecBox, ClipPrecBox);
     QWidget::setTabOrder(ClipPrecBox, PitchBox);
     QWidget::setTabOrder(PitchBox, FamilyBox);
+    QWidget::setTabOrder(FamilyBox, FeaturesBtn);
     MorePanel->raise();
+    FeaturesBtn->raise();
 
     nameControls();
     fitCaptions();
@@ -469,14 +528,22 @@ void TMainForm::nameControls()
             text += QStringLiteral(", ") + tr("eigene Schrift (%1)").arg(own->label);
         if (IsMarked(FontList.Strings(index)))
             text += QStringLiteral(", ") + tr("markiert");
+        if (const QString missing = missingFeaturesText(row); !missing.isEmpty())
+            text += QStringLiteral(", ") + missing;
         return text;
     };
     MainGrid->OnGetCellHint = [this](qint32 col, qint32 row) -> QString {
         const int index = int(row - 1);
         if (row == 0 || index >= FontList.Count())
             return {};
-        if (col == 0 && FontList.Objects(index) == 0)
-            return tr("Kein TrueType");
+        if (col == 0) {
+            QStringList tips;
+            if (FontList.Objects(index) == 0)
+                tips << tr("Kein TrueType");
+            if (const QString missing = missingFeaturesText(row); !missing.isEmpty())
+                tips << missing;
+            return tips.join(QStringLiteral("\r\n"));
+        }
         if (col == 2) {
             if (const auto own = m_fontGrid.OwnSampleOf(row, Sample()))
                 return tr("Eigene Schrift (%1), der Beispieltext fehlt: %2").arg(own->label, own->text);
@@ -565,6 +632,10 @@ void TMainForm::connectHandlers()
     });
     QObject::connect(OwnScriptAction, &QAction::triggered, this,
                      [this] { InvokeHandler([this] { OwnScriptClick(); }); });
+    QObject::connect(FeaturesAction, &QAction::triggered, this,
+                     [this] { InvokeHandler([this] { FeaturesClick(); }); });
+    QObject::connect(FeaturesBtn, &QPushButton::clicked, this,
+                     [this] { InvokeHandler([this] { FeaturesClick(); }); });
     QObject::connect(FilterPanelAction, &QAction::triggered, this,
                      [this] { InvokeHandler([this] { FilterPanelClick(); }); });
     QObject::connect(FilterPanel, &TFilterPanel::Changed, this,
@@ -624,6 +695,10 @@ SettingAccess TMainForm::bind(const MainSetting &setting)
     if (auto *action = findChild<QAction *>(name); action && action->isCheckable())
         return {[action] { return SettingValue(action->isChecked()); },
                 [action](const SettingValue &value) { action->setChecked(std::get<bool>(value)); }};
+    // The samples' OpenType features, read afresh: what is not read is left out.
+    if (name == QLatin1String("OpenTypeFeatures"))
+        return {[this] { return SettingValue(m_featuresText); },
+                [this](const SettingValue &value) { SetShapingFeatures(std::get<QString>(value)); }};
     // The marked families, one name a line.
     if (name == QLatin1String("MarkedFonts"))
         return {[this] {
@@ -867,17 +942,22 @@ void TMainForm::MainGridDrawCell(QObject *sender, qint32 col, qint32 row, const 
     m_fontGrid.DrawCell(*grid->Canvas(), col, row, rect, sample, grid);
     if (col == 0 && row > 0 && !m_marks.isEmpty() && IsMarked(FontList.Strings(int(row - 1))))
         drawMark(*grid->Canvas(), rect);
+    if (col == 0 && row > 0 && m_features != 0 && grid == MainGrid &&
+        !m_fontGrid.MissingFeaturesOf(row, Sample()).empty())
+        drawMissingFeatures(*grid->Canvas(), rect);
 }
 
 GridSample TMainForm::Sample() const
 {
     auto value = [](const TComboBox *box) { return box->ItemValue(box->ItemIndex()); };
-    return GridSample{SampleFontSettingsFrom(SizeEdit->Value(), AngleEdit->Value(), OrientEdit->Value(),
+    GridSample sample{SampleFontSettingsFrom(SizeEdit->Value(), AngleEdit->Value(), OrientEdit->Value(),
                                              BoldEdit->Value(), CursivBtn->Down(), UnderlineBtn->Down(),
                                              StrikeOutBtn->Down(), value(CharsetBox), value(OutPrecBox),
                                              value(ClipPrecBox), value(QualityBox), value(PitchBox),
                                              value(FamilyBox)),
                       SampleText()};
+    sample.font.features = m_features;
+    return sample;
 }
 
 std::unique_ptr<TFontHandle> TMainForm::CreateSampleFont(const QString &faceName) const
@@ -933,6 +1013,7 @@ void TMainForm::CharsetBoxChange(QObject *)
 void TMainForm::MoreBtnClick(QObject *)
 {
     MorePanel->setVisible(MoreBtn->Down());
+    FeaturesBtn->setVisible(MoreBtn->Down());
 }
 
 void TMainForm::DefaultBtnClick(QObject *)
@@ -1129,6 +1210,9 @@ void TMainForm::RunCommand(TMainCommand command)
         break;
     case TMainCommand::MarkedOnly:
         MarkedOnlyClick();
+        break;
+    case TMainCommand::Features:
+        FeaturesAction->trigger();
         break;
     case TMainCommand::ApplySample:
         // With the sample filter on, the refill rebuilds.
@@ -1563,6 +1647,58 @@ void TMainForm::drawMark(TCanvas &canvas, const QRect &rect) const
     painter->setPen(
         QPen(canvas.fontColor(), std::max(1.5, size / 5.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter->drawPath(tick);
+    painter->restore();
+}
+
+void TMainForm::SetShapingFeatures(const QString &text)
+{
+    const TFeatureList list = ParseFeatureList(text);
+    m_featuresText = FeatureListText(list.features);
+    m_features = FeatureSetNumber(list.features);
+}
+
+void TMainForm::FeaturesClick()
+{
+    QString text = m_featuresText;
+    if (!EditShapingFeatures(this, text) || text == m_featuresText)
+        return;
+    SetShapingFeatures(text);
+    // Every row is shaped again.
+    UpdateRowHeights();
+    MainGrid->Invalidate();
+}
+
+QString TMainForm::missingFeaturesText(qint32 row) const
+{
+    if (m_features == 0)
+        return {};
+    QStringList names;
+    for (const quint32 tag : m_fontGrid.MissingFeaturesOf(row, Sample()))
+        names << FeatureText(FeatureTagText(tag));
+    if (names.isEmpty())
+        return {};
+    return tr("fehlende OpenType-Merkmale: %1").arg(names.join(QStringLiteral(", ")));
+}
+
+void TMainForm::drawMissingFeatures(TCanvas &canvas, const QRect &rect) const
+{
+    QPainter *painter = canvas.painter();
+    if (!painter)
+        return;
+    // A corner at the top left of the number, inside the cell's raised
+    // edge, in the colour of the fixed cells' text (it reads on light and
+    // dark palettes alike), its sides a third of the header row long.
+    const double size = std::max(6, MainGrid->RowHeights(0) * 7 / 20);
+    const double left = rect.left() + 1;
+    const double top = rect.top() + 1;
+    QPainterPath corner;
+    corner.moveTo(left, top);
+    corner.lineTo(left + size, top);
+    corner.lineTo(left, top + size);
+    corner.closeSubpath();
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->fillPath(corner, MainGrid->palette().color(QPalette::ButtonText));
     painter->restore();
 }
 

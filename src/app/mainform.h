@@ -20,6 +20,7 @@
 
 class QAction;
 class QMenu;
+class QPushButton;
 class QTimer;
 
 namespace kv {
@@ -154,6 +155,16 @@ public:
     // at first, kept in the settings file.
     QAction *OwnScriptAction = nullptr;
     void OwnScriptClick();
+    // The OpenType features every sample is shaped with (featurelist.h):
+    // set in a dialog from the grid's menu, Ctrl+Shift+O or the button below
+    // the "..." panel, kept in the settings file. A row whose face lacks a
+    // feature turned on carries a corner at its number.
+    QAction *FeaturesAction = nullptr;
+    QPushButton *FeaturesBtn = nullptr;
+    void FeaturesClick();
+    // The features as the settings keep them, read: "smcp, -liga".
+    const QString &ShapingFeatures() const { return m_featuresText; }
+    void SetShapingFeatures(const QString &text);
     void FindBarOpen();
     void FindTextChange(const QString &text);
     void FindBarAccept();
@@ -264,6 +275,10 @@ private:
     bool m_filledOther = true;
     TNarrowing m_narrowing;
     QSet<QString> m_marks;
+    QString m_featuresText;
+    quint32 m_features = 0;
+    void drawMissingFeatures(TCanvas &canvas, const QRect &rect) const;
+    QString missingFeaturesText(qint32 row) const;
     TFontList FontList;
     // Draws the cells and measures the rows of FontList.
     TFontGrid m_fontGrid{FontList};

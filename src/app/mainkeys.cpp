@@ -41,6 +41,8 @@ constexpr TMainKey kKeys[] = {
     {TMainCommand::Find, quint16('F'), kCtrl, kNone, TKeyPlace::Window},
     {TMainCommand::FilterPanel, quint16('L'), kCtrl, kNone, TKeyPlace::Window},
     {TMainCommand::MarkedOnly, quint16('M'), kCtrlShift, kNone, TKeyPlace::Window},
+    // The OpenType features the samples are shaped with.
+    {TMainCommand::Features, quint16('O'), kCtrlShift, kNone, TKeyPlace::Window},
     // The zoom keys act on the height wherever the focus is; Shift may be
     // needed for "+" on some keyboards.
     {TMainCommand::ZoomIn, VK_OEM_PLUS, kCtrl, kShift, TKeyPlace::Window},

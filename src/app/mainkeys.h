@@ -38,6 +38,7 @@ enum class TMainCommand
     FilterPanel,
     Mark,
     MarkedOnly,
+    Features,
 };
 
 // Where a key works: anywhere in the window, or only while the grid or the

@@ -42,6 +42,7 @@ constexpr char kWindowSection[] = "TMainForm";
 constexpr char kFilterSection[] = "FontFilter";
 constexpr char kMarksSection[] = "MarkedFonts";
 constexpr char kOwnScriptSection[] = "OwnScriptSample";
+constexpr char kFeaturesSection[] = "OpenTypeFeatures";
 // More items than any catalogue has families are not read.
 constexpr qint32 kMostListItems = 1000000;
 
@@ -94,6 +95,9 @@ constexpr MainSetting kMainSettings[] = {
     // The own-script item of the grid's menu; the default command keeps it,
     // as it keeps the menu's sample filter.
     {kOwnScriptSection, "Shown",    T::Flag, "OwnScriptAction",   0, nullptr, nullptr, {}, 0},
+    // The OpenType features of the samples, as read ("smcp, -liga"); the
+    // default command keeps them.
+    {kFeaturesSection, "Features",  T::Text, "OpenTypeFeatures",  0, nullptr, nullptr, {}, 0},
     // The marked families by name; the default command keeps them.
     {kMarksSection,  nullptr,       T::TextList, "MarkedFonts",   0, nullptr, nullptr, {}, 0},
 };

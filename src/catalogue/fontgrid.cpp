@@ -6,9 +6,11 @@
 #include "catalogue/sampletext.h"
 #include "platform/gdi/contrast.h"
 #include "platform/gdi/drawtext.h"
+#include "platform/gdi/face.h"
 #include "platform/gdi/facecatalogue.h"
 #include "platform/gdi/fontfile.h"
 #include "platform/gdi/fonthandle.h"
+#include "platform/gdi/shapingfeatures.h"
 #include "platform/gdi/textlayout.h"
 #include "platform/gdi/widestline.h"
 #include "platform/vcl/drawgrid.h"
@@ -182,6 +184,21 @@ std::optional<TOwnSample> TFontGrid::OwnSampleOf(qint32 row, const GridSample &s
     const auto font = CreateSampleFont(sample, m_fonts.Strings(index));
     return m_ownScript.SampleFor(m_fonts.entries()[index], m_fonts.Catalogue(), font->mapped().face,
                                  sample.text);
+}
+
+std::vector<quint32> TFontGrid::MissingFeaturesOf(qint32 row, const GridSample &sample) const
+{
+    const int index = int(row - 1);
+    std::vector<quint32> wanted = FeaturesTurnedOn(sample.font.features);
+    if (wanted.empty() || index < 0 || index >= m_fonts.Count())
+        return {};
+    const auto font = CreateSampleFont(sample, m_fonts.Strings(index));
+    TFace *face = font->mapped().face.get();
+    if (!face)
+        return wanted;
+    const std::vector<quint32> &has = face->layoutFeatures();
+    std::erase_if(wanted, [&](quint32 tag) { return std::binary_search(has.begin(), has.end(), tag); });
+    return wanted;
 }
 
 void TFontGrid::UpdateRowHeights(TDrawGrid &grid, const GridSample &sample, Rows which, qint64 budgetNs)
@@ -441,10 +458,11 @@ QSize TFontGrid::measureUpright(qint32 index, Slot &slot)
         return QSize(0, (own ? TTextLayout::LineCount(measured) : m_upright.lines) *
                             (font.ascent + font.descent));
     if (chosen.unitsFace != chosen.choice.face || chosen.unitsText != measured ||
-        chosen.choice.face.isNull()) {
-        chosen.units = TTextLayout::MeasureUnits(chosen.choice.face, measured);
+        chosen.unitsFeatures != values.features || chosen.choice.face.isNull()) {
+        chosen.units = TTextLayout::MeasureUnits(chosen.choice.face, measured, values.features);
         chosen.unitsFace = chosen.choice.face;
         chosen.unitsText = measured;
+        chosen.unitsFeatures = values.features;
     }
     return TTextLayout::Measure(font, chosen.units);
 }

@@ -120,6 +120,12 @@ public:
     // or none.
     std::optional<TOwnSample> OwnSampleOf(qint32 row, const GridSample &sample) const;
 
+    // The OpenType features the sample turns on (its font's features) that
+    // the face of a family row lacks, in the sample's order: its sample is
+    // drawn without them. None beyond the list, or when the sample turns
+    // none on.
+    std::vector<quint32> MissingFeaturesOf(qint32 row, const GridSample &sample) const;
+
 private:
     void drawOrientedSamples(TCanvas &canvas, qint32 row, const QRect &rect, const GridSample &sample,
                              const TDrawGrid &grid) const;
@@ -171,6 +177,7 @@ private:
         // The sample measured in the chosen face's units.
         TFaceHandle unitsFace;
         QString unitsText;
+        quint32 unitsFeatures = 0;
         TTextLayout::UnitMeasure units;
     };
     // What is kept of one family between rebuilds and between lists: a list

@@ -49,6 +49,7 @@ struct Controls
     std::map<QString, bool> filters;
     QString languages;
     QString marked;
+    QString features;
 };
 
 // The memo gives its lines joined by CR LF, whatever break was typed.
@@ -97,8 +98,8 @@ SettingAccess BindTo(Controls &c, const MainSetting &setting)
     if ((name.startsWith(QLatin1String("Filter")) && name != QLatin1String("FilterLanguages")) ||
         name == QLatin1String("MarkedOnlyAction") || name == QLatin1String("OwnScriptAction"))
         return flag(c.filters[name]);
-    const std::pair<const char *, QString *> texts[] = {{"FilterLanguages", &c.languages},
-                                                        {"MarkedFonts", &c.marked}};
+    const std::pair<const char *, QString *> texts[] = {
+        {"FilterLanguages", &c.languages}, {"MarkedFonts", &c.marked}, {"OpenTypeFeatures", &c.features}};
     for (const auto &text : texts) {
         QString *field = text.second;
         if (name == QLatin1String(text.first))

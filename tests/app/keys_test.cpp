@@ -70,6 +70,7 @@ const PlannedKey kPlan[] = {
     {Qt::Key_F, kCtrl, TMainCommand::Find, TKeyPlace::Window, "Ctrl+F"},
     {Qt::Key_L, kCtrl, TMainCommand::FilterPanel, TKeyPlace::Window, "Ctrl+L"},
     {Qt::Key_M, kCtrlShift, TMainCommand::MarkedOnly, TKeyPlace::Window, "Ctrl+Shift+M"},
+    {Qt::Key_O, kCtrlShift, TMainCommand::Features, TKeyPlace::Window, "Ctrl+Shift+O"},
     {Qt::Key_Plus, kCtrl, TMainCommand::ZoomIn, TKeyPlace::Window, "Ctrl+Plus"},
     {Qt::Key_Plus, kCtrl | Qt::KeypadModifier, TMainCommand::ZoomIn, TKeyPlace::Window, "Ctrl+keypad Plus"},
     {Qt::Key_Minus, kCtrl, TMainCommand::ZoomOut, TKeyPlace::Window, "Ctrl+Minus"},
@@ -271,6 +272,7 @@ TEST_F(MainWindowKeys, EveryKeyRunsItsCommandFromEveryControlAndNeverReachesTheC
         case TMainCommand::SampleFilter:
             return QString::number(form->SampleFilterAction->isChecked());
         case TMainCommand::Details:
+        case TMainCommand::Features:
             return m_dialogTitles.join(QLatin1Char('|'));
         case TMainCommand::GridMenu:
             return QString::number(form->GridMenu->isVisible());
@@ -308,6 +310,9 @@ TEST_F(MainWindowKeys, EveryKeyRunsItsCommandFromEveryControlAndNeverReachesTheC
                       QStringLiteral("Schriftdetails – ") +
                           form->fontList().Strings(form->MainGrid->Row() - 1));
             break;
+        case TMainCommand::Features:
+            EXPECT_EQ(m_dialogTitles.value(m_dialogTitles.size() - 1), QStringLiteral("OpenType-Merkmale"));
+            break;
         case TMainCommand::GridMenu:
             ASSERT_TRUE(QTest::qWaitFor([&] { return form->GridMenu->isVisible(); }));
             // At the current row's name.
@@ -332,7 +337,7 @@ TEST_F(MainWindowKeys, EveryKeyRunsItsCommandFromEveryControlAndNeverReachesTheC
             form->SizeEdit->SetValue(33);
         if (command == TMainCommand::CopyName)
             ClipboardSetText(QStringLiteral("vorher"));
-        if (command == TMainCommand::Details)
+        if (command == TMainCommand::Details || command == TMainCommand::Features)
             closeNextDialog();
         if (command == TMainCommand::ApplySample)
             form->MainGrid->SetRowHeights(1, 1);
@@ -441,7 +446,8 @@ TEST_F(MainWindowKeys, EveryButtonAndMenuItemShowsItsKeyInBothLanguages)
             {form.MarkAction, TMainCommand::Mark},
             {form.MarkedOnlyAction, TMainCommand::MarkedOnly},
             {form.FindAction, TMainCommand::Find},
-            {form.FilterPanelAction, TMainCommand::FilterPanel}};
+            {form.FilterPanelAction, TMainCommand::FilterPanel},
+            {form.FeaturesAction, TMainCommand::Features}};
         for (const auto &[action, command] : items) {
             SCOPED_TRACE(action->text().toStdString());
             EXPECT_EQ(action->shortcut(), QKeySequence(QtKeyOf(*CommandKey(command))));

@@ -410,12 +410,19 @@ TEST_F(Translation, EveryVisibleTextOfTheMainWindowHasItsEnglishTranslation)
         const QStringList enLines = en[i].split(QLatin1Char('\n'));
         ASSERT_EQ(deLines.size(), enLines.size()) << de[i].toStdString();
         for (qsizetype k = 0; k < deLines.size(); ++k) {
-            // A count that follows a text ("... : 3") is no part of it.
+            // A count that follows a text ("... : 3") is no part of it, nor
+            // is a key in brackets added to a text ("... (Strg+Umschalt+O)"),
+            // which the key tests check.
             static const QRegularExpression count(QStringLiteral("\\d+$"));
+            static const QRegularExpression key(QStringLiteral(" \\((Strg|Ctrl)\\+[^)]+\\)$"));
             QString d = deLines[k];
             QString e = enLines[k];
             d.remove(count);
             e.remove(count);
+            if (!english.contains(d) && d.contains(key)) {
+                d.remove(key);
+                e.remove(key);
+            }
             if (d.isEmpty() || languageNeutral(d))
                 continue;
             ++checked;

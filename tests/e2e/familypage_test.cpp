@@ -70,8 +70,9 @@ TEST(FamilyPage, TheGridsMenuOpensTheFamilysPage)
     session.click(window, 60, 81 + 20 + 2 * 21 + 10);
     session.xdotool({QStringLiteral("click"), QStringLiteral("3")});
     QThread::msleep(300);
-    // The menu's last item is "Schriftdetails…": Up from no item reaches it.
-    session.keys({QStringLiteral("Up"), QStringLiteral("Return")});
+    // The menu ends with "Schriftdetails…" and "OpenType-Merkmale…": Up
+    // twice from no item reaches the details.
+    session.keys({QStringLiteral("Up"), QStringLiteral("Up"), QStringLiteral("Return")});
     const QString page = session.findWindow(QStringLiteral("Schriftdetails – DejaVu Serif"), 15000);
     ASSERT_FALSE(page.isEmpty()) << "no page for DejaVu Serif";
     const QRect client = settledClient(session, page);

@@ -296,7 +296,17 @@ bool TFace::hasCharacter(char32_t c) const
     return after != m_characters.begin() && c <= std::prev(after)->second;
 }
 
-double TFace::shape(const QString &line, std::vector<TShapedGlyph> &glyphs)
+const std::vector<quint32> &TFace::layoutFeatures()
+{
+    if (!m_layoutFeaturesRead && m_valid && (!m_sfnt || load())) {
+        if (m_sfnt)
+            m_layoutFeatures = m_loaded->shaper->layoutFeatures();
+        m_layoutFeaturesRead = true;
+    }
+    return m_layoutFeatures;
+}
+
+double TFace::shape(const QString &line, std::vector<TShapedGlyph> &glyphs, quint32 features)
 {
     glyphs.clear();
     if (!m_valid || line.isEmpty() || !load())
@@ -304,7 +314,7 @@ double TFace::shape(const QString &line, std::vector<TShapedGlyph> &glyphs)
     double x = 0;
     for (const TBidiRun &run : BidiRuns(line)) {
         if (m_sfnt)
-            m_loaded->shaper->shapeRun(line, run, glyphs, x);
+            m_loaded->shaper->shapeRun(line, run, glyphs, x, features);
         else
             ShapeRunByCharacter(*m_loaded->freeType, line, run, glyphs, x);
     }

@@ -78,8 +78,12 @@ public:
     // Shapes one line (no line breaks in it) into glyphs in visual order:
     // the line's runs ordered by the bidirectional algorithm (BidiRuns),
     // each shaped in its direction.
-    // Returns the line's advance width in units.
-    double shape(const QString &line, std::vector<TShapedGlyph> &glyphs);
+    // Returns the line's advance width in units. features is a list of
+    // OpenType features (shapingfeatures.h) for faces shaped with HarfBuzz.
+    double shape(const QString &line, std::vector<TShapedGlyph> &glyphs, quint32 features = 0);
+    // The OpenType layout features the face has (any script), sorted; none
+    // for faces FreeType alone reads. Read once and kept.
+    const std::vector<quint32> &layoutFeatures();
 
     // The glyph's outline in units, y upwards; cached per glyph.
     const QPainterPath &glyphPath(quint32 glyph, bool bold);
@@ -142,6 +146,8 @@ private:
     QString m_coverageText;
     bool m_coverageKnown = false;
     bool m_covers = false;
+    std::vector<quint32> m_layoutFeatures;
+    bool m_layoutFeaturesRead = false;
     // The characters the face has a glyph for (symbol and built-in
     // encodings included), as sorted ranges of code points: read once, when
     // first asked, and kept when the face lets go of its tables, so that a

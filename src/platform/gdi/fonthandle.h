@@ -44,6 +44,7 @@ struct TMappedFont
     bool draftQuality = false;
     double escapement = 0;  // degrees, counter-clockwise
     double orientation = 0; // degrees, counter-clockwise, relative to the baseline
+    quint32 features = 0;   // the logical font's OpenType features (shapingfeatures.h)
 };
 
 // A font made by CreateFont. Owned by the drawing surface it is selected

@@ -514,6 +514,7 @@ TMappedFont SizeFont(const TFontChoice &choice, const TLogFont &lf, TFontUse use
     mapped.strikeOut = lf.strikeOut != 0;
     mapped.escapement = lf.escapement / 10.0;
     mapped.orientation = lf.orientation / 10.0;
+    mapped.features = lf.features;
     const int weight = clampWeight(lf.weight);
     const bool wantsCell = lf.height >= 0;
     const int wanted = wantedPixels(lf);

@@ -23,6 +23,9 @@ struct TLogFont
     quint8 quality = 0;
     quint8 pitchAndFamily = 0;
     QString faceName;
+    // The OpenType features its text is shaped with: a number of
+    // FeatureSetNumber (shapingfeatures.h), 0 for the face's own defaults.
+    quint32 features = 0;
 
     friend bool operator==(const TLogFont &, const TLogFont &) = default;
 };

@@ -27,9 +27,11 @@ class TShapedLines final
 public:
     static constexpr qsizetype kMaxLines = 1 << 17;
 
-    // The line's metrics if they are kept.
-    const TLineMetrics *find(const TFaceHandle &face, const QString &line) const;
-    void keep(const TFaceHandle &face, const QString &line, const TLineMetrics &metrics);
+    // The line's metrics if they are kept, for the line shaped with that
+    // list of OpenType features (shapingfeatures.h).
+    const TLineMetrics *find(const TFaceHandle &face, const QString &line, quint32 features = 0) const;
+    void keep(const TFaceHandle &face, const QString &line, const TLineMetrics &metrics,
+              quint32 features = 0);
     qsizetype size() const { return m_lines.size(); }
     void clear() { m_lines.clear(); }
     // Keeps the lines only if they were shaped under this generation.
@@ -40,8 +42,12 @@ private:
     {
         TFaceHandle face;
         QString line;
+        quint32 features = 0;
         friend bool operator==(const Key &, const Key &) = default;
-        friend size_t qHash(const Key &key, size_t seed = 0) { return qHashMulti(seed, key.face, key.line); }
+        friend size_t qHash(const Key &key, size_t seed = 0)
+        {
+            return qHashMulti(seed, key.face, key.line, key.features);
+        }
     };
     QHash<Key, TLineMetrics> m_lines;
     quint64 m_generation = 0;

@@ -5,6 +5,7 @@
 #include "platform/gdi/codepoint.h"
 #include "platform/gdi/freetypeface.h"
 #include "platform/gdi/sfnttables.h"
+#include "platform/gdi/shapingfeatures.h"
 
 #include <algorithm>
 #include <fribidi.h>
@@ -33,6 +34,25 @@ hb_blob_t *referenceTable(hb_face_t *, hb_tag_t tag, void *user)
 bool isNeutralScript(hb_script_t script)
 {
     return script == HB_SCRIPT_COMMON || script == HB_SCRIPT_INHERITED || script == HB_SCRIPT_UNKNOWN;
+}
+
+// A list of features as HarfBuzz takes it, made once per list.
+const std::vector<hb_feature_t> &hbFeatures(quint32 number)
+{
+    static std::vector<std::vector<hb_feature_t>> made;
+    static const std::vector<hb_feature_t> none;
+    if (number == 0 || number > kMaxFeatureSets)
+        return none;
+    if (made.size() < number)
+        made.resize(number);
+    std::vector<hb_feature_t> &features = made[number - 1];
+    const std::vector<TFeatureSetting> &settings = FeatureSet(number);
+    if (features.size() != settings.size()) {
+        features.clear();
+        for (const TFeatureSetting &f : settings)
+            features.push_back({hb_tag_t(f.tag), f.value, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END});
+    }
+    return features;
 }
 
 } // namespace
@@ -130,8 +150,29 @@ std::vector<std::pair<char32_t, char32_t>> TShaper::mappedRanges() const
     return out;
 }
 
+std::vector<quint32> TShaper::layoutFeatures() const
+{
+    std::vector<quint32> tags;
+    for (const hb_tag_t table : {HB_OT_TAG_GSUB, HB_OT_TAG_GPOS}) {
+        hb_tag_t chunk[64];
+        unsigned start = 0;
+        const unsigned total = hb_ot_layout_table_get_feature_tags(m_face, table, 0, nullptr, nullptr);
+        while (start < total) {
+            unsigned count = 64;
+            hb_ot_layout_table_get_feature_tags(m_face, table, start, &count, chunk);
+            if (count == 0)
+                break;
+            tags.insert(tags.end(), chunk, chunk + count);
+            start += count;
+        }
+    }
+    std::sort(tags.begin(), tags.end());
+    tags.erase(std::unique(tags.begin(), tags.end()), tags.end());
+    return tags;
+}
+
 void TShaper::shapeRun(const QString &line, const TBidiRun &bidi, std::vector<TShapedGlyph> &glyphs,
-                       double &x) const
+                       double &x, quint32 featureSet) const
 {
     // Split the run into pieces of one script each (characters common to
     // all scripts join their neighbours), each shaped in the run's
@@ -176,6 +217,7 @@ void TShaper::shapeRun(const QString &line, const TBidiRun &bidi, std::vector<TS
         }
         utf16 = reinterpret_cast<const uint16_t *>(symbols.utf16());
     }
+    const std::vector<hb_feature_t> &features = hbFeatures(featureSet);
     hb_buffer_t *buffer = sharedBuffer();
     for (const Piece &piece : pieces) {
         hb_buffer_clear_contents(buffer);
@@ -183,7 +225,7 @@ void TShaper::shapeRun(const QString &line, const TBidiRun &bidi, std::vector<TS
         hb_buffer_set_direction(buffer, bidi.rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
         hb_buffer_set_script(buffer, piece.script);
         hb_buffer_set_language(buffer, hb_language_get_default());
-        hb_shape(m_font, buffer, nullptr, 0);
+        hb_shape(m_font, buffer, features.data(), unsigned(features.size()));
         unsigned count = 0;
         const hb_glyph_info_t *infos = hb_buffer_get_glyph_infos(buffer, &count);
         const hb_glyph_position_t *positions = hb_buffer_get_glyph_positions(buffer, nullptr);

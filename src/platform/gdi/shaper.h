@@ -63,9 +63,14 @@ public:
     std::vector<TVariationAxis> axes() const;
     // Shapes one run of a line: pieces of one script each (characters
     // common to all scripts join their neighbours), each shaped in the
-    // run's direction, from pen position x on, which moves past them.
-    void shapeRun(const QString &line, const TBidiRun &run, std::vector<TShapedGlyph> &glyphs,
-                  double &x) const;
+    // run's direction with the OpenType features of that list
+    // (shapingfeatures.h, 0 for the face's defaults), from pen position x
+    // on, which moves past them.
+    void shapeRun(const QString &line, const TBidiRun &run, std::vector<TShapedGlyph> &glyphs, double &x,
+                  quint32 features = 0) const;
+    // The layout features the face's substitution and positioning tables
+    // name for any script and language, sorted, each once.
+    std::vector<quint32> layoutFeatures() const;
 
 private:
     TShaper() = default;

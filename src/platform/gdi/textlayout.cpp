@@ -14,27 +14,27 @@ namespace kv {
 
 namespace {
 
-TLineMetrics keep(const TFaceHandle &face, const QString &line, double advance,
+TLineMetrics keep(const TFaceHandle &face, const QString &line, quint32 features, double advance,
                   const std::vector<TShapedGlyph> &glyphs)
 {
     TLineMetrics metrics;
     metrics.advance = advance;
     for (const TShapedGlyph &g : glyphs)
         metrics.advancing += g.advance > 0 ? 1 : 0;
-    TFaceRegistry::instance().shapedLines().keep(face, line, metrics);
+    TFaceRegistry::instance().shapedLines().keep(face, line, metrics, features);
     return metrics;
 }
 
-TLineMetrics metricsOf(const TFaceHandle &handle, const QString &line)
+TLineMetrics metricsOf(const TFaceHandle &handle, const QString &line, quint32 features)
 {
     TFace *face = handle.get();
     if (!face || !face->isValid())
         return {}; // forgotten since, or never opened: it shapes to nothing
-    if (const TLineMetrics *kept = TFaceRegistry::instance().shapedLines().find(handle, line))
+    if (const TLineMetrics *kept = TFaceRegistry::instance().shapedLines().find(handle, line, features))
         return *kept;
     std::vector<TShapedGlyph> glyphs;
-    const double advance = face->shape(line, glyphs);
-    return keep(handle, line, advance, glyphs);
+    const double advance = face->shape(line, glyphs, features);
+    return keep(handle, line, features, advance, glyphs);
 }
 
 bool isPlainLine(const QString &text)
@@ -57,13 +57,14 @@ qsizetype TTextLayout::ShapedLinesKept()
     return TFaceRegistry::instance().shapedLines().size();
 }
 
-TTextLayout::UnitMeasure TTextLayout::MeasureUnits(const TFaceHandle &face, const QString &text)
+TTextLayout::UnitMeasure TTextLayout::MeasureUnits(const TFaceHandle &face, const QString &text,
+                                                   quint32 features)
 {
     UnitMeasure out;
     const auto measureLine = [&](const QString &line) {
         TLineMetrics metrics;
         if (face && !line.isEmpty())
-            metrics = metricsOf(face, line);
+            metrics = metricsOf(face, line, features);
         out.append(metrics.advance, metrics.advancing);
     };
     if (isPlainLine(text)) {
@@ -116,7 +117,7 @@ int TTextLayout::LineCount(const QString &text)
 
 QSize TTextLayout::Measure(const TMappedFont &font, const QString &text)
 {
-    return Measure(font, MeasureUnits(font.face, text));
+    return Measure(font, MeasureUnits(font.face, text, font.features));
 }
 
 void TTextLayout::split(const QString &text, QStringList &lines, std::vector<std::vector<int>> &marks)
@@ -180,8 +181,8 @@ TTextLayout::TTextLayout(const TMappedFont &font, const QString &text)
         TLayoutLine &line = m_lines[size_t(l)];
         if (!face)
             continue;
-        const double advance = face->shape(texts[l], line.glyphs);
-        keep(font.face, texts[l], advance, line.glyphs);
+        const double advance = face->shape(texts[l], line.glyphs, font.features);
+        keep(font.face, texts[l], font.features, advance, line.glyphs);
         double shift = 0;
         for (TShapedGlyph &g : line.glyphs) {
             g.x = g.x * sx + shift;

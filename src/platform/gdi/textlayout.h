@@ -74,7 +74,7 @@ public:
         qsizetype m_count = 0;
         std::vector<std::pair<double, int>> m_more;
     };
-    static UnitMeasure MeasureUnits(const TFaceHandle &face, const QString &text);
+    static UnitMeasure MeasureUnits(const TFaceHandle &face, const QString &text, quint32 features = 0);
     static QSize Measure(const TMappedFont &font, const UnitMeasure &units);
     // The number of lines Measure counts in a text (its height over the
     // line height), without shaping.
