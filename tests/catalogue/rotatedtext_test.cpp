@@ -315,3 +315,52 @@ TEST(MeasureRotatedText, TheBoxHoldsTheInkOfTheCellAtEverySizeAndAngle)
         }
     }
 }
+
+// On a screen of more device pixels than the layout has (1.25, 1.5, 2, 3),
+// where the glyphs are rendered at the device's em and their baseline
+// stands on a device pixel, the measured box (in the layout's pixels) still
+// holds every device pixel of the ink, at the sizes where descenders once
+// spilled and at angles.
+TEST(MeasureRotatedText, TheBoxHoldsTheInkAtEveryDevicePixelRatio)
+{
+    const QString text = QStringLiteral("Dies ist ein Beispiel-Text! gjpqy");
+    const std::pair<QString, std::vector<int>> families[] = {
+        {QStringLiteral("Liberation Serif"), {16, 20, 39}},
+        {QStringLiteral("DejaVu Sans"), {21, 30, 40}},
+    };
+    for (const double ratio : {1.25, 1.5, 2.0, 3.0}) {
+        for (const auto &[family, sizes] : families) {
+            for (const int em : sizes) {
+                for (const qint16 angle : {qint16(0), qint16(450), qint16(900), qint16(-300)}) {
+                    SCOPED_TRACE(family.toStdString() + " size " + std::to_string(-em) + " angle " +
+                                 std::to_string(angle) + " ratio " + std::to_string(ratio));
+                    const Measured m = measure(family, -em, text, angle);
+                    ASSERT_GT(m.w, 0);
+                    const QPoint corner(7, 7);
+                    QImage image(int(std::ceil((m.w + 14) * ratio)), int(std::ceil((m.h + 14) * ratio)),
+                                 QImage::Format_RGB32);
+                    image.setDevicePixelRatio(ratio);
+                    image.fill(Qt::white);
+                    QPainter painter(&image);
+                    TCanvas canvas(&painter);
+                    canvas.selectFont(CreateFontFromSettings(settings(-em, angle), family));
+                    ASSERT_EQ(canvas.sampleFont()->mapped().family, family);
+                    QRect at(corner + QPoint(m.dx, m.dy), QSize(0, 0));
+                    DrawText(canvas, text, at, DT_NOCLIP);
+                    painter.end();
+                    // The box in device pixels: every pixel it touches.
+                    const QRectF box(QPointF(corner) * ratio, QSizeF(m.w, m.h) * ratio);
+                    const QRect device(
+                        QPoint(int(std::floor(box.left())), int(std::floor(box.top()))),
+                        QPoint(int(std::ceil(box.right())) - 1, int(std::ceil(box.bottom())) - 1));
+                    const QRect drawn = ink(image, 255);
+                    ASSERT_FALSE(drawn.isNull());
+                    EXPECT_TRUE(device.contains(drawn))
+                        << "box " << device.x() << "," << device.y() << " " << device.width() << "x"
+                        << device.height() << " ink " << drawn.x() << "," << drawn.y() << " " << drawn.width()
+                        << "x" << drawn.height();
+                }
+            }
+        }
+    }
+}
