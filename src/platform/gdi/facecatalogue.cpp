@@ -273,6 +273,10 @@ TRenderSettings TFaceCatalogue::renderSettings(int faceIndex, double pixelSize) 
     const quint64 key = (quint64(quint32(faceIndex)) << 32) | quint64(size64);
     if (const auto it = m_render.constFind(key); it != m_render.constEnd())
         return it.value();
+    // Every size of every face drawn in a long session would add up: past
+    // the bound the answers are asked afresh.
+    if (m_render.size() >= kMaxRenderSettingsKept)
+        m_render.clear();
     TRenderSettings &slot = m_render[key];
     auto *config = static_cast<FcConfig *>(m_config);
     auto *font = static_cast<FcPattern *>(m_patterns[size_t(faceIndex)]);

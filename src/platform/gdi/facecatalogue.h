@@ -132,6 +132,10 @@ public:
     // asks: the pixel size, and the size in points at 96 dots per inch);
     // read on first use of each size (in 1/64 pixel) and kept.
     TRenderSettings renderSettings(int faceIndex, double pixelSize) const;
+    // At most this many answers are kept (a few hundred faces at a few dozen
+    // sizes each), then they are dropped all at once.
+    static constexpr qsizetype kMaxRenderSettingsKept = 4096;
+    qsizetype renderSettingsKept() const { return m_render.size(); }
     // fontconfig's pattern of an entry of faces() (an FcPattern *, kept by
     // the catalogue's configuration as long as the catalogue lives), for
     // what the listing knows beyond the fields above (characters,

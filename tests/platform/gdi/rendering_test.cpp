@@ -4,6 +4,7 @@
 // sub-pixel glyphs where the configuration gives a sub-pixel order.
 #include "platform/gdi/canvas.h"
 #include "platform/gdi/drawtext.h"
+#include "platform/gdi/facecatalogue.h"
 #include "platform/gdi/faceregistry.h"
 #include "platform/gdi/fonthandle.h"
 #include "platform/gdi/fontmapper.h"
@@ -175,6 +176,35 @@ TEST(Rendering, RulesThatDependOnTheSizeAreFollowedAtEverySize)
         ASSERT_GT(inkOf(expected).any, 0);
         EXPECT_EQ(ruled, expected);
     }
+}
+
+// The answers kept for each face and size are bounded: a session that
+// draws every size of every face keeps at most the bound, and what is asked
+// after the answers were dropped is the configuration's answer again.
+TEST(Rendering, RenderSettingsKeptPerSizeAreBounded)
+{
+    FontFixture fixture;
+    fixture.addTestFont(QStringLiteral("DejaVuSans.ttf"));
+    fixture.addTestFont(QStringLiteral("LiberationSans-Regular.ttf"));
+    fixture.addConfig("<match target=\"font\"><test compare=\"less\" name=\"pixelsize\"><double>7.5</double>"
+                      "</test><edit name=\"hinting\"><bool>false</bool></edit></match>");
+    fixture.apply();
+    const auto catalogue = TFaceCatalogue::current();
+    ASSERT_GE(catalogue->faces().size(), 2u);
+    const int faces = int(catalogue->faces().size());
+    bool small = true, large = true;
+    const int asks = int(TFaceCatalogue::kMaxRenderSettingsKept) * 3 / 2;
+    for (int i = 0; i < asks; ++i) {
+        // Sizes 1/64 pixel apart from 6 pixels up, each face in turn.
+        const double pixels = 6 + double(i / faces) / 64;
+        const TRenderSettings render = catalogue->renderSettings(i % faces, pixels);
+        (pixels < 7.5 ? small : large) &= render.hinting == (pixels >= 7.5);
+        ASSERT_LE(catalogue->renderSettingsKept(), TFaceCatalogue::kMaxRenderSettingsKept);
+    }
+    EXPECT_TRUE(small);
+    EXPECT_TRUE(large);
+    EXPECT_FALSE(catalogue->renderSettings(0, 7).hinting);
+    EXPECT_TRUE(catalogue->renderSettings(0, 8).hinting);
 }
 
 // DRAFT_QUALITY draws hinted monochrome glyphs, in which no stroke is lost:
