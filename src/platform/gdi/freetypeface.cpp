@@ -4,6 +4,8 @@
 #include "platform/gdi/codepoint.h"
 #include "platform/gdi/facemetrics.h"
 #include "platform/gdi/fontfile.h"
+#include "platform/gdi/sfntdirectory.h"
+#include "platform/gdi/sfnttables.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -25,6 +27,16 @@ unsigned long streamRead(FT_Stream stream, unsigned long offset, unsigned char *
     if (count == 0) // a seek
         return offset <= stream->size ? 0 : 1;
     const qint64 n = file->read(qint64(offset), buffer, qint64(count));
+    return n > 0 ? static_cast<unsigned long>(n) : 0;
+}
+
+// An sfnt face's view: its kept tables alone.
+unsigned long viewRead(FT_Stream stream, unsigned long offset, unsigned char *buffer, unsigned long count)
+{
+    auto *view = static_cast<TSfntView *>(stream->descriptor.pointer);
+    if (count == 0)
+        return offset <= stream->size ? 0 : 1;
+    const qint64 n = view->read(qint64(offset), buffer, qint64(count));
     return n > 0 ? static_cast<unsigned long>(n) : 0;
 }
 
@@ -155,9 +167,23 @@ std::unique_ptr<TFreeTypeFace> TFreeTypeFace::open(std::shared_ptr<TFontFile> fi
     out->m_sfnt = options.sfnt;
     out->m_stream = std::make_unique<FT_StreamRec>();
     FT_Stream stream = out->m_stream.get();
-    stream->size = static_cast<unsigned long>(out->m_file->size());
-    stream->descriptor.pointer = out->m_file.get();
-    stream->read = streamRead;
+    // An sfnt face is read through a view of the tables its directory may
+    // claim (see TSfntView), as the face alone: the view's face 0, with the
+    // named instance asked for.
+    const QByteArray magic = out->m_file->readExactly(0, std::min<qint64>(4, out->m_file->size()));
+    if (IsSfnt(magic)) {
+        out->m_view = TSfntView::open(out->m_file, index & 0xFFFF);
+        if (!out->m_view)
+            return nullptr;
+        stream->size = static_cast<unsigned long>(out->m_view->size());
+        stream->descriptor.pointer = out->m_view.get();
+        stream->read = viewRead;
+        index &= ~0xFFFF;
+    } else {
+        stream->size = static_cast<unsigned long>(out->m_file->size());
+        stream->descriptor.pointer = out->m_file.get();
+        stream->read = streamRead;
+    }
     stream->close = streamClose;
     FT_Open_Args args{};
     args.flags = FT_OPEN_STREAM;
@@ -236,6 +262,11 @@ TFreeTypeFace::~TFreeTypeFace()
 {
     if (m_face)
         FT_Done_Face(m_face);
+}
+
+qint64 TFreeTypeFace::streamSize() const
+{
+    return qint64(m_stream->size);
 }
 
 bool TFreeTypeFace::isBitmap() const

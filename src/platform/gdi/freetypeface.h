@@ -19,6 +19,7 @@ struct FT_StreamRec_;
 namespace kv {
 
 class TFontFile;
+class TSfntView;
 struct TFaceMetrics;
 
 // The process's FreeType library; null when FreeType cannot start.
@@ -55,6 +56,9 @@ public:
     TFreeTypeFace &operator=(const TFreeTypeFace &) = delete;
 
     FT_Face face() const { return m_face; }
+    // The bytes FreeType may read: an sfnt face's kept tables (see
+    // TSfntView), another face's whole file.
+    qint64 streamSize() const;
     // Fixed-size bitmap strikes (not an sfnt's colour strike).
     bool isBitmap() const;
     // Bitmap faces: the strike chosen.
@@ -92,6 +96,7 @@ private:
     bool chooseSize(const Options &options);
 
     std::shared_ptr<TFontFile> m_file;
+    std::shared_ptr<TSfntView> m_view;       // an sfnt face's tables, as FreeType reads them
     std::unique_ptr<FT_StreamRec_> m_stream; // what FreeType reads through
     FT_Face m_face = nullptr;
     FT_CharMap m_builtinCharmap = nullptr;

@@ -3,6 +3,7 @@
 
 #include "platform/gdi/facemetrics.h"
 #include "platform/gdi/fontfile.h"
+#include "platform/gdi/sfntdirectory.h"
 
 #include <algorithm>
 #include <hb.h>
@@ -114,59 +115,27 @@ TSfntTables::Record *TSfntTables::find(quint32 tag)
 
 bool TSfntTables::readDirectory(int index, const QByteArray &first)
 {
-    // Bytes at an offset: from the first read where it holds them.
-    QByteArray scratch;
-    const auto bytes = [&](qint64 offset, qint64 length) -> const uchar * {
-        if (offset >= 0 && length >= 0 && offset + length <= first.size())
-            return reinterpret_cast<const uchar *>(first.constData()) + offset;
-        scratch = m_file->readExactly(offset, length);
-        return scratch.size() == length && length > 0 ? reinterpret_cast<const uchar *>(scratch.constData())
-                                                      : nullptr;
-    };
-    const uchar *h = bytes(0, 12);
-    if (!h)
+    std::vector<TSfntRecord> records;
+    quint32 version = 0;
+    if (!ReadSfntDirectory(*m_file, index, first, version, records))
         return false;
-    qint64 start = 0;
-    if (be32(h) == 0x74746366u) { // ttcf
-        const quint32 count = be32(h + 8);
-        if (index < 0 || quint32(index) >= count)
-            return false;
-        const uchar *entry = bytes(12 + qint64(index) * 4, 4);
-        if (!entry)
-            return false;
-        start = be32(entry);
-        h = bytes(start, 12);
-        if (!h)
-            return false;
-    } else if (index != 0) {
-        return false;
-    }
-    const int count = be16(h + 4);
-    if (count == 0)
-        return false;
-    const uchar *r = bytes(start + 12, qint64(count) * 16);
-    if (!r)
-        return false;
-    for (int i = 0; i < count; ++i, r += 16) {
+    m_tables.reserve(records.size());
+    for (const TSfntRecord &r : records) {
         Record record;
-        record.tag = be32(r);
-        record.offset = be32(r + 8);
-        record.length = be32(r + 12);
-        if (record.offset + record.length <= m_file->size())
-            m_tables.push_back(record);
+        record.tag = r.tag;
+        record.offset = r.offset;
+        record.length = r.length;
+        m_tables.push_back(record);
     }
-    // By tag; of a tag listed twice the last counts.
-    std::stable_sort(m_tables.begin(), m_tables.end(),
-                     [](const Record &a, const Record &b) { return a.tag < b.tag; });
-    size_t kept = 0;
-    for (size_t i = 0; i < m_tables.size(); ++i) {
-        if (kept > 0 && m_tables[kept - 1].tag == m_tables[i].tag)
-            m_tables[kept - 1] = m_tables[i];
-        else
-            m_tables[kept++] = m_tables[i];
-    }
-    m_tables.resize(kept);
-    return !m_tables.empty();
+    return true;
+}
+
+bool TSfntTables::mayRead(qint64 length)
+{
+    if (length > kMostRead - m_read)
+        return false;
+    m_read += length;
+    return true;
 }
 
 void TSfntTables::keepFirstBytes(const QByteArray &first)
@@ -174,6 +143,7 @@ void TSfntTables::keepFirstBytes(const QByteArray &first)
     if (first.isEmpty())
         return;
     // The file's first bytes, as one blob the tables inside it share.
+    m_read += first.size();
     hb_blob_t *window = blobOf(new QByteArray(first));
     for (Record &r : m_tables) {
         if (r.length > 0 && r.offset + r.length <= first.size())
@@ -199,6 +169,10 @@ void TSfntTables::readAhead(bool (*wanted)(quint32))
         while (last < missing.size() && missing[last]->offset <= to + kGap) {
             to = std::max(to, missing[last]->offset + missing[last]->length);
             ++last;
+        }
+        if (!mayRead(to - from)) {
+            first = last; // each is asked for alone, and refused then
+            continue;
         }
         auto *span = new QByteArray(m_file->readExactly(from, to - from));
         if (span->isEmpty()) {
@@ -228,6 +202,8 @@ hb_blob_t *TSfntTables::reference(quint32 tag)
     }
     if (record->blob)
         return hb_blob_reference(record->blob);
+    if (!mayRead(record->length))
+        return nullptr;
     auto *bytes = new QByteArray(m_file->readExactly(record->offset, record->length));
     if (bytes->isEmpty()) {
         delete bytes;

@@ -39,6 +39,12 @@ public:
     static constexpr qint64 kFirstRead = 4096;
     // Tables this close to each other are read in one.
     static constexpr qint64 kGap = 2048;
+    // What one face reads of its tables at most, all together: a table
+    // larger than a real font's is left out of the directory (see
+    // LargestSfntTable()), and once a face has read this much, it reads no
+    // more tables. A CJK face that is shaped, and whose glyph extents
+    // HarfBuzz reads, takes about 26 MB.
+    static constexpr qint64 kMostRead = qint64(64) << 20;
 
     // The directory of face index (of a collection; 0 otherwise) and the
     // tables of the metrics; firstBytes holds the file's first bytes when
@@ -64,6 +70,9 @@ public:
     // The underline of the post table (its header only: the glyph names
     // after it can be long); false when there is none.
     bool readUnderline(TFaceMetrics &metrics);
+    // The bytes of the file this face has read into tables (HarfBuzz keeps
+    // every table it was given), at most kMostRead.
+    qint64 bytesRead() const { return m_read; }
     // Whether the character map's only encoding is the Microsoft symbol map
     // (3, 0): the face's symbols stand at 0xF000 plus a byte of code page
     // 1252. Reads the map's list of encodings alone, not its maps.
@@ -81,11 +90,13 @@ private:
     bool readDirectory(int index, const QByteArray &first);
     void keepFirstBytes(const QByteArray &first);
     void readAhead(bool (*wanted)(quint32));
+    bool mayRead(qint64 length);
     Record *find(quint32 tag);
 
     std::shared_ptr<TFontFile> m_file;
     std::vector<Record> m_tables; // by tag
     bool m_shapingRead = false;   // the tables of shaping were read ahead
+    qint64 m_read = 0;            // bytes read into tables so far
 };
 
 } // namespace kv
