@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/gdi/freetypeface.h"
 
+#include "platform/gdi/charstringwork.h"
 #include "platform/gdi/codepoint.h"
 #include "platform/gdi/facemetrics.h"
 #include "platform/gdi/fontfile.h"
@@ -144,6 +145,31 @@ bool setVariations(FT_Face face, const TVariations &variations)
 }
 
 } // namespace
+
+bool OutlineWithinBounds(const FT_Outline &outline, double em)
+{
+    if (outline.n_points > kMostOutlinePoints || outline.n_points < 0 || outline.n_contours < 0)
+        return false;
+    if (em <= 0)
+        return outline.n_points == 0;
+    const double most = kLongestOutlineEms * em;
+    double length = 0;
+    int start = 0;
+    for (int c = 0; c < outline.n_contours; ++c) {
+        const int end = outline.contours[c];
+        if (end < start || end >= outline.n_points)
+            return false;
+        for (int p = start; p <= end; ++p) {
+            const FT_Vector &a = outline.points[p];
+            const FT_Vector &b = outline.points[p == end ? start : p + 1];
+            length += std::hypot(double(b.x - a.x), double(b.y - a.y));
+        }
+        if (length > most)
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
 
 FT_Library FreeTypeLibrary()
 {
@@ -351,6 +377,16 @@ std::vector<char32_t> TFreeTypeFace::mappedCharacters() const
     return out;
 }
 
+bool TFreeTypeFace::mayLoad(quint32 glyph)
+{
+    if (!m_workOpened) {
+        m_workOpened = true;
+        if (m_view)
+            m_work = TCharStringWork::open(*m_view);
+    }
+    return !m_work || m_work->affordable(glyph);
+}
+
 double TFreeTypeFace::advance(quint32 glyph)
 {
     auto it = m_advances.constFind(glyph);
@@ -358,7 +394,7 @@ double TFreeTypeFace::advance(quint32 glyph)
         return it.value();
     const FT_Int32 flags = isBitmap() ? FT_LOAD_DEFAULT : FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP;
     double advance = 0;
-    if (FT_Load_Glyph(m_face, glyph, flags) == 0)
+    if (mayLoad(glyph) && FT_Load_Glyph(m_face, glyph, flags) == 0)
         advance = double(m_face->glyph->advance.x);
     m_advances.insert(glyph, advance);
     return advance;
@@ -373,10 +409,12 @@ QPainterPath TFreeTypeFace::outline(quint32 glyph, bool bold, double boldUnits)
         return bitmapPath(face->glyph, bold);
     }
     QPainterPath path;
-    if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP | FT_LOAD_NO_AUTOHINT) != 0)
+    if (!mayLoad(glyph) ||
+        FT_Load_Glyph(face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP | FT_LOAD_NO_AUTOHINT) != 0)
         return path;
     FT_GlyphSlot slot = face->glyph;
-    if (slot->format != FT_GLYPH_FORMAT_OUTLINE)
+    if (slot->format != FT_GLYPH_FORMAT_OUTLINE ||
+        !OutlineWithinBounds(slot->outline, double(face->size->metrics.y_ppem) * 64))
         return path;
     if (bold)
         FT_Outline_EmboldenXY(&slot->outline, FT_Pos(std::lround(boldUnits / m_outlineScale)), 0);

@@ -10,6 +10,7 @@
 #include <vector>
 
 // FreeType's handles, as its own headers declare them: opaque here.
+typedef struct FT_Outline_ FT_Outline;
 typedef struct FT_LibraryRec_ *FT_Library;
 typedef struct FT_FaceRec_ *FT_Face;
 typedef struct FT_SizeRec_ *FT_Size;
@@ -20,10 +21,21 @@ namespace kv {
 
 class TFontFile;
 class TSfntView;
+class TCharStringWork;
 struct TFaceMetrics;
 
 // The process's FreeType library; null when FreeType cannot start.
 FT_Library FreeTypeLibrary();
+
+// What one glyph's outline may hold: filling it costs about its length in
+// pixels, and a glyph no real font has (thousands of lines criss-crossing
+// the em) would hold up a whole row. The heaviest glyph of the Noto fonts
+// has 1,273 points, the longest outline 44 ems (its lines and control
+// points followed round); the bounds leave room for far heavier ones.
+constexpr int kMostOutlinePoints = 16384;
+constexpr double kLongestOutlineEms = 256;
+// Whether an outline at an em of this many of its units stays within them.
+bool OutlineWithinBounds(const FT_Outline &outline, double em);
 
 // A face opened by FreeType on a stream over a TFontFile (pread, never a
 // mapping; a failed read is a read of nothing). It gives the glyphs of the
@@ -80,6 +92,9 @@ public:
     quint32 glyphForChar(char32_t c);
     // Every character the face's Unicode map names (none without one).
     std::vector<char32_t> mappedCharacters() const;
+    // Whether FreeType may load the glyph: false for a glyph whose program
+    // takes more work than any real glyph's (see TCharStringWork).
+    bool mayLoad(quint32 glyph);
     // A glyph's advance in units, unhinted; kept per glyph.
     double advance(quint32 glyph);
     // A glyph's outline in units, y upwards, widened by bold units when bold
@@ -97,6 +112,8 @@ private:
 
     std::shared_ptr<TFontFile> m_file;
     std::shared_ptr<TSfntView> m_view;       // an sfnt face's tables, as FreeType reads them
+    std::unique_ptr<TCharStringWork> m_work; // CFF faces: what each glyph program takes
+    bool m_workOpened = false;
     std::unique_ptr<FT_StreamRec_> m_stream; // what FreeType reads through
     FT_Face m_face = nullptr;
     FT_CharMap m_builtinCharmap = nullptr;

@@ -240,10 +240,10 @@ bool RasterizeGlyph(TFreeTypeFace &ftFace, quint32 glyph, const TRasterRequest &
                 FT_Set_Transform(face, nullptr, nullptr);
         }
     } untransform{face, layers};
-    if (FT_Load_Glyph(face, glyph, flags) != 0)
+    if (!ftFace.mayLoad(glyph) || FT_Load_Glyph(face, glyph, flags) != 0)
         return false;
     FT_GlyphSlot slot = face->glyph;
-    if (slot->format != FT_GLYPH_FORMAT_OUTLINE)
+    if (slot->format != FT_GLYPH_FORMAT_OUTLINE || !OutlineWithinBounds(slot->outline, r.emPixels * 64))
         return false;
     if (!layers) {
         if (r.bold)

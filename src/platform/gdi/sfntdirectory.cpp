@@ -137,6 +137,7 @@ std::shared_ptr<TSfntView> TSfntView::open(std::shared_ptr<TFontFile> file, int 
         if (at + record.length > 0xFFFFFFFFll)
             break;
         places.push_back(at);
+        view->m_tables.push_back({record.tag, at, record.length});
         if (record.length > 0)
             view->m_pieces.push_back({at, record.offset, record.length});
         at += record.length;
@@ -160,6 +161,27 @@ std::shared_ptr<TSfntView> TSfntView::open(std::shared_ptr<TFontFile> file, int 
     }
     view->m_size = at;
     return view;
+}
+
+QByteArray TSfntView::readExactly(qint64 offset, qint64 length)
+{
+    if (offset < 0 || length <= 0 || length > m_size || offset > m_size - length)
+        return {};
+    QByteArray out(qsizetype(length), Qt::Uninitialized);
+    if (read(offset, out.data(), length) != length)
+        return {};
+    return out;
+}
+
+bool TSfntView::table(quint32 tag, qint64 &offset, qint64 &length) const
+{
+    const auto it = std::lower_bound(m_tables.begin(), m_tables.end(), tag,
+                                     [](const TSfntRecord &r, quint32 t) { return r.tag < t; });
+    if (it == m_tables.end() || it->tag != tag)
+        return false;
+    offset = it->offset;
+    length = it->length;
+    return true;
 }
 
 qint64 TSfntView::read(qint64 offset, void *buffer, qint64 length)

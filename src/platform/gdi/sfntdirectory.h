@@ -51,6 +51,10 @@ public:
     // Reads length bytes of the view at offset; how many were read, -1
     // once the file has changed.
     qint64 read(qint64 offset, void *buffer, qint64 length);
+    // Exactly length bytes of the view at offset, or an empty array.
+    QByteArray readExactly(qint64 offset, qint64 length);
+    // Where a kept table lies in the view; false when it was not kept.
+    bool table(quint32 tag, qint64 &offset, qint64 &length) const;
 
 private:
     struct Piece
@@ -60,8 +64,9 @@ private:
         qint64 length = 0;
     };
     std::shared_ptr<TFontFile> m_file;
-    QByteArray m_directory;      // the view's first bytes
-    std::vector<Piece> m_pieces; // by place in the view
+    QByteArray m_directory;            // the view's first bytes
+    std::vector<Piece> m_pieces;       // by place in the view
+    std::vector<TSfntRecord> m_tables; // by tag, with their places in the view
     qint64 m_size = 0;
 };
 
