@@ -15,7 +15,12 @@
 # - sans-half.ttf: sans.ttf truncated to half its length;
 # - cff.otf, variable.ttf: tests/fixtures/fonts/kolvex-cff.otf (CFF outlines)
 #   and kolvex-variable.ttf (a variable font with its axes and instances);
-#   variable-axes.ttf: kolvex-axes.ttf (weight, slant and optical size axes).
+#   variable-axes.ttf: kolvex-axes.ttf (weight, slant and optical size axes);
+# - cff-long-outlines.otf, cff-busy-programs.otf: glyphs heavier than any
+#   real font's (see heavy() below).
+# fontconfig-overlap.ttf is an input the fuzzer found (a damaged variable
+# font on which fontconfig's own scan copies overlapping bytes); it is kept
+# as it is and not written here.
 import io
 import os
 import re
@@ -84,3 +89,49 @@ for fixture, name in (("kolvex-cff.otf", "cff.otf"), ("kolvex-variable.ttf", "va
                       ("kolvex-axes.ttf", "variable-axes.ttf")):
     data = open(os.path.join(root, "tests", "fixtures", "fonts", fixture), "rb").read()
     open(os.path.join(out, name), "wb").write(data)
+
+
+# Glyphs that cost more than any real font's, mapped to every character of
+# the samples, each from subroutines that call each other:
+# - cff-long-outlines.otf: 12,000 zigzag lines per glyph (24,001 points),
+#   which FreeType grows a point at a time (once 10 s under the sanitizers);
+# - cff-busy-programs.otf: a hundred million additions per glyph before its
+#   box (once 2.6 s for a row).
+def heavy(name, programs, glyph):
+    import fontTools.cffLib as cffLib
+    from fontTools.fontBuilder import FontBuilder
+    from fontTools.misc.psCharStrings import T2CharString
+    from fontTools.ttLib.tables import _h_h_e_a
+
+    cffLib.TopDict.recalcFontBBox = lambda self: None
+    _h_h_e_a.table__h_h_e_a.recalc = lambda self, font: None
+    chars = sorted(set(text + "A\U0001F600\uF041"))
+    names = [".notdef"] + ["g%d" % i for i in range(len(chars))]
+    fb = FontBuilder(1000, isTTF=False)
+    fb.setupGlyphOrder(names)
+    fb.setupCharacterMap({ord(c): "g%d" % i for i, c in enumerate(chars)})
+    fb.setupCFF("Heavy", {"FullName": "Heavy"}, {n: T2CharString(program=glyph) for n in names}, {})
+    cff = fb.font["CFF "].cff
+    cff.topDictIndex[0].FontBBox = [0, 0, 1000, 1000]
+    for program in programs:
+        cff.GlobalSubrs.append(T2CharString(program=program + ["return"]))
+    for n in names:
+        cff.topDictIndex[0].CharStrings[n].globalSubrs = cff.GlobalSubrs
+    fb.setupHorizontalMetrics({n: (600, 0) for n in names})
+    fb.setupHorizontalHeader(ascent=800, descent=-200, advanceWidthMax=600, minLeftSideBearing=0,
+                             minRightSideBearing=0, xMaxExtent=600)
+    fb.setupNameTable({"familyName": "Heavy", "styleName": "Regular"})
+    fb.setupOS2(sTypoAscender=800, sTypoDescender=-200, usWinAscent=800, usWinDescent=200)
+    fb.setupPost()
+    fb.save(os.path.join(out, name))
+
+
+BIAS = 107
+box = [100, 0, "rmoveto", 400, "hlineto", 700, "vlineto", -400, "hlineto"]
+heavy("cff-long-outlines.otf",
+      [[30, 40, "rlineto", -30, -39, "rlineto"] * 20, [0 - BIAS, "callgsubr"] * 40,
+       [1 - BIAS, "callgsubr"] * 15],
+      [500, 100, 100, "rmoveto", 2 - BIAS, "callgsubr", "endchar"])
+heavy("cff-busy-programs.otf",
+      [[1, 2, "add", "drop"] * 1000, [0 - BIAS, "callgsubr"] * 1000, [1 - BIAS, "callgsubr"] * 100],
+      [600, 2 - BIAS, "callgsubr"] + box + ["endchar"])

@@ -24,14 +24,14 @@ fi
 cmake --build "$build" --parallel "$parallel"
 
 # Seconds one input may take (-timeout): a slower input is a defect like a
-# crash, and the run stops with it. face_fuzz draws whole hostile fonts and
-# gets a minute until the text engine bounds the work of one glyph.
+# crash, and the run stops with it.
 input_seconds() {
-    case $1 in
-    face_fuzz) echo 60 ;;
-    *) echo 10 ;;
-    esac
+    echo 10
 }
+
+# What AddressSanitizer reports inside a system library's own calls and is
+# no fault of ours (fuzz/asan.supp says which and why).
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}suppressions=$root/fuzz/asan.supp"
 
 # The targets run side by side, as many at a time as there are jobs; each
 # one's output is shown when it ends.
