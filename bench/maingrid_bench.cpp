@@ -14,6 +14,8 @@
 //    an image of device pixel ratio 1 and on one of ratio 2; and
 //    with the characters turned on their own (orientation 900) against
 //    the same grid upright.
+//    With OpenType features on every sample ("smcp, onum", each row number
+//    asking whether its face has them) against the same grid without.
 // 3. Page Down from the top, 5 pages a pass: each page's first paint
 //    beside the same page painted again (with "pagedown", only this part,
 //    on whatever catalogue FONTCONFIG_FILE names).
@@ -305,6 +307,43 @@ int main(int argc, char **argv)
         const double upright = repaint(0);
         std::printf("full repaint, angle 0, orientation 900: %.3f ms; orientation 0: %.3f ms; ratio %.2fx\n",
                     turned, upright, upright > 0 ? turned / upright : 0.0);
+    }
+    // OpenType features on every sample ("smcp, onum"): each row shaped with
+    // them and each row number asking whether its face has them (the
+    // corner); beside the same grid without features. A first paint after
+    // the change shapes the rows; the passes after it are timed.
+    {
+        form->OrientEdit->SetValue(0);
+        form->AngleEdit->SetValue(0);
+        const auto repaint = [&](const QString &features) {
+            form->SetShapingFeatures(features);
+            form->UpdateRowHeights();
+            form->FinishRowHeights();
+            image.fill(Qt::white);
+            timer.restart();
+            {
+                QPainter painter(&image);
+                grid->PaintTo(painter);
+            }
+            const double first = msSince(timer);
+            std::vector<double> times;
+            for (int i = 0; i < passes; ++i) {
+                image.fill(Qt::white);
+                timer.restart();
+                QPainter painter(&image);
+                grid->PaintTo(painter);
+                painter.end();
+                times.push_back(msSince(timer));
+            }
+            return std::pair(first, median(times));
+        };
+        const auto none = repaint(QString());
+        const auto featured = repaint(QStringLiteral("smcp, onum"));
+        const auto again = repaint(QString());
+        std::printf("full repaint, angle 0, features \"smcp, onum\": first %.3f ms, then %.3f ms; without "
+                    "features: %.3f ms (%.3f ms after them); ratio %.2fx\n",
+                    featured.first, featured.second, none.second, again.second,
+                    none.second > 0 ? featured.second / none.second : 0.0);
     }
     std::printf(
         "resident memory: %.1f MiB after our rebuilds at angle 0 (before any QFont of a family), %.1f MiB at "

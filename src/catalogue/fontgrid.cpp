@@ -8,6 +8,7 @@
 #include "platform/gdi/drawtext.h"
 #include "platform/gdi/face.h"
 #include "platform/gdi/facecatalogue.h"
+#include "platform/gdi/faceregistry.h"
 #include "platform/gdi/fontfile.h"
 #include "platform/gdi/fonthandle.h"
 #include "platform/gdi/shapingfeatures.h"
@@ -189,15 +190,25 @@ std::optional<TOwnSample> TFontGrid::OwnSampleOf(qint32 row, const GridSample &s
 std::vector<quint32> TFontGrid::MissingFeaturesOf(qint32 row, const GridSample &sample) const
 {
     const int index = int(row - 1);
-    std::vector<quint32> wanted = FeaturesTurnedOn(sample.font.features);
-    if (wanted.empty() || index < 0 || index >= m_fonts.Count())
+    if (sample.font.features == 0 || index < 0 || index >= m_fonts.Count())
         return {};
-    const auto font = CreateSampleFont(sample, m_fonts.Strings(index));
-    TFace *face = font->mapped().face.get();
-    if (!face)
-        return wanted;
-    const std::vector<quint32> &has = face->layoutFeatures();
-    std::erase_if(wanted, [&](quint32 tag) { return std::binary_search(has.begin(), has.end(), tag); });
+    const quint64 generation = TFaceRegistry::instance().generation();
+    if (m_missingFeatures.generation != generation || m_missingFeatures.values != sample.font) {
+        m_missingFeatures.byFamily.clear();
+        m_missingFeatures.values = sample.font;
+        m_missingFeatures.generation = generation;
+    }
+    const QString &family = m_fonts.Strings(index);
+    if (const auto kept = m_missingFeatures.byFamily.constFind(family);
+        kept != m_missingFeatures.byFamily.cend())
+        return kept.value();
+    std::vector<quint32> wanted = FeaturesTurnedOn(sample.font.features);
+    const auto font = CreateSampleFont(sample, family);
+    if (TFace *face = font->mapped().face.get()) {
+        const std::vector<quint32> &has = face->layoutFeatures();
+        std::erase_if(wanted, [&](quint32 tag) { return std::binary_search(has.begin(), has.end(), tag); });
+    }
+    m_missingFeatures.byFamily.insert(family, wanted);
     return wanted;
 }
 

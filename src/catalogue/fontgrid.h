@@ -10,6 +10,7 @@
 #include "platform/gdi/widestline.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -132,6 +133,16 @@ private:
     // The own sample of entry index, drawn in the canvas's sample font.
     std::optional<TOwnSample> ownSampleIn(const TCanvas &canvas, int index, const GridSample &sample) const;
     const TFontList &m_fonts;
+    // MissingFeaturesOf's answers by family, for the sample's font values
+    // and the face registry's generation they were found under: a repaint
+    // asks again for every row in view.
+    struct MissingFeatures
+    {
+        TLogFont values;
+        quint64 generation = ~quint64(0);
+        QHash<QString, std::vector<quint32>> byFamily;
+    };
+    mutable MissingFeatures m_missingFeatures;
     TCanvas m_measure;
     TLineWidths m_nameWidths;
     TOwnScript m_ownScript;
