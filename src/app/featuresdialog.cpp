@@ -6,6 +6,7 @@
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -86,10 +87,25 @@ TFeaturesDialog::TFeaturesDialog(const QString &features, QWidget *parent) : QDi
     connect(m_on, &QPushButton::clicked, this, [this] { setChosen(1); });
     connect(m_off, &QPushButton::clicked, this, [this] { setChosen(0); });
     connect(m_remove, &QPushButton::clicked, this, [this] { setChosen(-1); });
-    connect(m_common, &QListWidget::itemActivated, this, [this] { setChosen(1); });
+    // Enter in the list and a double click turn the chosen one on; Enter
+    // stays in the list rather than closing the dialog.
+    connect(m_common, &QListWidget::itemDoubleClicked, this, [this] { setChosen(1); });
+    m_common->installEventFilter(this);
     connect(m_edit, &QLineEdit::textChanged, this, [this] { showDropped(); });
     showDropped();
     resize(std::max(sizeHint().width(), 460), std::max(sizeHint().height(), 420));
+}
+
+bool TFeaturesDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_common && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            setChosen(1);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 QString TFeaturesDialog::features() const

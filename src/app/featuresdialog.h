@@ -30,6 +30,9 @@ public:
     QListWidget *common() const { return m_common; }
     QLabel *dropped() const { return m_dropped; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     // The chosen common feature set to on (1), off (0), or taken out (-1).
     void setChosen(int value);

@@ -185,6 +185,12 @@ TEST_F(Features, TheDialogSetsTheFeaturesEveryRowIsShapedWith)
         EXPECT_EQ(dialog.edit()->text(), QStringLiteral("-kern, smcp"));
         press(QStringLiteral("&Weglassen"));
         EXPECT_EQ(dialog.edit()->text(), QStringLiteral("smcp"));
+        // Enter in the list turns the chosen one on and leaves the dialog open.
+        pick("onum");
+        dialog.common()->setFocus();
+        QTest::keyClick(dialog.common(), Qt::Key_Return);
+        EXPECT_EQ(dialog.edit()->text(), QStringLiteral("smcp, onum"));
+        EXPECT_TRUE(dialog.isVisible());
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
     form->FeaturesAction->trigger();
