@@ -213,20 +213,6 @@ QString LimitHtmlNesting(const QString &html, int maxDepth, int maxTableDepth)
             out += tag;
             continue;
         }
-        for (const AutoClose &rule : kAutoCloses) {
-            if (name != QLatin1String(rule.name))
-                continue;
-            // Within the nearest element that holds them, the outermost one
-            // to close, with everything open inside it.
-            qsizetype boundary = qsizetype(open.size()) - 1;
-            while (boundary >= 0 && !listed(rule.stops, open[std::size_t(boundary)].name))
-                --boundary;
-            qsizetype k = boundary + 1;
-            while (k < qsizetype(open.size()) && !listed(rule.closes, open[std::size_t(k)].name))
-                ++k;
-            while (qsizetype(open.size()) > k)
-                pop(true);
-        }
         const bool table = name == QLatin1String("table");
         // The rows and cells of a table left out go with it, and so do those
         // outside any table (Qt would make a table around them).
@@ -239,6 +225,27 @@ QString LimitHtmlNesting(const QString &html, int maxDepth, int maxTableDepth)
                     break;
                 }
             }
+        }
+        for (const AutoClose &rule : kAutoCloses) {
+            if (inDroppedTable)
+                break; // what is left out closes nothing
+            if (name != QLatin1String(rule.name))
+                continue;
+            // Within the nearest element that holds them, the outermost one
+            // to close, with everything open inside it. An element left out
+            // holds nothing and closes nothing: the text written has none of it.
+            auto is = [&]<std::size_t N>(qsizetype at, const char *const(&names)[N]) {
+                const Open &element = open[std::size_t(at)];
+                return !element.dropped && listed(names, element.name);
+            };
+            qsizetype boundary = qsizetype(open.size()) - 1;
+            while (boundary >= 0 && !is(boundary, rule.stops))
+                --boundary;
+            qsizetype k = boundary + 1;
+            while (k < qsizetype(open.size()) && !is(k, rule.closes))
+                ++k;
+            while (qsizetype(open.size()) > k)
+                pop(true);
         }
         const bool drop = depth >= maxDepth || (table && tables >= maxTableDepth) || inDroppedTable;
         open.push_back({name, drop});

@@ -7,6 +7,9 @@ TAccessibleThrottle::TAccessibleThrottle(QObject *parent, std::function<void()> 
     : QObject(parent), m_tell(std::move(tell)), m_interval(intervalMs)
 {
     m_timer.setSingleShot(true);
+    // A coarse timer may end up to a twentieth early, and the interval is
+    // the least time between two tellings.
+    m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, [this] { tellNow(); });
 }
 

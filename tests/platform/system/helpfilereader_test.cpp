@@ -118,6 +118,7 @@ TEST(LimitHtmlNesting, LeavesOutOnlyWhatNestsTooDeep)
            "td></tr></"
            "table></td></tr></table>")},
         {"MisnestedClosesInOrder", S("<b><i>x</b>y"), 8, 8, S("<b><i>x</i></b>y")},
+        {"AStrayCellHoldsNothingOpen", S("<p>a<td>b<p>c"), 8, 8, S("<p>ab</p><p>c")},
         {"CellsOutsideATableGo", S("<p><td>a</td><tr><th>b</th></tr></p><table><tr><td>c</td></tr></table>"),
          8, 8, S("<p>ab</p><table><tr><td>c</td></tr></table>")},
         {"ACloseWithoutAnOpenGoes", S("a</b></div>c"), 3, 8, S("ac")},
@@ -127,6 +128,9 @@ TEST(LimitHtmlNesting, LeavesOutOnlyWhatNestsTooDeep)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(LimitHtmlNesting(c.html, c.maxDepth, c.maxTables).toStdString(), c.expected.toStdString());
+        // What comes out goes through again unchanged.
+        EXPECT_EQ(LimitHtmlNesting(c.expected, c.maxDepth, c.maxTables).toStdString(),
+                  c.expected.toStdString());
     }
     // 20,000 nested tables come out at most three deep, every character of
     // text kept.
