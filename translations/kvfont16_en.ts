@@ -2916,6 +2916,10 @@
         <source>fehlende OpenType-Merkmale: %1</source>
         <translation>missing OpenType features: %1</translation>
     </message>
+    <message>
+        <source>Die Schriften werden neu eingelesen …</source>
+        <translation>Reading the fonts again …</translation>
+    </message>
 </context>
 <context>
     <name>kv::TOwnScript</name>

@@ -15,16 +15,26 @@
 #include <QIcon>
 #include <QLocale>
 #include <cstdio>
+#include <cstdlib>
 
 using namespace kv;
+
+namespace {
+
+constexpr int kStartScanWaitMs = 3000;
+
+} // namespace
 
 int main(int argc, char **argv)
 {
     // Qt resolves the window's own fonts in a small fontconfig configuration
     // of their own (see fontconfiguration.h); the list shows the full one.
     // KV_ONE_FONTCONFIG=1 keeps one configuration, for comparisons.
+    // A scan of the fonts that takes longer than a few seconds (or never ends:
+    // a FIFO among the font files) goes on while the window shows, which then
+    // fills its list once the scan is done.
     if (qEnvironmentVariableIntValue("KV_ONE_FONTCONFIG") != 1)
-        SplitFontConfigurationForInterface(InterfaceFamilies());
+        SplitFontConfigurationForInterface(InterfaceFamilies(), kStartScanWaitMs);
     TApplication application(argc, argv);
     // Paging through many families leaves faces holding their tables and
     // frees what others let go of: once the user pauses, all faces but a
@@ -63,5 +73,13 @@ int main(int argc, char **argv)
     });
     mainForm.show();
     application.exec();
+    // A scan of the fonts that never ended (a FIFO among the font files)
+    // still runs inside fontconfig on a thread of its own. The settings are
+    // saved by now; the program ends here rather than tear down, around that
+    // thread, what it may still be using.
+    if (FontConfigurationLoadPending()) {
+        std::fflush(nullptr);
+        std::_Exit(0);
+    }
     return 0;
 }

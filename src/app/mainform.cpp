@@ -18,6 +18,7 @@
 #include "platform/gdi/coverage.h"
 #include "platform/gdi/facecatalogue.h"
 #include "platform/gdi/familykinds.h"
+#include "platform/gdi/fontconfiguration.h"
 #include "platform/gdi/fontenum.h"
 #include "platform/gdi/fonthandle.h"
 #include "platform/gdi/logfont.h"
@@ -64,6 +65,7 @@
 #include <limits>
 #include <span>
 #include <stdexcept>
+#include <utility>
 
 // Resources cannot be initialised from inside a namespace.
 static void initButtonResource()
@@ -789,6 +791,15 @@ void TMainForm::FormShow(QObject *)
     // The search's hint window is made while the user looks, not at the
     // first key.
     QTimer::singleShot(500, SearchTip, [tip = SearchTip] { tip->Prepare(); });
+    // A start that could not wait for the scan of the fonts shows the list
+    // once it is done, as the first fill would have.
+    if (FontConfigurationLoadPending(this, [this] {
+            TFaceCatalogue::current();
+            refillAfterScan();
+        })) {
+        m_firstFillWaits = true;
+        showScanWaiting(true);
+    }
 }
 
 void TMainForm::FormResize(QObject *)
@@ -804,7 +815,7 @@ void TMainForm::FormDestroy(QObject *)
     FontList.Clear();
 }
 
-void TMainForm::FillFontList()
+void TMainForm::FillFontList(bool asFirstFill)
 {
     FontList.Clear();
     TotalFontCount = 0;
@@ -815,8 +826,9 @@ void TMainForm::FillFontList()
         return FontFamilyCallback(logFont.FaceName, fontType, logFont.FamilyIndex);
     });
     m_listing.End();
-    m_filledTrueType = TrueTypeBtn->Down();
-    m_filledOther = OtherBtn->Down();
+    // The first fill lists every family, whatever the buttons restored.
+    m_filledTrueType = asFirstFill || TrueTypeBtn->Down();
+    m_filledOther = asFirstFill || OtherBtn->Down();
     FontList.Assign(keptFamilies(), m_listing.Catalogue());
 }
 
@@ -852,10 +864,36 @@ QVector<TFontList::Entry> TMainForm::keptFamilies()
 
 void TMainForm::TrueTypeBtnClick(QObject *)
 {
-    // Fonts installed or removed since the last fill show up now.
-    TFaceCatalogue::bringUpToDate();
+    // Fonts installed or removed since the last fill show up now. The scan
+    // that finds them runs on a thread of its own: one that takes long, or
+    // never ends (a FIFO among the font files), leaves this list as it is,
+    // and usable, saying so; the refill follows once the scan is done.
+    if (TFaceCatalogue::bringUpToDate(kScanWaitMs, this, [this] { refillAfterScan(); }) ==
+        TFaceCatalogue::TRescan::Pending) {
+        showScanWaiting(true);
+        return;
+    }
     FillFontList();
     showFontList(QString());
+}
+
+void TMainForm::refillAfterScan()
+{
+    showScanWaiting(false);
+    FillFontList(std::exchange(m_firstFillWaits, false));
+    showFontList(QString());
+}
+
+void TMainForm::showScanWaiting(bool waiting)
+{
+    if (!waiting) {
+        unsetCursor();
+        return; // the refill's count goes into the label
+    }
+    // Busy, not blocked: the window answers meanwhile.
+    setCursor(Qt::BusyCursor);
+    CntLabel->SetCaption(QString::number(FontList.Count()) + QStringLiteral(" …"));
+    CntLabel->SetHint(tr("Die Schriften werden neu eingelesen …"));
 }
 
 void TMainForm::showFontList(const QString &keepFamily)

@@ -91,7 +91,8 @@ public:
     void FormDestroy(QObject *sender);
 
     // The catalogue.
-    void FillFontList();
+    // asFirstFill: every family, as the first fill lists them.
+    void FillFontList(bool asFirstFill = false);
     int FontFamilyCallback(const QString &faceName, int fontType, int familyIndex = -1);
     void TrueTypeBtnClick(QObject *sender);
     void FitNameColumns();
@@ -244,6 +245,10 @@ private:
     // After a fill: the row count, the count label, the columns and the
     // rows; the current family kept where keepFamily names one still listed.
     void showFontList(const QString &keepFamily);
+    // The refill once a scan of the fonts that could not be waited for is
+    // done, and what the window shows meanwhile.
+    void refillAfterScan();
+    void showScanWaiting(bool waiting);
     void showCount(bool firstFill = false);
     QVector<TFontList::Entry> keptFamilies();
     void placeFindBar();
@@ -273,6 +278,11 @@ private:
     TFamilyListing m_listing;
     bool m_filledTrueType = true;
     bool m_filledOther = true;
+    // The first fill waits for the scan of the fonts (see FormShow).
+    bool m_firstFillWaits = false;
+    // How long a refill waits for the scan of the fonts before the window
+    // goes on without it (and shows that it waits).
+    static constexpr int kScanWaitMs = 500;
     TNarrowing m_narrowing;
     QSet<QString> m_marks;
     QString m_featuresText;

@@ -6,13 +6,17 @@
 #include "support/fontfixture.h"
 #include "support/scratchdir.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace kv;
 
@@ -65,6 +69,15 @@ protected:
     QTemporaryDir m_fc;
     QByteArray m_oldConf;
 };
+
+// Runs the event loop until `done` holds or `ms` have passed; whether it holds.
+bool eventually(const std::function<bool()> &done, int ms)
+{
+    QDeadlineTimer deadline(ms);
+    while (!done() && !deadline.hasExpired())
+        QTest::qWait(10);
+    return done();
+}
 
 QStringList names(const TMainForm &form)
 {
@@ -125,4 +138,40 @@ TEST_F(Refill, ARefillSeesNewFontsWithTheInterfacesOwnConfiguration)
     refillsSeeChanges([this](const QString &f) { writeBdf(f); },
                       [this](const QString &f) { return bdfPath(f); });
     EXPECT_TRUE(FontConfigurationIsSplit());
+}
+
+// A refill whose scan of the fonts waits (here on a FIFO among the font
+// files, which a writer then ends): the window goes on with the list it had,
+// says that it waits, and fills the list once the scan is done.
+TEST_F(Refill, ARefillWhoseScanWaitsKeepsTheListAndFillsItWhenTheScanIsDone)
+{
+    TMainForm form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_EQ(names(form), QStringList{QStringLiteral("Erste")});
+    writeBdf(QStringLiteral("Zweite"));
+    const QByteArray fifo = QFile::encodeName(fontDir() + QStringLiteral("/pipe.bdf"));
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+
+    QTest::mouseClick(form.TrueTypeBtn, Qt::LeftButton);
+    EXPECT_EQ(names(form), QStringList{QStringLiteral("Erste")});
+    EXPECT_EQ(form.CntLabel->Caption(), QStringLiteral("1 …"));
+    EXPECT_EQ(form.CntLabel->Hint(), QStringLiteral("Die Schriften werden neu eingelesen …"));
+    EXPECT_EQ(form.cursor().shape(), Qt::BusyCursor);
+    EXPECT_TRUE(FontConfigurationLoadPending());
+    // Another refill meanwhile (the button back down) waits for the same scan.
+    QTest::mouseClick(form.TrueTypeBtn, Qt::LeftButton);
+    EXPECT_EQ(names(form), QStringList{QStringLiteral("Erste")});
+    EXPECT_TRUE(FontConfigurationLoadPending());
+
+    // A writer opens and closes the FIFO: the scan reads nothing there and ends.
+    const int writer = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK);
+    ASSERT_GE(writer, 0) << "nobody waits on the FIFO";
+    ::close(writer);
+    const QStringList both{QStringLiteral("Erste"), QStringLiteral("Zweite")};
+    EXPECT_TRUE(eventually([&] { return names(form) == both; }, 20000))
+        << names(form).join(u',').toStdString();
+    EXPECT_EQ(form.CntLabel->Caption(), QStringLiteral("2"));
+    EXPECT_EQ(form.cursor().shape(), Qt::ArrowCursor);
+    EXPECT_FALSE(FontConfigurationLoadPending());
 }

@@ -227,25 +227,38 @@ quint64 TFaceCatalogue::generation()
 
 bool TFaceCatalogue::bringUpToDate()
 {
+    return bringUpToDate(-1, nullptr, {}) == TRescan::Reloaded;
+}
+
+TFaceCatalogue::TRescan TFaceCatalogue::bringUpToDate(int waitMs, QObject *context,
+                                                      std::function<void()> whenDone)
+{
+    auto listed = [whenDone = std::move(whenDone)] {
+        // The old catalogue goes here, and the faces of changed files with it.
+        current();
+        if (whenDone)
+            whenDone();
+    };
+    if (FontConfigurationLoadPending(context, listed))
+        return TRescan::Pending;
     Cache &c = cache();
-    bool stale = false;
     {
         const std::lock_guard lock(c.mutex);
         FcConfig *config = static_cast<FcConfig *>(CatalogueFontConfig());
         if (!config)
-            return false;
+            return TRescan::UpToDate;
         // FcInitBringUptoDate would do the same for the current
         // configuration, but at most once in its rescan interval (30 s by
         // default, never with 0), and the catalogue's may not be current.
-        stale = !FcConfigUptoDate(config) || (config == c.config && stampsOf(config) != c.stamps);
-        if (stale)
-            ReloadFontConfiguration();
+        // Looking costs a stat per folder and file, which no FIFO blocks.
+        const bool stale = !FcConfigUptoDate(config) || (config == c.config && stampsOf(config) != c.stamps);
+        if (!stale)
+            return TRescan::UpToDate;
     }
-    if (!stale)
-        return false;
-    // The old catalogue goes here, and the faces of changed files with it.
+    if (!ReloadFontConfiguration(waitMs, context, listed))
+        return TRescan::Pending;
     current();
-    return true;
+    return TRescan::Reloaded;
 }
 
 int TFaceCatalogue::findExact(const QString &name) const

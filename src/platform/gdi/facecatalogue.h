@@ -5,8 +5,10 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -101,6 +103,19 @@ public:
     // configuration and scans again, and the catalogue is listed afresh.
     // Returns whether anything had changed.
     static bool bringUpToDate();
+    // The same without holding the caller for longer than `waitMs`: the
+    // reload reads the new font files on a thread of its own (see
+    // ReloadFontConfiguration), and one that takes longer, or never ends (a
+    // FIFO among the font files), leaves the catalogue as it is until it is
+    // done; `whenDone` then runs on the thread of `context`, the new
+    // catalogue current. So does it when a reload runs already.
+    enum class TRescan
+    {
+        UpToDate,
+        Reloaded,
+        Pending
+    };
+    static TRescan bringUpToDate(int waitMs, QObject *context, std::function<void()> whenDone);
     // The face registry's generation once the catalogue is current: it
     // moves whenever the catalogue is listed afresh or faces are forgotten.
     // What is chosen from the catalogue or derived from its faces and kept

@@ -7,26 +7,45 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMetaObject>
+#include <QPointer>
 #include <QSaveFile>
 #include <QSet>
 #include <QStandardPaths>
+#include <QTimer>
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <fontconfig/fontconfig.h>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
 #include <sys/stat.h>
+#include <thread>
+#include <utility>
 
 namespace kv {
 
 namespace {
+
+struct LoadJob;
 
 struct State
 {
     std::recursive_mutex mutex;
     FcConfig *full = nullptr; // referenced while split
     QStringList families;
+    bool split = false;
+    // A load under way, who waits for it, and what looks for its end.
+    std::shared_ptr<LoadJob> pending;
+    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> waiters;
+    QPointer<QTimer> watch;
 };
+
+// How often a load that runs is looked at.
+constexpr int kLoadWatchMs = 20;
 
 State &state()
 {
@@ -186,16 +205,6 @@ std::vector<QByteArray> interfaceFilesCached(FcConfig *full, const QStringList &
     return files;
 }
 
-bool split(FcConfig *full, const QStringList &families)
-{
-    FcConfig *small = smallConfiguration(interfaceFilesCached(full, families));
-    if (!small)
-        return false;
-    FcConfigSetCurrent(small);
-    FcConfigDestroy(small); // the current configuration holds its own reference
-    return true;
-}
-
 } // namespace
 
 std::vector<QByteArray> InterfaceFontFiles(void *fullConfig, const QStringList &interfaceFamilies)
@@ -341,21 +350,163 @@ std::optional<std::vector<QByteArray>> InterfaceFontCacheFiles(const QByteArray 
     return files;
 }
 
-bool SplitFontConfigurationForInterface(const QStringList &interfaceFamilies)
+namespace {
+
+// The part of a reload that reads font files, made on a thread of its own:
+// fontconfig's scan opens every file of a changed font folder, and an open
+// of a FIFO there never returns.
+struct LoadJob
+{
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+    FcConfig *full = nullptr;
+    FcConfig *small = nullptr; // when split
+    // What nobody took in (the configurations were joined meanwhile) goes.
+    ~LoadJob()
+    {
+        if (small)
+            FcConfigDestroy(small);
+        if (full)
+            FcConfigDestroy(full);
+    }
+};
+
+std::shared_ptr<LoadJob> startLoad(const QStringList &families, bool split)
+{
+    auto job = std::make_shared<LoadJob>();
+    std::thread([job, families, split] {
+        FcConfig *full = FcInitLoadConfigAndFonts();
+        FcConfig *small = full && split ? smallConfiguration(interfaceFilesCached(full, families)) : nullptr;
+        const std::lock_guard lock(job->mutex);
+        job->full = full;
+        job->small = small;
+        job->done = true;
+        job->finished.notify_all();
+    }).detach(); // a scan that never ends must not hold the end of the program
+    return job;
+}
+
+bool waitFor(LoadJob &job, int waitMs)
+{
+    std::unique_lock lock(job.mutex);
+    if (waitMs < 0)
+        job.finished.wait(lock, [&job] { return job.done; });
+    else
+        job.finished.wait_for(lock, std::chrono::milliseconds(waitMs), [&job] { return job.done; });
+    return job.done;
+}
+
+// A configuration made current reloads itself never: FcFontList without a
+// configuration would else scan the font folders on the calling thread once
+// the rescan interval has passed.
+void makeCurrent(FcConfig *config)
+{
+    FcConfigSetRescanInterval(config, 0);
+    FcConfigSetCurrent(config);
+}
+
+// A configuration without fonts: the catalogue's while the first load of
+// the real one has not come.
+FcConfig *emptyConfiguration()
+{
+    FcConfig *config = FcConfigCreate();
+    if (config)
+        FcConfigBuildFonts(config);
+    return config;
+}
+
+// Called with the state locked, on the thread Qt draws on: the loaded
+// configurations take the place of those in use. False while the load runs.
+bool takeLoaded(State &s)
+{
+    if (!s.pending)
+        return false;
+    {
+        const std::lock_guard jobLock(s.pending->mutex);
+        if (!s.pending->done)
+            return false;
+    }
+    const std::shared_ptr<LoadJob> job = std::move(s.pending);
+    FcConfig *full = std::exchange(job->full, nullptr);
+    FcConfig *small = std::exchange(job->small, nullptr);
+    if (!full)
+        return true; // nothing loaded: the configurations in use stay
+    if (s.split) {
+        makeCurrent(small ? small : full); // no small one: the full one serves Qt as well
+        if (small)
+            FcConfigDestroy(small); // the current configuration holds its own reference
+        if (s.full)
+            FcConfigDestroy(s.full);
+        s.full = full;
+    } else {
+        makeCurrent(full);
+        FcConfigDestroy(full);
+    }
+    return true;
+}
+
+// Runs the waiters of a load that has been taken in, on their threads.
+void notifyWaiters(State &s)
+{
+    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> waiters;
+    waiters.swap(s.waiters);
+    for (auto &[context, callback] : waiters) {
+        if (context)
+            QMetaObject::invokeMethod(context, std::move(callback), Qt::QueuedConnection);
+    }
+}
+
+// Looks for the end of a load that runs, on the thread of the first waiter.
+void watchLoad(State &s, QObject *context)
+{
+    if (s.watch || !context)
+        return;
+    auto *timer = new QTimer(context);
+    timer->setInterval(kLoadWatchMs);
+    s.watch = timer;
+    QObject::connect(timer, &QTimer::timeout, timer, [timer] {
+        State &st = state();
+        const std::lock_guard lock(st.mutex);
+        if (!takeLoaded(st) && st.pending)
+            return;
+        notifyWaiters(st);
+        st.watch = nullptr;
+        timer->deleteLater();
+    });
+    timer->start();
+}
+
+} // namespace
+
+bool SplitFontConfigurationForInterface(const QStringList &interfaceFamilies, int waitMs)
 {
     State &s = state();
     const std::lock_guard lock(s.mutex);
     if (s.full)
         return true;
-    FcConfig *full = FcConfigReference(nullptr);
-    if (!full)
-        return false;
-    if (!split(full, interfaceFamilies)) {
-        FcConfigDestroy(full);
+    s.families = interfaceFamilies;
+    s.split = true;
+    s.pending = startLoad(interfaceFamilies, true);
+    if (waitFor(*s.pending, waitMs) && takeLoaded(s)) {
+        if (s.full)
+            return true;
+        s.split = false; // nothing could be loaded
         return false;
     }
-    s.full = full;
-    s.families = interfaceFamilies;
+    // The scan takes longer than a start may wait. Until it is done the
+    // catalogue is empty and Qt draws from the copies of the interface's
+    // files that the last start made (none on a first start).
+    s.full = emptyConfiguration();
+    FcConfig *interim = nullptr;
+    if (const std::optional<QByteArray> copies = TInterfaceFontCopies::latest())
+        interim = copiesConfiguration(*copies);
+    if (!interim)
+        interim = emptyConfiguration();
+    if (interim) {
+        makeCurrent(interim);
+        FcConfigDestroy(interim);
+    }
     return true;
 }
 
@@ -373,21 +524,40 @@ void *CatalogueFontConfig()
     return s.full ? s.full : FcConfigGetCurrent();
 }
 
-bool ReloadFontConfiguration()
+bool ReloadFontConfiguration(int waitMs, QObject *context, std::function<void()> whenDone)
 {
     State &s = state();
     const std::lock_guard lock(s.mutex);
-    if (!s.full)
-        return FcInitReinitialize() != FcFalse;
-    FcConfig *full = FcInitLoadConfigAndFonts();
-    if (!full)
-        return false;
-    if (!split(full, s.families)) {
-        // No small configuration: the full one serves Qt as well.
-        FcConfigSetCurrent(full);
+    if (!s.pending)
+        s.pending = startLoad(s.families, s.split);
+    if (waitFor(*s.pending, waitMs) && takeLoaded(s)) {
+        notifyWaiters(s); // those of an earlier call, which waited longer
+        return true;
     }
-    FcConfigDestroy(s.full);
-    s.full = full;
+    if (whenDone)
+        s.waiters.emplace_back(context, std::move(whenDone));
+    watchLoad(s, context);
+    return false;
+}
+
+bool ReloadFontConfiguration()
+{
+    return ReloadFontConfiguration(-1, nullptr, {});
+}
+
+bool FontConfigurationLoadPending(QObject *context, std::function<void()> whenDone)
+{
+    State &s = state();
+    const std::lock_guard lock(s.mutex);
+    if (!s.pending)
+        return false;
+    if (takeLoaded(s)) {
+        notifyWaiters(s);
+        return false;
+    }
+    if (whenDone)
+        s.waiters.emplace_back(context, std::move(whenDone));
+    watchLoad(s, context);
     return true;
 }
 
@@ -395,6 +565,8 @@ void JoinFontConfiguration()
 {
     State &s = state();
     const std::lock_guard lock(s.mutex);
+    s.split = false;
+    s.pending.reset(); // a load that runs still is not taken in
     if (!s.full)
         return;
     FcConfigSetCurrent(s.full);

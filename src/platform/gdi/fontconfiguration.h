@@ -2,8 +2,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -22,12 +24,19 @@ namespace kv {
 // character any installed font covers. The catalogue and the text engine keep reading the
 // full configuration through CatalogueFontConfig().
 
-// Splits the configurations: the current one (fontconfig's default when
-// none is current yet) becomes the catalogue's, and a small one made from
-// the same configuration files becomes current. Call it before Qt resolves
-// its first font. Returns false, and leaves everything as it was, when the
-// small configuration cannot be built.
-bool SplitFontConfigurationForInterface(const QStringList &interfaceFamilies);
+// Splits the configurations: a configuration loaded from fontconfig's files
+// becomes the catalogue's, and a small one made from the same configuration
+// files becomes current. Call it before Qt resolves its first font. Returns
+// false, and leaves everything as it was, when the small configuration cannot
+// be built.
+//
+// Loading reads every font file fontconfig has not seen yet, and an open of a
+// FIFO among them never returns, so the load runs on a thread of its own and
+// this waits for it at most `waitMs` (for ever when negative). A load that
+// takes longer comes later (FontConfigurationLoadPending): until then the
+// catalogue is empty and Qt draws from the copies of the interface's files
+// the last start made.
+bool SplitFontConfigurationForInterface(const QStringList &interfaceFamilies, int waitMs = -1);
 
 // Whether the configurations are split.
 bool FontConfigurationIsSplit();
@@ -41,7 +50,19 @@ void *CatalogueFontConfig();
 // fonts were installed or removed: a new full configuration, and when split
 // a new small one made current; otherwise the new configuration becomes
 // current. The next TFaceCatalogue::current() lists afresh.
+//
+// The load runs on a thread of its own, as above, and this waits for it at
+// most `waitMs`: true when the new configurations are in place on return.
+// Else those in use stay until it is done, and `whenDone` then runs on the
+// thread of `context` (while `context` lives), once they are in place;
+// never, when the load never ends. A call while a load runs waits for that
+// one.
+bool ReloadFontConfiguration(int waitMs, QObject *context, std::function<void()> whenDone);
+// The same, waiting for as long as the load takes.
 bool ReloadFontConfiguration();
+// Whether a load still runs; `whenDone` then runs as above once it is done.
+// A load that has ended meanwhile is taken in here.
+bool FontConfigurationLoadPending(QObject *context = nullptr, std::function<void()> whenDone = {});
 
 // Back to one configuration: the full one current again.
 void JoinFontConfiguration();

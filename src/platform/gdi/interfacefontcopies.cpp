@@ -220,6 +220,37 @@ QByteArray TInterfaceFontCopies::copyName(const QByteArray &file)
     return nameFor(file, st);
 }
 
+std::optional<QByteArray> TInterfaceFontCopies::latest()
+{
+    const QString rootName = rootFolder();
+    if (rootName.isEmpty())
+        return std::nullopt;
+    const QByteArray root = QFile::encodeName(rootName);
+    DIR *dir = ::opendir(root.constData());
+    if (!dir)
+        return std::nullopt;
+    QByteArray newest;
+    timespec newestTime{};
+    while (const dirent *entry = ::readdir(dir)) {
+        if (entry->d_name[0] == '.')
+            continue;
+        const QByteArray set = root + '/' + entry->d_name;
+        struct stat st = {};
+        if (::stat(QByteArray(set + '/' + kComplete).constData(), &st) != 0)
+            continue;
+        if (newest.isEmpty() || st.st_mtim.tv_sec > newestTime.tv_sec ||
+            (st.st_mtim.tv_sec == newestTime.tv_sec && st.st_mtim.tv_nsec > newestTime.tv_nsec)) {
+            newest = set;
+            newestTime = st.st_mtim;
+        }
+    }
+    ::closedir(dir);
+    if (newest.isEmpty())
+        return std::nullopt;
+    holdSet(newest);
+    return newest;
+}
+
 std::optional<QByteArray> TInterfaceFontCopies::prepare(const std::vector<QByteArray> &files)
 {
     const QString rootName = rootFolder();

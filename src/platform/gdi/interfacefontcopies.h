@@ -32,6 +32,10 @@ public:
     // full disk). A file that is not a regular file, or that changes while
     // it is copied, is left out.
     static std::optional<QByteArray> prepare(const std::vector<QByteArray> &files);
+    // The set made last, locked for this process as prepare() locks it;
+    // nothing when there is none. For a start that cannot wait for the
+    // matching of the interface's files.
+    static std::optional<QByteArray> latest();
     // Where the sets are kept; empty without a cache folder.
     static QString rootFolder();
     // The name of the copy of a file in a set.

@@ -5,7 +5,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <utime.h>
+#include <vector>
 
 using namespace kv;
 
@@ -93,4 +96,44 @@ TEST(FontFileOperation, OneCheckPerFileAndOperation)
         EXPECT_EQ(shrinking->read(2000, buffer, sizeof buffer), -1);
         EXPECT_TRUE(shrinking->changed());
     }
+}
+
+// A font file replaced by a FIFO (or any file that is not a regular one)
+// blocks neither the first open nor the open again of a file whose
+// descriptor left the pool: both refuse it at once, in a child that a hang
+// would end with SIGALRM.
+TEST(FontFile, AFifoInAFontsPlaceBlocksNoOpen)
+{
+    QTemporaryDir dir;
+    const QString font = dir.filePath(QStringLiteral("font.ttf"));
+    write(font, QByteArray(64, 'f'));
+    const pid_t child = fork();
+    if (child == 0) {
+        alarm(20);
+        const std::shared_ptr<TFontFile> file = TFontFile::open(QFile::encodeName(font));
+        if (!file)
+            _exit(1);
+        // Enough other files that the font's descriptor leaves the pool.
+        std::vector<std::shared_ptr<TFontFile>> others;
+        for (int i = 0; i <= TFontFile::kPoolSize; ++i) {
+            const QString other = dir.filePath(QStringLiteral("other%1.ttf").arg(i));
+            write(other, "x");
+            others.push_back(TFontFile::open(QFile::encodeName(other)));
+            char byte;
+            others.back()->read(0, &byte, 1);
+        }
+        QFile::remove(font);
+        if (::mkfifo(QFile::encodeName(font).constData(), 0600) != 0)
+            _exit(2);
+        char buffer[8];
+        if (file->read(0, buffer, 8) != -1 || !file->changed())
+            _exit(3);
+        if (TFontFile::open(QFile::encodeName(font)))
+            _exit(4);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
