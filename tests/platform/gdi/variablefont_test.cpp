@@ -17,6 +17,12 @@
 
 #include <QFile>
 #include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <hb.h>
@@ -81,6 +87,41 @@ double engineWidth(const TLogFont &lf, const QString &text)
 {
     const auto font = CreateFontIndirect(lf);
     return font->layout(text)->lines().front().width;
+}
+
+// HarfBuzz's ink span of the text in the file at these coordinates, in
+// design units: from the first glyph's left ink to the last one's right.
+double harfBuzzInkSpan(const QString &file, const QString &text,
+                       const std::vector<hb_variation_t> &variations)
+{
+    hb_blob_t *blob = hb_blob_create_from_file(QFile::encodeName(file).constData());
+    hb_face_t *face = hb_face_create(blob, 0);
+    hb_font_t *font = hb_font_create(face);
+    const int upem = int(hb_face_get_upem(face));
+    hb_font_set_scale(font, upem, upem);
+    hb_font_set_variations(font, variations.data(), unsigned(variations.size()));
+    hb_buffer_t *buffer = hb_buffer_create();
+    hb_buffer_add_utf16(buffer, reinterpret_cast<const uint16_t *>(text.utf16()), int(text.size()), 0,
+                        int(text.size()));
+    hb_buffer_guess_segment_properties(buffer);
+    hb_shape(font, buffer, nullptr, 0);
+    unsigned count = 0;
+    const hb_glyph_info_t *infos = hb_buffer_get_glyph_infos(buffer, &count);
+    const hb_glyph_position_t *positions = hb_buffer_get_glyph_positions(buffer, &count);
+    double x = 0, left = 0, right = 0;
+    for (unsigned i = 0; i < count; ++i) {
+        hb_glyph_extents_t extents{};
+        hb_font_get_glyph_extents(font, infos[i].codepoint, &extents);
+        if (i == 0)
+            left = x + extents.x_bearing;
+        right = x + extents.x_bearing + extents.width;
+        x += positions[i].x_advance;
+    }
+    hb_buffer_destroy(buffer);
+    hb_font_destroy(font);
+    hb_face_destroy(face);
+    hb_blob_destroy(blob);
+    return right - left;
 }
 
 int darkPixels(const QImage &image)
@@ -336,4 +377,58 @@ TEST_F(VariableFont, InstancesAreFacesOfTheirOwnOncePerCoordinates)
     EXPECT_TRUE(ChoiceHoldsFor(choice, at550, logFont(kVariable, -40, 550)));
     const TLogFont axes12 = logFont(kAxes, -12, 400);
     EXPECT_FALSE(ChoiceHoldsFor(ChooseFont(axes12), axes12, logFont(kAxes, -40, 400)));
+}
+
+// Printing draws the instance's outlines: a line printed to a PDF file at
+// each weight is as wide in ink as HarfBuzz's glyphs at that weight.
+TEST_F(VariableFont, PrintedOutlinesAreTheInstances)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString text = QStringLiteral("AAAA");
+    const hb_tag_t wght = HB_TAG('w', 'g', 'h', 't');
+    std::vector<int> spans;
+    for (qint16 weight : {400, 550, 700}) {
+        SCOPED_TRACE(weight);
+        const QString pdf = dir.filePath(QStringLiteral("w%1.pdf").arg(weight));
+        {
+            // 96 logical units to the inch, as a printed grid maps them.
+            QPdfWriter writer(pdf);
+            writer.setPageLayout(
+                QPageLayout(QPageSize(QPageSize::A6), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+            writer.setResolution(300);
+            QPainter painter(&writer);
+            painter.setWindow(0, 0, 96, 96);
+            painter.setViewport(0, 0, 300, 300);
+            TCanvas canvas(&painter);
+            canvas.setOpaqueText(false);
+            canvas.selectFont(CreateFontIndirect(logFont(kVariable, -48, weight)));
+            QRect rect(10, 10, 0, 0);
+            DrawText(canvas, text, rect, DT_NOCLIP);
+        }
+        const QString prefix = dir.filePath(QStringLiteral("page%1").arg(weight));
+        ASSERT_EQ(QProcess::execute(QStringLiteral("pdftoppm"),
+                                    {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-gray"),
+                                     QStringLiteral("-singlefile"), pdf, prefix}),
+                  0);
+        const QImage page = QImage(prefix + QStringLiteral(".pgm")).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(page.isNull());
+        int left = page.width(), right = -1;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                if (qGray(page.pixel(x, y)) < 128) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        ASSERT_GE(right, left);
+        const double expected =
+            harfBuzzInkSpan(fixtureFile(kVariable), text,
+                            weight == 400 ? std::vector<hb_variation_t>{}
+                                          : std::vector<hb_variation_t>{{wght, float(weight)}}) *
+            48 / 1000;
+        EXPECT_NEAR(right - left + 1, expected, 1.5);
+        spans.push_back(right - left + 1);
+    }
+    EXPECT_LT(spans[0], spans[1]);
+    EXPECT_LT(spans[1], spans[2]);
 }
