@@ -4,6 +4,7 @@
 #include "platform/gdi/familydetails.h"
 #include "platform/gdi/fontmapper.h"
 #include "platform/gdi/logfont.h"
+#include "platform/gdi/variations.h"
 
 #include <QString>
 #include <memory>

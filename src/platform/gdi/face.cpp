@@ -46,6 +46,18 @@ TFace::TFace() = default;
 // frees it.
 TFace::~TFace() = default;
 
+const std::vector<TVariationAxis> &TFace::axes() const
+{
+    static const std::vector<TVariationAxis> none;
+    return m_variable ? m_variable->axes : none;
+}
+
+const TVariations &TFace::variations() const
+{
+    static const TVariations none;
+    return m_variable ? m_variable->variations : none;
+}
+
 bool TFace::isStillFile(const QByteArray &path) const
 {
     TFileIdentity now;
@@ -84,7 +96,8 @@ void TFace::unload()
 void TFace::openFile(const TFaceInfo &info, const TVariations &variations)
 {
     m_index = info.index;
-    m_variations = variations;
+    if (!variations.empty())
+        m_variable.reset(new Variable{variations, {}});
     m_metrics.strikePixels = int(std::lround(info.pixelSize));
     m_file = TFontFile::open(info.file);
     if (!m_file)
@@ -102,7 +115,11 @@ void TFace::openFile(const TFaceInfo &info, const TVariations &variations)
             m_sfnt = true;
             m_metrics.unitsPerEm = m_loaded->shaper->unitsPerEm();
             m_loaded->tables->readMetrics(m_metrics);
-            m_axes = m_loaded->shaper->axes();
+            if (std::vector<TVariationAxis> axes = m_loaded->shaper->axes(); !axes.empty()) {
+                if (!m_variable)
+                    m_variable = std::make_unique<Variable>();
+                m_variable->axes = std::move(axes);
+            }
             // The underline (and the strike-out where OS/2 has none) when
             // drawing first asks for it.
             m_valid = true;
@@ -123,7 +140,7 @@ std::unique_ptr<TFace::Loaded> TFace::loadSfnt(const QByteArray &first)
     if (!loaded->tables)
         return nullptr;
     loaded->shaper =
-        TShaper::open(*loaded->tables, m_index >> 16, loaded->tables->onlySymbolMap(), m_variations);
+        TShaper::open(*loaded->tables, m_index >> 16, loaded->tables->onlySymbolMap(), variations());
     if (!loaded->shaper)
         return nullptr;
     return loaded;
@@ -152,7 +169,7 @@ TFreeTypeFace *TFace::freeType()
         TFreeTypeFace::Options options;
         options.sfnt = true;
         options.unitsPerEm = int(m_metrics.unitsPerEm);
-        options.variations = m_variations;
+        options.variations = variations();
         m_loaded->freeType = TFreeTypeFace::open(m_file, m_index, options);
     }
     return m_loaded->freeType.get();

@@ -70,8 +70,8 @@ public:
     // A variable font's axes (read when the face is opened; none for other
     // faces), and the coordinates of the instance this face is (none for
     // the font's default instance, a named instance and other faces).
-    const std::vector<TVariationAxis> &axes() const { return m_axes; }
-    const TVariations &variations() const { return m_variations; }
+    const std::vector<TVariationAxis> &axes() const;
+    const TVariations &variations() const;
     // How far synthetic bold widens each glyph, in units.
     double boldStrength() const { return m_metrics.bitmap ? 64.0 : m_metrics.unitsPerEm / 24.0; }
 
@@ -139,8 +139,14 @@ private:
     bool m_valid = false;
     bool m_sfnt = false; // shaped with HarfBuzz
     TFaceMetrics m_metrics;
-    TVariations m_variations;
-    std::vector<TVariationAxis> m_axes;
+    // Variable fonts only (null for every other face, which keeps a
+    // catalogue of static fonts as small as it was).
+    struct Variable
+    {
+        TVariations variations;
+        std::vector<TVariationAxis> axes;
+    };
+    std::unique_ptr<Variable> m_variable;
     int m_strike = -1; // FreeType bitmap faces: the strike chosen when first opened
     // drawsEveryCharacter's answer for the text asked last.
     QString m_coverageText;

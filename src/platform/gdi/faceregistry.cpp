@@ -5,12 +5,18 @@
 #include "platform/gdi/facecatalogue.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace kv {
 
-size_t TFaceRegistry::FileKeyHash::operator()(const FileKey &key) const
+size_t TFaceRegistry::FileKeyHash::operator()(const std::pair<QByteArray, int> &key) const
 {
-    return size_t(qHashMulti(0, key.file, key.index, key.variations));
+    return size_t(qHashMulti(0, key.first, key.second));
+}
+
+size_t TFaceRegistry::InstanceKeyHash::operator()(const InstanceKey &key) const
+{
+    return size_t(qHashMulti(0, key.face.first, key.face.second, key.variations));
 }
 
 TFaceRegistry &TFaceRegistry::instance()
@@ -26,19 +32,27 @@ TFaceRegistry::~TFaceRegistry() = default;
 
 TFaceHandle TFaceRegistry::open(const TFaceInfo &info)
 {
-    return open(info, {});
+    return openIn(m_byFile, std::make_pair(info.file, info.index), info, {});
 }
 
 TFaceHandle TFaceRegistry::open(const TFaceInfo &info, const TVariations &variations)
 {
-    FileKey key{info.file, info.index, variations};
-    auto it = m_byFile.find(key);
-    if (it != m_byFile.end()) {
+    if (variations.empty())
+        return open(info);
+    return openIn(m_instances, InstanceKey{std::make_pair(info.file, info.index), variations}, info,
+                  variations);
+}
+
+template <typename Map, typename Key>
+TFaceHandle TFaceRegistry::openIn(Map &map, Key &&key, const TFaceInfo &info, const TVariations &variations)
+{
+    auto it = map.find(key);
+    if (it != map.end()) {
         // The same version of the file: the face opened before.
         const quint32 slot = it->second;
         if (m_slots[slot].face->isStillFile(info.file))
             return TFaceHandle(slot, m_slots[slot].serial);
-        m_byFile.erase(it);
+        map.erase(it);
         close(slot);
         ++m_generation;
     }
@@ -56,7 +70,7 @@ TFaceHandle TFaceRegistry::open(const TFaceInfo &info, const TVariations &variat
     }
     m_slots[slot].face = std::move(face);
     m_slots[slot].serial = m_nextSerial++;
-    m_byFile.emplace(std::move(key), slot);
+    map.emplace(std::forward<Key>(key), slot);
     return TFaceHandle(slot, m_slots[slot].serial);
 }
 
@@ -76,19 +90,31 @@ void TFaceRegistry::close(quint32 slot)
     m_freeSlots.push_back(slot);
 }
 
-int TFaceRegistry::forget(TForget what)
+template <typename Map> int TFaceRegistry::forgetIn(Map &map)
 {
+    const auto fileOf = [](const auto &key) -> const QByteArray & {
+        if constexpr (std::is_same_v<std::decay_t<decltype(key)>, InstanceKey>)
+            return key.face.first;
+        else
+            return key.first;
+    };
     int count = 0;
-    for (auto it = m_byFile.begin(); it != m_byFile.end();) {
+    for (auto it = map.begin(); it != map.end();) {
         const TFace &face = *m_slots[it->second].face;
-        if (face.isStillFile(it->first.file) && !face.readsFailed()) {
+        if (face.isStillFile(fileOf(it->first)) && !face.readsFailed()) {
             ++it;
             continue;
         }
         close(it->second);
-        it = m_byFile.erase(it);
+        it = map.erase(it);
         ++count;
     }
+    return count;
+}
+
+int TFaceRegistry::forget(TForget what)
+{
+    const int count = forgetIn(m_byFile) + forgetIn(m_instances);
     if (count > 0 || what == TForget::CatalogueRefilled)
         ++m_generation;
     return count;

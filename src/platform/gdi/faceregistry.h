@@ -113,20 +113,29 @@ private:
         std::unique_ptr<TFace> face;
         quint32 serial = 0;
     };
-    struct FileKey
-    {
-        QByteArray file;
-        int index = 0;
-        TVariations variations;
-        friend bool operator==(const FileKey &, const FileKey &) = default;
-    };
     struct FileKeyHash
     {
-        size_t operator()(const FileKey &key) const;
+        size_t operator()(const std::pair<QByteArray, int> &key) const;
     };
+    // Instances of variable fonts apart from the faces, so that a catalogue
+    // of static fonts keeps the keys it had.
+    struct InstanceKey
+    {
+        std::pair<QByteArray, int> face;
+        TVariations variations;
+        friend bool operator==(const InstanceKey &, const InstanceKey &) = default;
+    };
+    struct InstanceKeyHash
+    {
+        size_t operator()(const InstanceKey &key) const;
+    };
+    template <typename Map, typename Key>
+    TFaceHandle openIn(Map &map, Key &&key, const TFaceInfo &info, const TVariations &variations);
+    template <typename Map> int forgetIn(Map &map);
     std::vector<Slot> m_slots;
     std::vector<quint32> m_freeSlots;
-    std::unordered_map<FileKey, quint32, FileKeyHash> m_byFile;
+    std::unordered_map<std::pair<QByteArray, int>, quint32, FileKeyHash> m_byFile;
+    std::unordered_map<InstanceKey, quint32, InstanceKeyHash> m_instances;
     quint32 m_nextSerial = 1;
     quint64 m_generation = 1;
     // The faces that hold their loaded state, from the one used last.

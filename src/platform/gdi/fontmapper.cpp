@@ -4,6 +4,7 @@
 #include "platform/gdi/face.h"
 #include "platform/gdi/facecatalogue.h"
 #include "platform/gdi/faceregistry.h"
+#include "platform/gdi/variations.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -421,7 +422,6 @@ void driveAxes(TFontChoice &choice, const TFace &picked, const TLogFont &lf)
     if (const TFace *face = opened.get(); !face || !face->isValid())
         return;
     choice.face = opened;
-    choice.variations = instance.coordinates;
     if (instance.weight > 0)
         choice.scale.weight = instance.weight;
     if (instance.leans)

@@ -4,7 +4,6 @@
 #include "platform/gdi/facecatalogue.h"
 #include "platform/gdi/fonthandle.h"
 #include "platform/gdi/logfont.h"
-#include "platform/gdi/variations.h"
 
 #include <QString>
 #include <memory>
@@ -32,10 +31,9 @@ struct TFontChoice
     std::shared_ptr<const TFaceCatalogue> catalogue;
     int familyIndex = -1; // -1 for an empty catalogue
     int faceIndex = -1;
-    TFaceHandle face; // null when there is nothing to draw with
-    // A variable font's instance drawn for the logical font (face is that
-    // instance): its coordinates, none where the face is drawn as it is.
-    TVariations variations;
+    // Null when there is nothing to draw with; for a variable font the
+    // instance the logical font asks for (see TFace::variations()).
+    TFaceHandle face;
     bool heightMatters = false; // the family has bitmap faces
     bool singleFace = false;    // the family has one face
     // What sizing reads of the face and its catalogue entry, kept here so

@@ -14,6 +14,7 @@
 #include "platform/gdi/variations.h"
 #include "support/drawntext.h"
 #include "support/fontfixture.h"
+#include "support/rewrittenfile.h"
 
 #include <QFile>
 #include <QImage>
@@ -377,6 +378,23 @@ TEST_F(VariableFont, InstancesAreFacesOfTheirOwnOncePerCoordinates)
     EXPECT_TRUE(ChoiceHoldsFor(choice, at550, logFont(kVariable, -40, 550)));
     const TLogFont axes12 = logFont(kAxes, -12, 400);
     EXPECT_FALSE(ChoiceHoldsFor(ChooseFont(axes12), axes12, logFont(kAxes, -40, 400)));
+
+    // The file changes: its instances are forgotten with its faces, and the
+    // next font of that weight is an instance of the new file.
+    const TFaceHandle instance = a->mapped().face;
+    const QByteArray file = a->mapped().file;
+    QFile original(fixtureFile(kVariable));
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    QByteArray changed = original.readAll();
+    changed.append(QByteArray(64, '\0')); // a new version: same tables, longer file
+    RewriteFile(file, changed);
+    EXPECT_GE(TFaceRegistry::instance().forget(TForget::ChangedFiles), 2);
+    EXPECT_TRUE(instance.isStale());
+    EXPECT_TRUE(c->mapped().face.isStale());
+    const auto again = CreateFontIndirect(logFont(kVariable, -20, 550));
+    ASSERT_TRUE(again->mapped().face);
+    EXPECT_NE(again->mapped().face, instance);
+    EXPECT_EQ(again->mapped().face->variations(), (TVariations{{VariationTag("wght"), 550}}));
 }
 
 // Printing draws the instance's outlines: a line printed to a PDF file at
