@@ -6,6 +6,7 @@
 #include "platform/vcl/panel.h"
 #include "platform/vcl/speedbutton.h"
 #include "platform/vcl/spinedit.h"
+#include "support/eventually.h"
 #include "support/fontfixture.h"
 #include "support/scratchdir.h"
 
@@ -154,7 +155,7 @@ TEST_F(Accessibility, EveryControlOfTheMainWindowHasANameAndItsHintAsDescription
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     form->CharsetBox->setFocus();
-    QTRY_VERIFY(form->CharsetBox->hasFocus());
+    KV_ASSERT_EVENTUALLY(form->CharsetBox->hasFocus());
     int start = -1, end = -1;
     charset->textInterface()->selection(0, &start, &end);
     EXPECT_EQ(start, 0);
@@ -188,7 +189,7 @@ TEST_F(Accessibility, TheNumberFieldsAreSpinButtonsNamedByTheirLabelsWithAValueT
         EXPECT_EQ(iface->childCount(), 0);
         // The spin button takes the focus, so it is what a screen reader reads.
         f.edit->setFocus();
-        QTRY_VERIFY(f.edit->hasFocus());
+        KV_ASSERT_EVENTUALLY(f.edit->hasFocus());
         EXPECT_EQ(QApplication::focusWidget(), f.edit);
         EXPECT_TRUE(iface->state().focused);
         EXPECT_TRUE(iface->state().editable);
@@ -297,7 +298,7 @@ TEST_F(Accessibility, MovingTheCurrentRowFocusesItsCell)
     form->MainGrid->setFocus();
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    QTRY_VERIFY(form->MainGrid->hasFocus());
+    KV_ASSERT_EVENTUALLY(form->MainGrid->hasFocus());
     QAccessibleInterface *grid = QAccessible::queryAccessibleInterface(form->MainGrid);
     ASSERT_NE(grid->focusChild(), nullptr);
     EXPECT_EQ(text(grid->focusChild(), QAccessible::Name), QStringLiteral("1, ") + list.Strings(0));

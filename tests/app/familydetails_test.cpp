@@ -8,6 +8,7 @@
 #include "platform/gdi/fontconfiguration.h"
 #include "platform/system/filemanager.h"
 #include "platform/vcl/drawgrid.h"
+#include "support/eventually.h"
 #include "support/fontfixture.h"
 #include "support/scratchdir.h"
 
@@ -636,7 +637,7 @@ TEST_F(FamilyDetailsDialog, TheGridMenuOpensItForTheCurrentRowModally)
     QString sample;
     // The dialog runs its own loop: look at it from inside, then Escape.
     QTimer::singleShot(0, [&] {
-        QTRY_VERIFY(qobject_cast<QDialog *>(QApplication::activeModalWidget()) != nullptr);
+        KV_ASSERT_EVENTUALLY(qobject_cast<QDialog *>(QApplication::activeModalWidget()) != nullptr);
         auto *dialog = qobject_cast<TFamilyDetailsDialog *>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         title = dialog->windowTitle();

@@ -10,6 +10,7 @@
 #include "platform/vcl/memo.h"
 #include "platform/vcl/panel.h"
 #include "platform/vcl/spinedit.h"
+#include "support/eventually.h"
 #include "support/scratchdir.h"
 
 #include <QAccessible>
@@ -84,7 +85,7 @@ qint32 rowOf(TMainForm &form, const char *family)
 void onDialog(const std::function<void(TFeaturesDialog &)> &check)
 {
     QTimer::singleShot(0, [check] {
-        QTRY_VERIFY(qobject_cast<TFeaturesDialog *>(QApplication::activeModalWidget()) != nullptr);
+        KV_ASSERT_EVENTUALLY(qobject_cast<TFeaturesDialog *>(QApplication::activeModalWidget()) != nullptr);
         check(*qobject_cast<TFeaturesDialog *>(QApplication::activeModalWidget()));
     });
 }

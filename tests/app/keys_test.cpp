@@ -16,6 +16,7 @@
 #include "platform/vcl/printdialog.h"
 #include "platform/vcl/speedbutton.h"
 #include "platform/vcl/spinedit.h"
+#include "support/eventually.h"
 #include "support/scratchdir.h"
 
 #include <QAccessible>
@@ -132,7 +133,7 @@ protected:
     void closeNextDialog()
     {
         QTimer::singleShot(0, m_form.get(), [this] {
-            QTRY_VERIFY(qobject_cast<QDialog *>(QApplication::activeModalWidget()) != nullptr);
+            KV_ASSERT_EVENTUALLY(qobject_cast<QDialog *>(QApplication::activeModalWidget()) != nullptr);
             QWidget *dialog = QApplication::activeModalWidget();
             m_dialogTitles << dialog->windowTitle();
             QTest::keyClick(dialog, Qt::Key_Escape);
@@ -479,15 +480,15 @@ TEST_F(MainWindowKeys, ShiftF10OpensTheFocusedControlsOwnMenu)
 {
     TMainForm &form = *m_form;
     form.SampleMemo->setFocus();
-    QTRY_VERIFY(form.SampleMemo->hasFocus());
+    KV_ASSERT_EVENTUALLY(form.SampleMemo->hasFocus());
     QTest::keyClick(form.SampleMemo, Qt::Key_F10, Qt::ShiftModifier);
     // The sample box's own edit menu, not the grid's.
-    QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()) != nullptr);
+    KV_ASSERT_EVENTUALLY(qobject_cast<QMenu *>(QApplication::activePopupWidget()) != nullptr);
     QMenu *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
     EXPECT_NE(menu, form.GridMenu);
     EXPECT_FALSE(form.GridMenu->isVisible());
     menu->close();
-    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    KV_ASSERT_EVENTUALLY(QApplication::activePopupWidget() == nullptr);
     EXPECT_TRUE(m_errors.isEmpty());
 }
 
@@ -495,25 +496,25 @@ TEST_F(MainWindowKeys, TheMorePanelsKeyTakesTheFocusInAndEscapeBringsItBack)
 {
     TMainForm &form = *m_form;
     form.MainGrid->setFocus();
-    QTRY_VERIFY(form.MainGrid->hasFocus());
+    KV_ASSERT_EVENTUALLY(form.MainGrid->hasFocus());
     QTest::keyClick(form.MainGrid, Qt::Key_E, kCtrlShift);
     ASSERT_TRUE(form.MorePanel->isVisible());
     EXPECT_TRUE(form.MoreBtn->Down());
-    QTRY_VERIFY(form.CharsetBox->hasFocus());
+    KV_ASSERT_EVENTUALLY(form.CharsetBox->hasFocus());
     // Tab walks the lists.
     QTest::keyClick(form.CharsetBox, Qt::Key_Tab);
-    QTRY_VERIFY(form.QualityBox->hasFocus());
+    KV_ASSERT_EVENTUALLY(form.QualityBox->hasFocus());
     // Escape closes the panel and the focus goes back where it was.
     QTest::keyClick(form.QualityBox, Qt::Key_Escape);
     EXPECT_FALSE(form.MorePanel->isVisible());
     EXPECT_FALSE(form.MoreBtn->Down());
-    QTRY_VERIFY(form.MainGrid->hasFocus());
+    KV_ASSERT_EVENTUALLY(form.MainGrid->hasFocus());
     // Escape elsewhere leaves the button alone.
     QTest::keyClick(form.MainGrid, Qt::Key_Escape);
     EXPECT_FALSE(form.MorePanel->isVisible());
     // The mouse opens the panel without taking the focus.
     form.SampleMemo->setFocus();
-    QTRY_VERIFY(form.SampleMemo->hasFocus());
+    KV_ASSERT_EVENTUALLY(form.SampleMemo->hasFocus());
     QTest::mouseClick(form.MoreBtn, Qt::LeftButton);
     ASSERT_TRUE(form.MorePanel->isVisible());
     EXPECT_TRUE(form.SampleMemo->hasFocus());

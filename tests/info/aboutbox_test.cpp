@@ -14,6 +14,7 @@
 #include "platform/vcl/qtprint.h"
 #include "platform/vcl/scroller.h"
 #include "platform/vcl/shell.h"
+#include "support/eventually.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -296,7 +297,7 @@ TEST_F(AboutBoxTest, TheTimerReadsTheFiguresOnlyOnTheSystemPage)
     EXPECT_EQ(box.MhzLabel->Caption(), QStringLiteral("0"));
 
     box.Notebook->SetActivePage(QStringLiteral("System"));
-    QTRY_VERIFY(box.FreeMemLabel->Caption() != QStringLiteral("234"));
+    KV_ASSERT_EVENTUALLY(box.FreeMemLabel->Caption() != QStringLiteral("234"));
     static const QRegularExpression memText(QStringLiteral("^\\d+\\.\\d\\d Mb$"));
     EXPECT_TRUE(memText.match(box.FreeMemLabel->Caption()).hasMatch())
         << box.FreeMemLabel->Caption().toStdString();

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "platform/vcl/onscreen.h"
+#include "support/eventually.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -115,7 +116,7 @@ TEST(OnScreen, ADialogThatGrowsWhileShownStaysWhollyOnTheScreen)
     EXPECT_TRUE(area.contains(grows.dialog.frameGeometry())) << text(grows.dialog.frameGeometry());
 
     grows.lower->show(); // "Options >>"
-    QTRY_VERIFY(grows.dialog.height() >= 400);
+    KV_ASSERT_EVENTUALLY(grows.dialog.height() >= 400);
     EXPECT_TRUE(area.contains(grows.dialog.frameGeometry()))
         << text(grows.dialog.frameGeometry()) << " in " << text(area);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/vcl/spinedit.h"
 #include "qtprint.h"
+#include "support/eventually.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -137,12 +138,12 @@ TEST(SpinEditInAWindow, TheSpinEditHoldsTheFocusAndItsTextFieldEditsAsBefore)
     QApplication::setActiveWindow(&window);
     before->setFocus();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    QTRY_VERIFY(before->hasFocus());
+    KV_ASSERT_EVENTUALLY(before->hasFocus());
 
     // Tab comes to the spin edit itself; its field shows the caret and, as
     // after every Tab, its whole text selected.
     QTest::keyClick(before, Qt::Key_Tab);
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(edit));
+    KV_ASSERT_EVENTUALLY_EQ(QApplication::focusWidget(), static_cast<QWidget *>(edit));
     EXPECT_TRUE(edit->editor()->hasFocus());
     EXPECT_EQ(edit->editor()->selectedText(), QStringLiteral("0"));
     // Keys go to the field through the spin edit: typing replaces the
@@ -158,11 +159,11 @@ TEST(SpinEditInAWindow, TheSpinEditHoldsTheFocusAndItsTextFieldEditsAsBefore)
     // The field's edit menu comes from the keyboard too.
     QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint(5, 5), edit->mapToGlobal(QPoint(5, 5)));
     QCoreApplication::sendEvent(edit, &menu);
-    QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+    KV_ASSERT_EVENTUALLY(QApplication::activePopupWidget() != nullptr);
     QApplication::activePopupWidget()->close();
     // A click in the field gives the spin edit the focus.
     before->setFocus();
-    QTRY_VERIFY(before->hasFocus());
+    KV_ASSERT_EVENTUALLY(before->hasFocus());
     QTest::mouseClick(edit->editor(), Qt::LeftButton, {}, QPoint(5, 5));
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(edit));
+    KV_ASSERT_EVENTUALLY_EQ(QApplication::focusWidget(), static_cast<QWidget *>(edit));
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "platform/vcl/terminationrequests.h"
+#include "support/eventually.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -30,7 +31,7 @@ TEST(TerminationRequests, EachSignalBecomesOneRequestOnTheEventLoop)
             QSignalSpy spy(&requests, &TerminationRequests::Requested);
             ASSERT_EQ(::raise(signal), 0);
             EXPECT_EQ(spy.count(), 0); // nothing runs inside the handler
-            QTRY_COMPARE(spy.count(), 1);
+            KV_ASSERT_EVENTUALLY_EQ(spy.count(), 1);
             EXPECT_EQ(spy.at(0).at(0).toInt(), signal);
             // A second signal of the kind would end the program the system's way.
             EXPECT_EQ(HandlerOf(signal), SIG_DFL);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "platform/vcl/widgetplacementsource.h"
+#include "support/eventually.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -43,13 +44,13 @@ TEST(WidgetPlacementSource, ReportsTheNormalFrameAndTheState)
     EXPECT_EQ(source.bounds(), frame);
 
     window.setWindowState(Qt::WindowMaximized);
-    QTRY_VERIFY(window.isMaximized());
+    KV_ASSERT_EVENTUALLY(window.isMaximized());
     std::vector<int> maximized = normal;
     maximized[1] = 3;
     EXPECT_EQ(Values(source.placement()), maximized); // still the normal rectangle
 
     window.setWindowState(Qt::WindowMinimized | Qt::WindowMaximized);
-    QTRY_VERIFY(window.isMinimized());
+    KV_ASSERT_EVENTUALLY(window.isMinimized());
     const WindowPlacement minimized = source.placement();
     EXPECT_EQ(minimized.showCmd, 2);
     EXPECT_EQ(minimized.flags, 2); // restores to maximised
@@ -73,12 +74,12 @@ TEST(WidgetPlacementSource, RestoresSizePositionAndState)
     EXPECT_FALSE(source.applicationMinimised());
 
     source.setWindowState(StoredWindowState::Maximized);
-    QTRY_VERIFY(window.isMaximized());
+    KV_ASSERT_EVENTUALLY(window.isMaximized());
     source.setWindowState(StoredWindowState::Minimized);
-    QTRY_VERIFY(window.isMinimized());
+    KV_ASSERT_EVENTUALLY(window.isMinimized());
     EXPECT_FALSE(window.isMaximized());
     source.setWindowState(StoredWindowState::Normal);
-    QTRY_COMPARE(window.windowState(), Qt::WindowNoState);
+    KV_ASSERT_EVENTUALLY_EQ(window.windowState(), Qt::WindowNoState);
 }
 
 TEST(WidgetPlacementSource, SavedFrameComesBackTheSameSize)
@@ -96,7 +97,7 @@ TEST(WidgetPlacementSource, SavedFrameComesBackTheSameSize)
     source.setPlacement(saved);
     second.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&second));
-    QTRY_COMPARE(second.frameGeometry(), first.frameGeometry());
+    KV_ASSERT_EVENTUALLY_EQ(second.frameGeometry(), first.frameGeometry());
     EXPECT_EQ(Values(source.placement()), Values(saved));
 }
 
