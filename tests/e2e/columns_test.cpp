@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "gridlines.h"
 #include "support/fontfixture.h"
 #include "xsession.h"
 
@@ -8,18 +9,6 @@
 #include <vector>
 
 namespace {
-
-// The grid's lines beside the header cells: the dark pixels of the header
-// row's second line of pixels (its first is the cells' raised edge), in the
-// client area of the main window, whose grid starts at 81.
-std::vector<int> headerLines(const QImage &window)
-{
-    std::vector<int> lines;
-    for (int x = 0; x < window.width(); ++x)
-        if (qGray(window.pixel(x, 81 + 1)) < 80)
-            lines.push_back(x);
-    return lines;
-}
 
 std::string text(const std::vector<int> &lines)
 {
@@ -32,12 +21,12 @@ std::string text(const std::vector<int> &lines)
 // The header lines once two grabs in a row agree (the first paint done).
 std::vector<int> settledHeaderLines(XSession &session, const QString &window)
 {
-    std::vector<int> last = headerLines(session.grabWindow(window));
+    std::vector<int> last = GridHeaderLines(session.grabWindow(window));
     QElapsedTimer timer;
     timer.start();
     while (timer.elapsed() < 10000) {
         QThread::msleep(100);
-        const std::vector<int> now = headerLines(session.grabWindow(window));
+        const std::vector<int> now = GridHeaderLines(session.grabWindow(window));
         if (now == last && now.size() >= 2)
             return now;
         last = now;

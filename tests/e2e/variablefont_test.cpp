@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "gridlines.h"
 #include "support/fontfixture.h"
 #include "xsession.h"
 
@@ -10,28 +11,17 @@
 
 namespace {
 
-// The grid's lines beside the header cells (dark pixels on the header
-// row's second line of pixels; the grid starts at 81 in the client area).
-std::vector<int> headerLines(const QImage &window)
-{
-    std::vector<int> lines;
-    for (int x = 0; x < window.width(); ++x)
-        if (qGray(window.pixel(x, 81 + 1)) < 80)
-            lines.push_back(x);
-    return lines;
-}
-
 // The rightmost dark pixel of the first row's sample (the only row), -1
 // for none: between the sample column's lines, below the header row, on
 // no line of pixels that is mostly dark (the grid's lines between rows).
 int inkEnd(const QImage &window)
 {
-    const std::vector<int> lines = headerLines(window);
+    const std::vector<int> lines = GridHeaderLines(window);
     if (lines.size() < 3)
         return -1;
     const int left = lines[1] + 2, right = lines[2] - 2;
     int end = -1;
-    for (int y = 81 + 21; y < std::min(window.height(), 81 + 21 + 60); ++y) {
+    for (int y = kGridTop + 21; y < std::min(window.height(), kGridTop + 21 + 60); ++y) {
         int dark = 0, last = -1;
         for (int x = left; x <= right; ++x) {
             if (qGray(window.pixel(x, y)) < 96) {

@@ -55,45 +55,16 @@ TLogFont logFont(const QString &family, qint16 height, qint16 weight, bool itali
     return lf;
 }
 
-// HarfBuzz's own advance of the text in the font file at these coordinates,
-// in design units.
-double harfBuzzAdvance(const QString &file, const QString &text,
-                       const std::vector<hb_variation_t> &variations)
+// The text shaped by HarfBuzz itself from the font file at these
+// coordinates, in design units: its advance and its ink span (from the
+// first glyph's left ink to the last one's right).
+struct HarfBuzzLine
 {
-    hb_blob_t *blob = hb_blob_create_from_file(QFile::encodeName(file).constData());
-    hb_face_t *face = hb_face_create(blob, 0);
-    hb_font_t *font = hb_font_create(face);
-    const int upem = int(hb_face_get_upem(face));
-    hb_font_set_scale(font, upem, upem);
-    hb_font_set_variations(font, variations.data(), unsigned(variations.size()));
-    hb_buffer_t *buffer = hb_buffer_create();
-    hb_buffer_add_utf16(buffer, reinterpret_cast<const uint16_t *>(text.utf16()), int(text.size()), 0,
-                        int(text.size()));
-    hb_buffer_guess_segment_properties(buffer);
-    hb_shape(font, buffer, nullptr, 0);
-    unsigned count = 0;
-    const hb_glyph_position_t *positions = hb_buffer_get_glyph_positions(buffer, &count);
     double advance = 0;
-    for (unsigned i = 0; i < count; ++i)
-        advance += positions[i].x_advance;
-    hb_buffer_destroy(buffer);
-    hb_font_destroy(font);
-    hb_face_destroy(face);
-    hb_blob_destroy(blob);
-    return advance;
-}
-
-// The first line's advance in pixels as the engine lays it out.
-double engineWidth(const TLogFont &lf, const QString &text)
-{
-    const auto font = CreateFontIndirect(lf);
-    return font->layout(text)->lines().front().width;
-}
-
-// HarfBuzz's ink span of the text in the file at these coordinates, in
-// design units: from the first glyph's left ink to the last one's right.
-double harfBuzzInkSpan(const QString &file, const QString &text,
-                       const std::vector<hb_variation_t> &variations)
+    double inkSpan = 0;
+};
+HarfBuzzLine harfBuzzLine(const QString &file, const QString &text,
+                          const std::vector<hb_variation_t> &variations)
 {
     hb_blob_t *blob = hb_blob_create_from_file(QFile::encodeName(file).constData());
     hb_face_t *face = hb_face_create(blob, 0);
@@ -109,20 +80,29 @@ double harfBuzzInkSpan(const QString &file, const QString &text,
     unsigned count = 0;
     const hb_glyph_info_t *infos = hb_buffer_get_glyph_infos(buffer, &count);
     const hb_glyph_position_t *positions = hb_buffer_get_glyph_positions(buffer, &count);
-    double x = 0, left = 0, right = 0;
+    HarfBuzzLine line;
+    double left = 0, right = 0;
     for (unsigned i = 0; i < count; ++i) {
         hb_glyph_extents_t extents{};
         hb_font_get_glyph_extents(font, infos[i].codepoint, &extents);
         if (i == 0)
-            left = x + extents.x_bearing;
-        right = x + extents.x_bearing + extents.width;
-        x += positions[i].x_advance;
+            left = line.advance + extents.x_bearing;
+        right = line.advance + extents.x_bearing + extents.width;
+        line.advance += positions[i].x_advance;
     }
+    line.inkSpan = right - left;
     hb_buffer_destroy(buffer);
     hb_font_destroy(font);
     hb_face_destroy(face);
     hb_blob_destroy(blob);
-    return right - left;
+    return line;
+}
+
+// The first line's advance in pixels as the engine lays it out.
+double engineWidth(const TLogFont &lf, const QString &text)
+{
+    const auto font = CreateFontIndirect(lf);
+    return font->layout(text)->lines().front().width;
 }
 
 int darkPixels(const QImage &image)
@@ -266,7 +246,7 @@ TEST_F(VariableFont, InstanceWidthsAreHarfBuzzsAtTheSameCoordinates)
         const auto font = CreateFontIndirect(logFont(c.family, c.height, c.weight));
         ASSERT_EQ(font->mapped().family, c.family);
         const double em = font->mapped().pixelEm;
-        const double expected = harfBuzzAdvance(fixtureFile(c.family), text, c.variations) * em / 1000;
+        const double expected = harfBuzzLine(fixtureFile(c.family), text, c.variations).advance * em / 1000;
         EXPECT_NEAR(font->layout(text)->lines().front().width, expected, 1e-6);
         // Measuring alone (the kept advances) agrees.
         EXPECT_EQ(TTextLayout::Measure(font->mapped(), text).width(), int(std::ceil(expected - 1e-9)));
@@ -440,9 +420,10 @@ TEST_F(VariableFont, PrintedOutlinesAreTheInstances)
                 }
         ASSERT_GE(right, left);
         const double expected =
-            harfBuzzInkSpan(fixtureFile(kVariable), text,
-                            weight == 400 ? std::vector<hb_variation_t>{}
-                                          : std::vector<hb_variation_t>{{wght, float(weight)}}) *
+            harfBuzzLine(fixtureFile(kVariable), text,
+                         weight == 400 ? std::vector<hb_variation_t>{}
+                                       : std::vector<hb_variation_t>{{wght, float(weight)}})
+                .inkSpan *
             48 / 1000;
         EXPECT_NEAR(right - left + 1, expected, 1.5);
         spans.push_back(right - left + 1);
