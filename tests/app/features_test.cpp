@@ -5,6 +5,7 @@
 // screen reader reads), and the setting kept in the settings file.
 #include "app/featuresdialog.h"
 #include "app/mainform.h"
+#include "app/mainkeys.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/drawgrid.h"
 #include "platform/vcl/memo.h"
@@ -288,6 +289,9 @@ TEST_F(Features, TheSettingSurvivesARestartAndADamagedLineKeepsWhatReads)
     {
         auto form = showMainForm();
         form->SetShapingFeatures(QStringLiteral("smcp,onum , aalt = 2"));
+        // The default command keeps them, as it keeps the marks.
+        form->RunCommand(TMainCommand::Defaults);
+        EXPECT_EQ(form->ShapingFeatures(), QStringLiteral("smcp, onum, aalt=2"));
         form->Close();
     }
     const QStringList lines = iniLines();
