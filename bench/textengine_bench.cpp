@@ -8,6 +8,7 @@
 #include "catalogue/samplefontsettings.h"
 #include "platform/gdi/canvas.h"
 #include "platform/gdi/drawtext.h"
+#include "platform/gdi/facecatalogue.h"
 #include "platform/gdi/faceregistry.h"
 #include "platform/gdi/fontconfiguration.h"
 #include "platform/gdi/fontenum.h"
@@ -23,6 +24,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <fontconfig/fontconfig.h>
 #include <vector>
 
 using namespace kv;
@@ -41,6 +43,32 @@ long residentKiB()
             return line.mid(6).trimmed().split(' ').value(0).toLong();
     }
     return -1;
+}
+
+// The rendering settings of every face at a size not asked before, the
+// obvious way: a request made and put through the configuration's rules
+// for each face, then the face's rules applied. Returns the hinted faces.
+int naiveRenderSettings(const TFaceCatalogue &catalogue, double pixels)
+{
+    auto *config = static_cast<FcConfig *>(catalogue.fcConfig());
+    int hinted = 0;
+    for (size_t face = 0; face < catalogue.faces().size(); ++face) {
+        FcPattern *request = FcPatternCreate();
+        FcPatternAddDouble(request, FC_PIXEL_SIZE, pixels);
+        FcPatternAddDouble(request, FC_SIZE, pixels * 72 / 96);
+        FcPatternAddDouble(request, FC_DPI, 96);
+        FcConfigSubstitute(config, request, FcMatchPattern);
+        FcDefaultSubstitute(request);
+        FcPattern *prepared =
+            FcFontRenderPrepare(config, request, static_cast<FcPattern *>(catalogue.fontPattern(int(face))));
+        FcPatternDestroy(request);
+        FcBool b = FcTrue;
+        if (prepared && FcPatternGetBool(prepared, FC_HINTING, 0, &b) == FcResultMatch && b)
+            ++hinted;
+        if (prepared)
+            FcPatternDestroy(prepared);
+    }
+    return hinted;
 }
 
 // One rebuild through the engine: a font and a turned measurement per family.
@@ -251,6 +279,32 @@ int main(int argc, char **argv)
             std::printf("sub-pixel against grayscale: ratio %.2fx from the cache, %.2fx from an empty one\n",
                         w > 0 ? warmGrey / w : 0.0, c > 0 ? coldGrey / c : 0.0);
         }
+    }
+    // Rendering settings at a new size (a size step, a page of new rows):
+    // the request for the size put through the rules once, for every face.
+    {
+        const auto catalogue = TFaceCatalogue::current();
+        const int faces = int(catalogue->faces().size());
+        std::vector<double> ours;
+        std::vector<double> naive;
+        int hintedOurs = 0, hintedNaive = 0;
+        for (int i = 0; i < passes; ++i) {
+            const double pixels = 6.5 + i; // a size not asked yet; 6.5 lies below a rule of Debian
+            timer.restart();
+            hintedOurs = 0;
+            for (int face = 0; face < faces; ++face)
+                hintedOurs += catalogue->renderSettings(face, pixels).hinting ? 1 : 0;
+            ours.push_back(double(timer.nsecsElapsed()) / 1e6);
+            timer.restart();
+            hintedNaive = naiveRenderSettings(*catalogue, pixels);
+            naive.push_back(double(timer.nsecsElapsed()) / 1e6);
+        }
+        const double o = median(ours);
+        const double n = median(naive);
+        std::printf(
+            "rendering settings of %d faces at a new size: %.3f ms (%.1f us per face, %d hinted); one "
+            "request per face %.3f ms (%d hinted); ratio %.1fx\n",
+            faces, o, o * 1000 / std::max(1, faces), hintedOurs, n, hintedNaive, o > 0 ? n / o : 0.0);
     }
     std::printf("resident memory: start %ld KiB, after the engine's first pass %ld KiB, after Qt's %ld KiB\n",
                 startRss, engineRss, qtRss);

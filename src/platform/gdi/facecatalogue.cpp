@@ -273,8 +273,40 @@ int TFaceCatalogue::findCaseless(const QString &name) const
 
 TFaceCatalogue::~TFaceCatalogue()
 {
+    dropRequests();
     if (m_config)
         FcConfigDestroy(static_cast<FcConfig *>(m_config));
+}
+
+void TFaceCatalogue::dropRequests() const
+{
+    for (void *request : std::as_const(m_requests))
+        FcPatternDestroy(static_cast<FcPattern *>(request));
+    m_requests.clear();
+}
+
+void *TFaceCatalogue::requestAt(qint64 size64) const
+{
+    if (void *kept = m_requests.value(size64))
+        return kept;
+    if (m_requests.size() >= kMaxRequestsKept)
+        dropRequests();
+    // As a program of the desktop asks for text of that size: the pixel
+    // size and the size in points at the screen's 96 dots per inch, with
+    // the configuration's rules for requests and the defaults. Rules that
+    // turn hinting or antialiasing off below a size (DejaVu below 7.5
+    // pixels on Debian) test either. The same for every face: the rules
+    // for requests are most of the cost of an answer.
+    constexpr double kDpi = 96;
+    const double pixels = double(size64) / 64;
+    FcPattern *request = FcPatternCreate();
+    FcPatternAddDouble(request, FC_PIXEL_SIZE, pixels);
+    FcPatternAddDouble(request, FC_SIZE, pixels * 72 / kDpi);
+    FcPatternAddDouble(request, FC_DPI, kDpi);
+    FcConfigSubstitute(static_cast<FcConfig *>(m_config), request, FcMatchPattern);
+    FcDefaultSubstitute(request);
+    m_requests.insert(size64, request);
+    return request;
 }
 
 TRenderSettings TFaceCatalogue::renderSettings(int faceIndex, double pixelSize) const
@@ -295,21 +327,9 @@ TRenderSettings TFaceCatalogue::renderSettings(int faceIndex, double pixelSize) 
     auto *font = static_cast<FcPattern *>(m_patterns[size_t(faceIndex)]);
     if (!config || !font)
         return slot;
-    // As a program of the desktop asks for text of that size: the pixel
-    // size and the size in points at the screen's 96 dots per inch, then
-    // the rules for fonts applied to this face. Rules that turn hinting or
-    // antialiasing off below a size (DejaVu below 7.5 pixels on Debian)
-    // test either.
-    constexpr double kDpi = 96;
-    const double pixels = double(size64) / 64;
-    FcPattern *request = FcPatternCreate();
-    FcPatternAddDouble(request, FC_PIXEL_SIZE, pixels);
-    FcPatternAddDouble(request, FC_SIZE, pixels * 72 / kDpi);
-    FcPatternAddDouble(request, FC_DPI, kDpi);
-    FcConfigSubstitute(config, request, FcMatchPattern);
-    FcDefaultSubstitute(request);
-    FcPattern *prepared = FcFontRenderPrepare(config, request, font);
-    FcPatternDestroy(request);
+    // The request for that size, then the rules for fonts applied to this
+    // face.
+    FcPattern *prepared = FcFontRenderPrepare(config, static_cast<FcPattern *>(requestAt(size64)), font);
     if (!prepared)
         return slot;
     FcBool b = FcTrue;

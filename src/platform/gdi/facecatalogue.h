@@ -150,6 +150,9 @@ public:
     // At most this many answers are kept (a few hundred faces at a few dozen
     // sizes each), then they are dropped all at once.
     static constexpr qsizetype kMaxRenderSettingsKept = 4096;
+    // The fontconfig configuration (an FcConfig *) the catalogue was listed
+    // from and its patterns belong to.
+    void *fcConfig() const { return m_config; }
     qsizetype renderSettingsKept() const { return m_render.size(); }
     // fontconfig's pattern of an entry of faces() (an FcPattern *, kept by
     // the catalogue's configuration as long as the catalogue lives), for
@@ -178,6 +181,12 @@ public:
 
 private:
     QStringList substitutes(const QString &name) const;
+    // fontconfig's request (an FcPattern *) for text of this size in 1/64
+    // pixel, its rules for requests applied, kept (at most
+    // kMaxRequestsKept, then dropped all at once).
+    void *requestAt(qint64 size64) const;
+    void dropRequests() const;
+    static constexpr qsizetype kMaxRequestsKept = 256;
 
     void *m_config = nullptr; // referenced for the catalogue's lifetime
     std::vector<TFaceInfo> m_faces;
@@ -189,6 +198,7 @@ private:
     std::vector<void *> m_patterns; // the FcPattern of each face, owned by m_config
     // By face index (high 32 bits) and size in 1/64 pixel.
     mutable QHash<quint64, TRenderSettings> m_render;
+    mutable QHash<qint64, void *> m_requests; // owned FcPatterns by size in 1/64 pixel
     mutable QHash<QString, int> m_aliases;
     mutable QHash<QString, std::vector<int>> m_generics;
     // Kept where they are as more are added: callers hold references.
