@@ -30,7 +30,9 @@ Beside each figure, in the same run, its floor:
   - with --peer, the peer font viewers from Debian that do the same job
     (gnome-font-viewer, font-manager): their start-up to a quiet window.
 
-The actions (--only picks some): ready (start-up), pagedown (--pages Page
+The actions (--only picks some): ready (start-up: a first start with no
+face metrics kept, then later starts, which read those the first kept, in
+the user's cache folder), pagedown (--pages Page
 Downs at angle 0 into rows never drawn, and the resident memory after them
 beside the memory at ready), typeahead (one letter of a search in the
 grid), size (Ctrl+Plus and Ctrl+Minus), sample450 (a new sample text taken
@@ -445,6 +447,20 @@ def main():
         key_floor = statistics.median(f[0] for f in qt_key) * 1000
 
         if "ready" in only:
+            # A first start measures every face (none is in the face metrics
+            # cache); a later one takes what the first kept, once the first
+            # has written it (when the user first pauses).
+            metrics = os.path.join(desktop.env["XDG_CACHE_HOME"], "kvfont16", "face-metrics")
+            firsts = []
+            for _ in range(args.runs):
+                if os.path.exists(metrics):
+                    os.unlink(metrics)
+                p = Program(desktop, viewer, conf)
+                firsts.append((p.ready, p.ready_cpu, p.ready_rss))
+                deadline = time.monotonic() + 30
+                while not os.path.exists(metrics) and time.monotonic() < deadline:
+                    time.sleep(0.05)
+                p.close()
             starts = []
             for _ in range(args.runs):
                 p = Program(desktop, viewer, conf)
@@ -456,6 +472,11 @@ def main():
                 floors.append((p.ready, p.ready_cpu, p.ready_rss))
                 p.close()
             ours, theirs = statistics.median(s[0] for s in starts), statistics.median(s[0] for s in floors)
+            first = statistics.median(s[0] for s in firsts)
+            print("%-34s ready %.3f s, CPU %.3f s, resident %.1f MiB; empty Qt window %.3f s; "
+                  "ratio %.2fx" % ("first start (no face metrics kept)", first,
+                                   statistics.median(s[1] for s in firsts),
+                                   statistics.median(s[2] for s in firsts), theirs, first / theirs))
             print("%-34s ready %.3f s, CPU %.3f s, resident %.1f MiB; empty Qt window %.3f s, %.1f MiB; "
                   "ratio %.2fx" % ("start-up", ours, statistics.median(s[1] for s in starts),
                                    statistics.median(s[2] for s in starts), theirs,

@@ -5,6 +5,7 @@
 #include "app/programinfo.h"
 #include "app/startupprobe.h"
 #include "info/infoadds.h"
+#include "platform/gdi/facemetricscache.h"
 #include "platform/gdi/faceregistry.h"
 #include "platform/gdi/fontconfiguration.h"
 #include "platform/system/memoryrelease.h"
@@ -36,11 +37,17 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIntValue("KV_ONE_FONTCONFIG") != 1)
         SplitFontConfigurationForInterface(InterfaceFamilies(), kStartScanWaitMs);
     TApplication application(argc, argv);
+    // The metrics of the faces the last run opened, read and checked against
+    // their files while the catalogue is listed and sorted.
+    TFaceMetricsCache::instance().startReading();
     // Paging through many families leaves faces holding their tables and
     // frees what others let go of: once the user pauses, all faces but a
     // screenful let go too, and the freed memory goes back to the system.
+    // The metrics of the faces opened for the first time are kept for the
+    // next start then too.
     ReleaseFreedMemoryWhenIdle(application, 1000, [] {
         TFaceRegistry::instance().letGoOfAllBut(TFaceRegistry::kFacesKeptWhenIdle);
+        TFaceMetricsCache::instance().save();
     });
     // The desktop entry starts the program in its own folder of the user's
     // configuration directory, where the settings file then lies; from a
@@ -73,6 +80,7 @@ int main(int argc, char **argv)
     });
     mainForm.show();
     application.exec();
+    TFaceMetricsCache::instance().save();
     // A scan of the fonts that never ended (a FIFO among the font files)
     // still runs inside fontconfig on a thread of its own. The settings are
     // saved by now; the program ends here rather than tear down, around that

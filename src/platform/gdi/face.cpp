@@ -4,6 +4,7 @@
 #include "platform/gdi/bidi.h"
 #include "platform/gdi/codepoint.h"
 #include "platform/gdi/facecatalogue.h"
+#include "platform/gdi/facemetricscache.h"
 #include "platform/gdi/faceregistry.h"
 #include "platform/gdi/fontfile.h"
 #include "platform/gdi/freetypeface.h"
@@ -76,7 +77,7 @@ bool TFace::load()
         touch();
         return true;
     }
-    if (!m_valid || m_loadFailed || !m_file)
+    if (!m_valid || m_loadFailed || !(m_file || openFileAgain()))
         return false;
     m_loaded = m_sfnt ? loadSfnt() : loadFreeTypeOnly();
     if (!m_loaded) {
@@ -96,9 +97,56 @@ void TFace::unload()
 void TFace::openFile(const TFaceInfo &info, const TVariations &variations)
 {
     m_index = info.index;
+    m_path = info.file;
     if (!variations.empty())
         m_variable.reset(new Variable{variations, {}});
     m_metrics.strikePixels = int(std::lround(info.pixelSize));
+    // What this version of the file gave when it was opened before, in this
+    // run or an earlier one: its file is opened when it is first shaped or
+    // drawn. (An instance of a variable font, opened after its face was
+    // chosen, reads its file.)
+    if (!variations.empty()) {
+        readFile(info);
+        return;
+    }
+    TFaceMetricsCache &cache = TFaceMetricsCache::instance();
+    TFaceMetricsKey key;
+    auto known = cache.findChecked(info.file, info.index, info.scalable, m_metrics.strikePixels, key);
+    const bool keyed =
+        known || TFaceMetricsCache::keyOf(info.file, info.index, info.scalable, m_metrics.strikePixels, key);
+    if (keyed && !known)
+        known = cache.find(key);
+    if (known) {
+        m_hadFile = true;
+        m_identity = key.identity;
+        m_valid = known->valid;
+        m_sfnt = known->sfnt;
+        m_strike = known->strike;
+        m_metrics = known->metrics;
+        if (!known->axes.empty())
+            m_variable.reset(new Variable{{}, std::move(known->axes)});
+        return;
+    }
+    readFile(info);
+    if (keyed && m_file && m_file->identity() == key.identity)
+        cache.remember(key, TFaceOpening{m_valid, m_sfnt, m_strike, m_metrics, axes()});
+}
+
+bool TFace::openFileAgain()
+{
+    // The version the face was opened from, or nothing.
+    if (m_hadFile && !m_file) {
+        m_file = TFontFile::open(m_path);
+        if (m_file && m_file->identity() == m_identity)
+            return true;
+    }
+    m_file.reset();
+    m_loadFailed = true;
+    return false;
+}
+
+void TFace::readFile(const TFaceInfo &info)
+{
     m_file = TFontFile::open(info.file);
     if (!m_file)
         return;

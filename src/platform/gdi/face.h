@@ -112,6 +112,10 @@ private:
 
     TFace();
     void openFile(const TFaceInfo &info, const TVariations &variations);
+    void readFile(const TFaceInfo &info);
+    // Opens the file of a face opened from the face metrics cache; false
+    // (for good) when it is no longer the version the face was opened from.
+    bool openFileAgain();
     // Whether the path still names the version of the file the face was
     // opened from (or still names none, when there was none).
     bool isStillFile(const QByteArray &path) const;
@@ -132,6 +136,9 @@ private:
     void unload();
     void touch();
 
+    QByteArray m_path;
+    // Null until the face is first loaded when it was opened from the face
+    // metrics cache.
     std::shared_ptr<TFontFile> m_file;
     bool m_hadFile = false;   // the file existed when the face was opened
     TFileIdentity m_identity; // and was this version

@@ -25,6 +25,7 @@ struct TFaceMetrics
     bool bitmap = false;
     int strikePixels = 0;
     int strikeCellHeight = 0;
+    friend bool operator==(const TFaceMetrics &, const TFaceMetrics &) = default;
 };
 
 // The most a face's ascent or descent may reach, in ems: no real font's

@@ -58,7 +58,7 @@ TFaceHandle TFaceRegistry::openIn(Map &map, Key &&key, const TFaceInfo &info, co
     }
     std::unique_ptr<TFace> face(new TFace);
     face->openFile(info, variations);
-    if (face->isValid())
+    if (face->isLoaded())
         face->touch();
     quint32 slot = 0;
     if (!m_freeSlots.empty()) {

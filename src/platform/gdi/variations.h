@@ -48,6 +48,7 @@ struct TVariationAxis
     float defaultValue = 0;
     float maximum = 0;
     float value = 0;
+    friend bool operator==(const TVariationAxis &, const TVariationAxis &) = default;
 };
 
 // What the grid's settings ask of a variable font's instance.
