@@ -48,22 +48,31 @@ QRectF stroke(double from, double to, double centre, double thickness, double ra
 
 } // namespace
 
-std::optional<double> DeviceRatio(const QPainter &painter)
+std::optional<QTransform> DeviceScale(const QPainter &painter)
 {
     bool invertible = false;
-    const QTransform scale = painter.worldTransform().inverted(&invertible) * painter.deviceTransform();
+    QTransform scale = painter.worldTransform().inverted(&invertible) * painter.deviceTransform();
     if (!invertible || scale.type() > QTransform::TxScale)
         return std::nullopt;
     const double ratio = scale.m11();
-    if (!(ratio > 0) || std::abs(scale.m22() - ratio) > 1e-9 || std::abs(scale.dx()) > 1e-6 ||
-        std::abs(scale.dy()) > 1e-6)
+    if (!(ratio > 0) || std::abs(scale.m22() - ratio) > 1e-9)
         return std::nullopt;
-    return std::abs(ratio - 1) < 1e-9 ? 1.0 : ratio;
+    if (std::abs(ratio - 1) < 1e-9)
+        scale = QTransform::fromTranslate(scale.dx(), scale.dy());
+    return scale;
 }
 
-TRenderedGlyphs::TRenderedGlyphs(const TTextFrame &frame, const QPaintEngine &engine, double ratio)
+double DeviceRatio(const QPainter &painter)
+{
+    const std::optional<QTransform> scale = DeviceScale(painter);
+    return scale ? scale->m11() : 1.0;
+}
+
+TRenderedGlyphs::TRenderedGlyphs(const TTextFrame &frame, const QPaintEngine &engine,
+                                 const QTransform &toDevice)
     : m_frame(frame), m_cache(TFaceRegistry::instance().glyphCache())
 {
+    const double ratio = toDevice.m11();
     const TMappedFont &m = frame.font;
     const double angle = (m.escapement + m.orientation) * M_PI / 180.0;
     const double c = std::cos(angle);
@@ -73,8 +82,8 @@ TRenderedGlyphs::TRenderedGlyphs(const TTextFrame &frame, const QPaintEngine &en
     // of the configuration for small sizes asks the device's size).
     const double deviceEm = m.pixelEm * ratio;
     const TRenderSettings render = ratio == 1 ? m.render : RenderSettingsFor(m, deviceEm);
-    m_toDevice = frame.block * QTransform::fromScale(ratio, ratio);
-    m_fromDevice = QTransform::fromScale(1 / ratio, 1 / ratio);
+    m_toDevice = frame.block * toDevice;
+    m_fromDevice = toDevice.inverted();
     TRasterRequest &request = m_request;
     request.emPixels = deviceEm;
     request.xx = c * m.xScale;
@@ -275,9 +284,9 @@ TGlyphStrategy PickGlyphStrategy(const TTextFrame &frame)
     if (!frame.font.bitmap && engine && engine->type() == QPaintEngine::Raster &&
         frame.painter.worldTransform().type() <= QTransform::TxTranslate) {
         // Glyphs larger than the rasterizer renders are filled as outlines.
-        const std::optional<double> ratio = DeviceRatio(frame.painter);
-        if (ratio && frame.font.pixelEm * *ratio <= kLargestRasterEm)
-            return TGlyphStrategy(std::in_place_type<TRenderedGlyphs>, frame, *engine, *ratio);
+        const std::optional<QTransform> toDevice = DeviceScale(frame.painter);
+        if (toDevice && frame.font.pixelEm * toDevice->m11() <= kLargestRasterEm)
+            return TGlyphStrategy(std::in_place_type<TRenderedGlyphs>, frame, *engine, *toDevice);
     }
     if (!frame.font.bitmap && frame.face.hasColourGlyphs())
         return TGlyphStrategy(std::in_place_type<TColourGlyphImages>, frame);
@@ -289,7 +298,7 @@ TDecorations::TDecorations(const TTextFrame &frame) : m_frame(frame)
     // Whole pixels of the device where it has more than the layout (a
     // device pixel ratio of 1.25, 2, ...), so that a line is as sharp as
     // the glyphs; at least as many as a pixel of the layout holds whole.
-    m_ratio = std::clamp(DeviceRatio(frame.painter).value_or(1.0), 1.0, 8.0);
+    m_ratio = std::clamp(DeviceRatio(frame.painter), 1.0, 8.0);
     const double sy = frame.font.unitScale * m_ratio;
     const double thinnest = std::floor(m_ratio);
     m_underlineThickness = std::max(thinnest, std::round(frame.face.underlineThickness() * sy)) / m_ratio;

@@ -31,11 +31,14 @@ struct TTextFrame
     QColor colour;
 };
 
-// The painter's own scale from its world to its device's pixels where that
-// is a scale alike in x and y (a screen's or an image's device pixel ratio:
-// 1.25, 2, ...); 1 where there is none; nullopt where it is any other
-// transform.
-std::optional<double> DeviceRatio(const QPainter &painter);
+// The painter's own transform from its world to its device's pixels (a
+// widget's place in its window's backing store, a screen's or an image's
+// device pixel ratio: 1.25, 2, ...) where that is a scale alike in x and y
+// and a move; nullopt where it is any other transform.
+std::optional<QTransform> DeviceScale(const QPainter &painter);
+// The scale of DeviceScale (1 where there is none or it is another
+// transform).
+double DeviceRatio(const QPainter &painter);
 
 // Glyphs rendered by FreeType at their size, hinting and turn, kept in the
 // face registry's glyph cache and drawn as images on whole device pixels:
@@ -50,7 +53,7 @@ std::optional<double> DeviceRatio(const QPainter &painter);
 class TRenderedGlyphs final
 {
 public:
-    TRenderedGlyphs(const TTextFrame &frame, const QPaintEngine &engine, double ratio);
+    TRenderedGlyphs(const TTextFrame &frame, const QPaintEngine &engine, const QTransform &toDevice);
     void drawLine(const TLayoutLine &line, double baseline);
 
 private:

@@ -11,6 +11,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 using namespace kv;
@@ -161,6 +162,66 @@ TEST(DeviceRatio, DarkGroundsAndSubPixelGlyphsAtTheDevicesPixels)
                 coloured = coloured || qRed(p) != qGreen(p) || qGreen(p) != qBlue(p);
             }
         EXPECT_EQ(coloured, std::string(c.rgba) != "none");
+    }
+}
+
+namespace {
+
+// A widget that draws the sample from (4, 4), as the grid draws its rows.
+class SampleWidget final : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        TCanvas canvas(&painter);
+        canvas.selectFont(::font(QStringLiteral("DejaVu Sans"), -12));
+        QRect rect(4, 4, 0, 0);
+        DrawText(canvas, kSample, rect, DT_NOCLIP);
+    }
+};
+
+} // namespace
+
+// A widget paints through a painter whose device lies moved by the widget's
+// place in its window (and scaled by the screen's ratio): its samples are
+// the same rendered glyphs as those drawn straight on an image at that
+// place, pixel for pixel, at ratios 1, 1.5 and 2; not outlines filled.
+TEST(DeviceRatio, AWidgetInItsWindowDrawsTheSameGlyphs)
+{
+    QWidget window;
+    window.resize(700, 140);
+    window.setAutoFillBackground(false);
+    SampleWidget sample(&window);
+    sample.setGeometry(37, 53, 640, 60);
+    for (const double ratio : {1.0, 1.5, 2.0}) {
+        SCOPED_TRACE(ratio);
+        QImage image(int(700 * ratio), int(140 * ratio), QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            window.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+        }
+        image.setDevicePixelRatio(1);
+        QImage direct(int(700 * ratio), int(140 * ratio), QImage::Format_RGB32);
+        direct.setDevicePixelRatio(ratio);
+        direct.fill(Qt::white);
+        {
+            QPainter painter(&direct);
+            TCanvas canvas(&painter);
+            canvas.selectFont(font(QStringLiteral("DejaVu Sans"), -12));
+            QRect rect(37 + 4, 53 + 4, 0, 0);
+            DrawText(canvas, kSample, rect, DT_NOCLIP);
+        }
+        direct.setDevicePixelRatio(1);
+        const QImage expected = inkOf(direct);
+        ASSERT_FALSE(expected.isNull());
+        const QImage drawn = inkOf(image);
+        EXPECT_TRUE(drawn == expected) << difference(drawn, expected);
     }
 }
 
