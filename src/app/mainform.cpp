@@ -1155,9 +1155,10 @@ void TMainForm::FormKeyDown(QObject *, quint16 &key, TShiftState shift)
     if (qobject_cast<QMenu *>(QApplication::activePopupWidget()))
         return;
     QWidget *focus = QApplication::focusWidget();
-    // Escape in the "..." panel closes it, as the button does.
+    // Escape in the "..." panel (or on the button below it) closes it, as the
+    // button does.
     if (key == VK_ESCAPE && shift == TShiftState() && MorePanel->isVisible() && focus &&
-        MorePanel->isAncestorOf(focus) && !QApplication::activePopupWidget()) {
+        (MorePanel->isAncestorOf(focus) || focus == FeaturesBtn) && !QApplication::activePopupWidget()) {
         key = 0;
         RunCommand(TMainCommand::MorePanel);
         return;
@@ -1204,7 +1205,7 @@ void TMainForm::RunCommand(TMainCommand command)
         // From the keyboard the focus goes into the panel and comes back
         // where it was when the panel closes.
         QWidget *focus = QApplication::focusWidget();
-        const bool inPanel = focus && MorePanel->isAncestorOf(focus);
+        const bool inPanel = focus && (MorePanel->isAncestorOf(focus) || focus == FeaturesBtn);
         MoreBtn->click();
         if (MorePanel->isVisible()) {
             m_focusBeforePanel = focus;

@@ -7,6 +7,7 @@
 #include "app/mainform.h"
 #include "app/mainkeys.h"
 #include "platform/vcl/application.h"
+#include "platform/vcl/combobox.h"
 #include "platform/vcl/drawgrid.h"
 #include "platform/vcl/memo.h"
 #include "platform/vcl/panel.h"
@@ -212,6 +213,17 @@ TEST_F(Features, TheDialogSetsTheFeaturesEveryRowIsShapedWith)
     });
     form->FeaturesBtn->click();
     EXPECT_TRUE(seen);
+    // It comes after the panel's lists in the tab order; Escape on it closes
+    // the panel as in the lists, and the focus goes back where it was.
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    EXPECT_EQ(form->FamilyBox->nextInFocusChain(), form->FeaturesBtn);
+    form->FeaturesBtn->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->FeaturesBtn->hasFocus(); }));
+    QTest::keyClick(form->FeaturesBtn, Qt::Key_Escape);
+    EXPECT_FALSE(form->MorePanel->isVisible());
+    EXPECT_FALSE(form->FeaturesBtn->isVisible());
+    EXPECT_FALSE(form->FeaturesBtn->hasFocus());
     EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join(QLatin1Char('\n')).toStdString();
 }
 
