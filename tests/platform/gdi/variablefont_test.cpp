@@ -431,3 +431,72 @@ TEST_F(VariableFont, PrintedOutlinesAreTheInstances)
     EXPECT_LT(spans[0], spans[1]);
     EXPECT_LT(spans[1], spans[2]);
 }
+
+// Debian's Cantarell made variable by the test from its static Regular and
+// Bold (CFF2 outlines, wght 400..700): weight 700 is drawn exactly as its
+// Bold instance, and like Debian's static Cantarell Bold rather than like
+// the Regular emboldened; it measures as the static Bold does.
+TEST(VariableCantarell, Weight700IsDrawnLikeTheBoldInstanceNotLikeSyntheticBold)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString variable = dir.filePath(QStringLiteral("cantarell-variable.otf"));
+    ASSERT_EQ(QProcess::execute(
+                  QStringLiteral("/usr/bin/python3"),
+                  {FontFixture::fixturePath(QStringLiteral("fonts/make-cantarell-variable.py")), variable}),
+              0)
+        << "needs python3-fonttools and fonts-cantarell (scripts/setup.sh)";
+    const QString text = QStringLiteral("Handgloves AVATAR 2027");
+    const QSize size(700, 80);
+    const TLogFont regular = logFont(QStringLiteral("Cantarell"), -40, 400);
+    const TLogFont bold = logFont(QStringLiteral("Cantarell"), -40, 700);
+    const auto draw = [&](std::unique_ptr<TFontHandle> font) {
+        return DrawnText(std::move(font), text, size, QPoint(5, 5));
+    };
+
+    QImage axis, instance, synthetic, upright, between;
+    double axisWidth = 0;
+    {
+        FontFixture fixture;
+        fixture.addFile(variable);
+        fixture.apply();
+        const auto catalogue = TFaceCatalogue::current();
+        const int boldFace = faceOfStyle(*catalogue, QStringLiteral("Cantarell"), QStringLiteral("Bold"));
+        const int regularFace =
+            faceOfStyle(*catalogue, QStringLiteral("Cantarell"), QStringLiteral("Regular"));
+        ASSERT_GE(boldFace, 0);
+        ASSERT_GE(regularFace, 0);
+        const auto font = CreateFontIndirect(bold);
+        ASSERT_TRUE(font->mapped().face);
+        EXPECT_FALSE(font->mapped().syntheticBold);
+        EXPECT_EQ(font->mapped().face->variations(), (TVariations{{VariationTag("wght"), 700}}));
+        axisWidth = font->layout(text)->lines().front().width;
+        axis = draw(CreateFontIndirect(bold));
+        instance =
+            draw(std::make_unique<TFontHandle>(regular, SizeFont(ChooseFace(catalogue, boldFace), regular)));
+        synthetic =
+            draw(std::make_unique<TFontHandle>(bold, SizeFont(ChooseFace(catalogue, regularFace), bold)));
+        upright = draw(CreateFontIndirect(regular));
+        between = draw(CreateFontIndirect(logFont(QStringLiteral("Cantarell"), -40, 550)));
+    }
+    QImage staticBold;
+    double staticWidth = 0;
+    {
+        FontFixture fixture;
+        fixture.addFile(QStringLiteral("/usr/share/fonts/opentype/cantarell/Cantarell-Bold.otf"));
+        fixture.apply();
+        const auto font = CreateFontIndirect(bold);
+        ASSERT_EQ(font->mapped().style, QStringLiteral("Bold"));
+        staticWidth = font->layout(text)->lines().front().width;
+        staticBold = draw(CreateFontIndirect(bold));
+    }
+    EXPECT_EQ(axis, instance);
+    // 550 lies between the two instances.
+    EXPECT_LT(darkPixels(upright), darkPixels(between));
+    EXPECT_LT(darkPixels(between), darkPixels(axis));
+    EXPECT_NEAR(axisWidth, staticWidth, 0.5);
+    const int staticInk = darkPixels(staticBold);
+    EXPECT_LT(std::abs(darkPixels(axis) - staticInk), std::abs(darkPixels(synthetic) - staticInk))
+        << "axis " << darkPixels(axis) << ", static Bold " << staticInk << ", synthetic "
+        << darkPixels(synthetic);
+}
