@@ -61,17 +61,15 @@ struct Folder
 
 // Qt keeps the fontconfig patterns of a font's fallbacks in the font engine
 // (QFontEngineMultiFontConfig's cache of match patterns), in a form the leak
-// checker does not see as reachable between two inputs: Qt's, not ours. The
-// suppression needs whole stacks through fontconfig, which is built without
-// frame pointers.
-extern "C" const char *__asan_default_options()
-{
-    return "fast_unwind_on_malloc=0";
-}
-
+// checker does not see as reachable between two inputs: Qt's, not ours.
+// fontconfig is built without frame pointers, so the quick stacks of its
+// allocations end in fontconfig itself and the suppression names the library.
+// (Whole stacks instead, fast_unwind_on_malloc=0, made every allocation so
+// slow that the help document alone took 3.5 s an input.) This target calls
+// no fontconfig function of its own.
 extern "C" const char *__lsan_default_suppressions()
 {
-    return "leak:QFontEngineMultiFontConfig::getMatchPatternForFallback\n";
+    return "leak:QFontEngineMultiFontConfig::getMatchPatternForFallback\nleak:libfontconfig.so\n";
 }
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)

@@ -20,10 +20,10 @@ inline constexpr qint64 kMaxHelpImageBytes = qint64(8) << 20;
 // How deep elements nest, and tables within tables, at most. Qt lays the
 // cells of a table out twice, so the text inside n tables is laid out 2^n
 // times: a help page the size of ours inside eight tables took 49 s; inside
-// three, the most a page may have, 8 times its own time. The help document
+// two, the most a page may have, 4 times its own time. The help document
 // itself nests one table.
 inline constexpr int kMaxHelpNesting = 100;
-inline constexpr int kMaxHelpTableNesting = 3;
+inline constexpr int kMaxHelpTableNesting = 2;
 
 enum class HelpFileError
 {

@@ -132,7 +132,7 @@ TEST(LimitHtmlNesting, LeavesOutOnlyWhatNestsTooDeep)
         EXPECT_EQ(LimitHtmlNesting(c.expected, c.maxDepth, c.maxTables).toStdString(),
                   c.expected.toStdString());
     }
-    // 20,000 nested tables come out at most three deep, every character of
+    // 20,000 nested tables come out at most two deep, every character of
     // text kept.
     const QString deep = Repeat("<table><tr><td>", 20000) + S("Inhalt") + Repeat("</td></tr></table>", 20000);
     const QString limited = LimitHtmlNesting(deep);

@@ -104,7 +104,7 @@ TEST_F(HelpBrowser, APageLargerThanAnyHelpDocumentShowsWhyInstead)
     EXPECT_FALSE(browser->toPlainText().contains(S("Ein Absatz")));
 }
 
-// 20,000 nested tables are laid out at most three deep, their text kept
+// 20,000 nested tables are laid out at most two deep, their text kept
 // (Qt's layout doubles its time with each level and ran out of stack).
 TEST_F(HelpBrowser, DeeplyNestedTablesAreCutToADepthQtLaysOut)
 {
