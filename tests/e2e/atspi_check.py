@@ -313,6 +313,33 @@ if table is not None:
     check("no other row reads markiert",
           all(not c.endswith("markiert") for r, c in enumerate(row_names()) if r != bitmap_row), row_names())
 
+    # The OpenType features: Ctrl+Shift+O opens their window; a line set in
+    # its named field and taken with Enter, a row whose face lacks a feature
+    # turned on says which, a row whose face has it says nothing of it.
+    key("ctrl+shift+o")
+    features = wait_for(lambda: window(app, pyatspi.ROLE_DIALOG, "OpenType-Merkmale"), 10)
+    check("Ctrl+Shift+O opens the OpenType features", features is not None)
+    if features is not None:
+        wait_for(lambda: active(features), 10)
+        line = find(features, pyatspi.ROLE_TEXT, "Merkmale") or find(features, pyatspi.ROLE_ENTRY, "Merkmale")
+        check("the features' line is a text field named Merkmale", line is not None)
+        check("the common features are a list named Häufige Merkmale",
+              find(features, pyatspi.ROLE_LIST, "Häufige Merkmale") is not None)
+        if line is not None:
+            line.queryEditableText().setTextContents("sups")
+            check("the line takes a text set through the bus",
+                  wait_for(lambda: text_of(line) == "sups", 5) is not None, text_of(line))
+        key("Return")
+        check("Enter takes the line and closes the window",
+              wait_for(lambda: window(app, pyatspi.ROLE_DIALOG, "OpenType-Merkmale") is None, 10) is not None)
+        dejavu = everyone.index("DejaVu Sans")
+        liberation = everyone.index("Liberation Sans")
+        check("a row whose face lacks a feature turned on names it",
+              wait_for(lambda: row_names()[dejavu].endswith(", fehlende OpenType-Merkmale: sups – Hochgestellt"), 5)
+              is not None, row_names())
+        check("a row whose face has the feature says nothing of it",
+              "OpenType" not in row_names()[liberation], row_names())
+
 # The information dialog: figures change values, not names, at most once a second.
 key("ctrl+i")
 about = wait_for(lambda: window(app, pyatspi.ROLE_DIALOG, "Infos"), 10)
