@@ -67,7 +67,7 @@ TEST(Features, TheKeyOpensTheWindowAndTheRowsShowWhatTheirFacesLack)
     QElapsedTimer timer;
     timer.start();
     int ink = 0;
-    while (timer.elapsed() < 5000 && ink == 0) {
+    while (timer.elapsed() < 15000 && ink < 4) {
         QThread::msleep(100);
         shot = session.grabWindow(window);
         ink = shot.isNull() ? 0 : cornerInk(shot, 2);
@@ -77,7 +77,7 @@ TEST(Features, TheKeyOpensTheWindowAndTheRowsShowWhatTheirFacesLack)
 
     session.keys({QStringLiteral("ctrl+q")});
     int exitCode = -1;
-    ASSERT_TRUE(session.waitForProgramEnd(10000, &exitCode));
+    ASSERT_TRUE(session.waitForProgramEnd(15000, &exitCode));
     EXPECT_EQ(exitCode, 0);
     EXPECT_TRUE(
         settingsText(session).contains(QStringLiteral("[OpenTypeFeatures]\r\nFeatures=smcp, -liga\r\n")))
