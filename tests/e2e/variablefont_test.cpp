@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QImage>
+#include <QProcess>
 #include <QThread>
 #include <gtest/gtest.h>
 #include <vector>
@@ -54,15 +55,20 @@ int settledInkEnd(XSession &session, const QString &window, int before)
 
 } // namespace
 
-// The real program on a catalogue of one variable font (Kolvex Variable:
-// wght 100..900, named instances Thin, Regular, Bold and Condensed Bold):
-// the weight typed into "Fett :" sets the weight axis, so 550 is drawn
-// between the Regular and the Bold instance, wider than the one and
-// narrower than the other, rather than as the nearest instance.
+// The real program on a catalogue of one variable font, Debian's Cantarell
+// Regular and Bold merged by the test into a variable font (wght 400..700,
+// named instances Regular and Bold): the weight typed into "Fett :" sets the
+// weight axis, so 550 is drawn between the Regular and the Bold instance,
+// wider than the one and narrower than the other, rather than as the
+// nearest instance.
 TEST(VariableFontProgram, TheWeightFieldSetsTheWeightAxis)
 {
     FontFixture fixture;
-    fixture.addFile(FontFixture::fixturePath(QStringLiteral("fonts/kolvex-variable.ttf")));
+    ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"),
+                                {FontFixture::fixturePath(QStringLiteral("fonts/make-cantarell-variable.py")),
+                                 fixture.directory() + QStringLiteral("/cantarell-variable.otf")}),
+              0)
+        << "needs python3-fonttools and fonts-cantarell (scripts/setup.sh)";
     XSession session;
     session.setProgramEnvironment(QStringLiteral("FONTCONFIG_FILE"), fixture.writeConfigFile(false));
     session.setProgramEnvironment(QStringLiteral("XDG_CACHE_HOME"),
