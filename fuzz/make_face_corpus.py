@@ -20,7 +20,9 @@
 #   real font's (see heavy() below).
 # fontconfig-overlap.ttf is an input the fuzzer found (a damaged variable
 # font on which fontconfig's own scan copies overlapping bytes); it is kept
-# as it is and not written here.
+# as it is and not written here; so is variable-huge-box.ttf (a variable font
+# whose glyph is a box of 27 by 25 ems, which took 14 s to fill under the
+# sanitizers).
 import io
 import os
 import re

@@ -152,6 +152,14 @@ bool OutlineWithinBounds(const FT_Outline &outline, double em)
         return false;
     if (em <= 0)
         return outline.n_points == 0;
+    if (outline.n_points > 0) {
+        FT_BBox box{};
+        FT_Outline_Get_CBox(&outline, &box);
+        const double width = (double(box.xMax) - double(box.xMin)) / em;
+        const double height = (double(box.yMax) - double(box.yMin)) / em;
+        if (width > kWidestOutlineEms || height > kWidestOutlineEms || width * height > kLargestOutlineArea)
+            return false;
+    }
     const double most = kLongestOutlineEms * em;
     double length = 0;
     int start = 0;

@@ -28,12 +28,17 @@ struct TFaceMetrics;
 FT_Library FreeTypeLibrary();
 
 // What one glyph's outline may hold: filling it costs about its length in
-// pixels, and a glyph no real font has (thousands of lines criss-crossing
-// the em) would hold up a whole row. The heaviest glyph of the Noto fonts
-// has 1,273 points, the longest outline 44 ems (its lines and control
-// points followed round); the bounds leave room for far heavier ones.
+// pixels and its area, and a glyph no real font has (thousands of lines
+// criss-crossing the em, a box of a hundred ems) would hold up a whole row.
+// The heaviest glyph of the Noto fonts has 1,273 points, the longest
+// outline 44 ems (its lines and control points followed round), the widest
+// 8.5 ems (an Arabic ligature), the tallest 4.3 ems (a mathematical sign),
+// the largest box 17 square ems (Nastaliq); the bounds leave room for far
+// heavier ones.
 constexpr int kMostOutlinePoints = 16384;
 constexpr double kLongestOutlineEms = 256;
+constexpr double kWidestOutlineEms = 16;
+constexpr double kLargestOutlineArea = 32; // square ems
 // Whether an outline at an em of this many of its units stays within them.
 bool OutlineWithinBounds(const FT_Outline &outline, double em);
 

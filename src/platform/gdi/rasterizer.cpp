@@ -11,6 +11,7 @@
 #include FT_LCD_FILTER_H
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace kv {
 
@@ -81,6 +82,14 @@ QImage bgraImage(const FT_Bitmap &bitmap)
 // Coverage of any depth as Format_Alpha8.
 QImage alphaImage(const FT_Bitmap &source)
 {
+    if (source.pixel_mode == FT_PIXEL_MODE_GRAY && source.num_grays == 256) {
+        // Already a byte of coverage per pixel: row by row as it stands.
+        QImage image(int(source.width), int(source.rows), QImage::Format_Alpha8);
+        for (unsigned row = 0; row < source.rows && !image.isNull(); ++row)
+            std::memcpy(image.scanLine(int(row)), source.buffer + qptrdiff(row) * std::abs(source.pitch),
+                        source.width);
+        return image;
+    }
     FT_Bitmap bitmap;
     FT_Bitmap_Init(&bitmap);
     if (FT_Bitmap_Convert(FreeTypeLibrary(), &source, &bitmap, 1) != 0 || !bitmap.buffer) {

@@ -2,8 +2,8 @@
 // What one glyph may cost to draw: Kolvex Heavy (tests/fixtures/fonts,
 // made by make-kolvex-heavy.py) holds a glyph of each kind no real font has
 // (thousands of lines criss-crossing the em, tens of thousands of points, a
-// program of a million additions), one heavier than any real glyph
-// yet within bounds, and a box.
+// program of a million additions, boxes of hundreds of square ems), one
+// heavier than any real glyph yet within bounds, and a box.
 #include "platform/gdi/charstringwork.h"
 #include "platform/gdi/face.h"
 #include "platform/gdi/facecatalogue.h"
@@ -54,6 +54,8 @@ TEST(GlyphWork, AGlyphBeyondWhatOneGlyphMayCostIsNotDrawnAndTheOthersAre)
         {U'L', false, "2,000 ems of outline"},
         {U'P', false, "20,001 points"},
         {U'W', false, "a million additions"},
+        {U'Q', false, "20 ems wide and tall"},
+        {U'R', false, "36 square ems"},
         {U'K', true, "heavy, within bounds"},
         {U'B', true, "a box"},
     };
