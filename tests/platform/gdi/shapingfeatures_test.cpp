@@ -206,3 +206,30 @@ TEST(ShapingFeatures, ListsHaveNumbersAndFacesNameTheirFeatures)
     ASSERT_NE(bitmap->mapped().face.get(), nullptr);
     EXPECT_TRUE(bitmap->mapped().face.get()->layoutFeatures().empty());
 }
+
+// Small capitals turned on in a fixture font whose only substitutions are
+// small capitals and one ligature (tests/fixtures/fonts/kolvex-variable.ttf):
+// the lower-case letters become their small capitals, as HarfBuzz makes
+// them, and the ligature stays on.
+TEST(ShapingFeatures, SmallCapitalsTurnedOnAsHarfBuzzTurnsThemOn)
+{
+    FontFixture fixture;
+    const QString file = FontFixture::fixturePath(QStringLiteral("fonts/kolvex-variable.ttf"));
+    fixture.addFile(file);
+    fixture.apply();
+    const QString text = QStringLiteral("abc fi XY");
+    const quint32 smcp = FeatureSetNumber(hbParsed("smcp"));
+    const auto plain = sampleFont("Kolvex Variable", 0);
+    const auto featured = sampleFont("Kolvex Variable", smcp);
+    ASSERT_NE(featured->mapped().face.get(), nullptr);
+    const Shaped wanted = shapeWithHarfBuzz(file, text, "smcp");
+    const Shaped got = shapeWithEngine(*featured, text);
+    EXPECT_EQ(got.glyphs, wanted.glyphs);
+    const Shaped unchanged = shapeWithEngine(*plain, text);
+    EXPECT_EQ(unchanged.glyphs, shapeWithHarfBuzz(file, text, "").glyphs);
+    // "abc" changed, the ligature and the capitals not.
+    ASSERT_EQ(got.glyphs.size(), unchanged.glyphs.size());
+    for (size_t i = 0; i < got.glyphs.size(); ++i)
+        EXPECT_EQ(got.glyphs[i] != unchanged.glyphs[i], i < 3) << "glyph " << i;
+    EXPECT_EQ(got.glyphs.size(), size_t(text.size() - 1)); // "fi" is one glyph
+}
