@@ -12,6 +12,7 @@
 #include <QSaveFile>
 #include <QSet>
 #include <QStandardPaths>
+#include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
@@ -375,6 +376,11 @@ struct LoadJob
 std::shared_ptr<LoadJob> startLoad(const QStringList &families, bool split)
 {
     auto job = std::make_shared<LoadJob>();
+    // Qt takes the first thread that makes a QObject for the program's main
+    // thread, and the scan makes files (QFile) while the program may not
+    // have made its application yet: Qt learns first that this thread is
+    // the main one.
+    QThread::currentThread();
     std::thread([job, families, split] {
         FcConfig *full = FcInitLoadConfigAndFonts();
         FcConfig *small = full && split ? smallConfiguration(interfaceFilesCached(full, families)) : nullptr;
