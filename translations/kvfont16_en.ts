@@ -2173,6 +2173,10 @@
         <source>Die Schrift konnte nicht geöffnet werden; die Datei hat sich wohl geändert, seit die Schriften eingelesen wurden.</source>
         <translation>The font could not be opened; the file has probably changed since the fonts were read.</translation>
     </message>
+    <message>
+        <source>Sie gehört zu einer variablen Schrift und folgt Gewicht, Kursiv und Größe auf ihren Achsen.</source>
+        <translation>It belongs to a variable font and follows the weight, italic and size on its axes.</translation>
+    </message>
 </context>
 <context>
     <name>kv::TFeaturesDialog</name>

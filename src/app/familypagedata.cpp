@@ -168,6 +168,10 @@ QString CopyReasonText(TCopyReason reason)
             "Ihr Format setzt den Text vollständig (Unterschneidung, Ligaturen, Akzente).");
     case TCopyReason::Version:
         return QCoreApplication::translate("kv::TFamilyPage", "Sie ist die neuere Version.");
+    case TCopyReason::Axes:
+        return QCoreApplication::translate(
+            "kv::TFamilyPage",
+            "Sie gehört zu einer variablen Schrift und folgt Gewicht, Kursiv und Größe auf ihren Achsen.");
     case TCopyReason::Instance:
         return QCoreApplication::translate("kv::TFamilyPage",
                                            "Eine benannte Instanz geht der ganzen variablen Schrift vor.");

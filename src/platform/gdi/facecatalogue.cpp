@@ -4,6 +4,7 @@
 #include "platform/gdi/faceregistry.h"
 #include "platform/gdi/fontconfiguration.h"
 
+#include <QSet>
 #include <algorithm>
 #include <fontconfig/fontconfig.h>
 #include <limits>
@@ -197,6 +198,16 @@ std::shared_ptr<TFaceCatalogue> TFaceCatalogue::list(void *fcConfig)
         out->m_faces.push_back(std::move(face));
         out->m_patterns.push_back(font);
     }
+    // The named instances: faces of a file and face number whose whole
+    // variable font is listed too (fontconfig lists the instance at the
+    // default coordinates without an instance number).
+    QSet<std::pair<QByteArray, int>> variableFiles;
+    for (const TFaceInfo &face : out->m_faces)
+        if (face.variable)
+            variableFiles.insert({face.file, face.index & 0xFFFF});
+    if (!variableFiles.isEmpty())
+        for (TFaceInfo &face : out->m_faces)
+            face.instance = !face.variable && variableFiles.contains({face.file, face.index & 0xFFFF});
     out->m_open.assign(out->m_faces.size(), TFaceHandle());
     return out;
 }

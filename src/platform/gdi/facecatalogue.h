@@ -32,6 +32,9 @@ struct TFaceInfo
     bool symbol = false;   // symbol-encoded cmap
     double pixelSize = 0;  // bitmap strikes: the strike's size in pixels
     bool variable = false; // the whole variable font besides its named instances
+    // A named instance of a variable font (the file's whole font is listed
+    // too), which can follow the logical font on the font's axes.
+    bool instance = false;
     // The font's revision as fontconfig lists it (the head table's 16.16
     // number; 0 for formats without one, such as Type 1).
     qint64 fontVersion = 0;

@@ -69,8 +69,9 @@ namespace kv {
 // versions) count as one face: the copy in the format the output precision
 // asks for, then the one that shapes fully (OpenType and TrueType before
 // Type 1, whose text loses kerning, ligatures and marks), then the newer
-// version, then a named instance before the whole variable font, then the
-// one listed first. Fontconfig reports some formats' weights and widths a
+// version, then a variable font's copy before a static one (it follows the
+// weight, italic and size on its axes), then a named instance before the
+// whole variable font, then the one listed first. Fontconfig reports some formats' weights and widths a
 // little differently (a Type 1 "Narrow" as normal width), so copies are
 // found by their style name, not by those numbers alone.
 //
@@ -637,6 +638,8 @@ TCopyComparison CompareCopies(const TFaceInfo &first, int firstPosition, const T
                   out) ||
            decide(ShapingRank(first), ShapingRank(second), TCopyReason::Shaping, out) ||
            decide(-first.fontVersion, -second.fontVersion, TCopyReason::Version, out) ||
+           decide(first.variable || first.instance ? 0 : 1, second.variable || second.instance ? 0 : 1,
+                  TCopyReason::Axes, out) ||
            decide(first.variable ? 1 : 0, second.variable ? 1 : 0, TCopyReason::Instance, out) ||
            decide(firstPosition, secondPosition, TCopyReason::Listing, out));
     return out;

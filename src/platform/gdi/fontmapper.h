@@ -105,6 +105,7 @@ enum class TCopyReason
     Precision, // the output precision asks for its format (TrueType, bitmap)
     Shaping,   // it shapes fully (OpenType or TrueType before Type 1)
     Version,   // its version is newer
+    Axes,      // a variable font's, it follows the logical font on its axes
     Instance,  // a named instance before the whole variable font
     Listing    // nothing tells them apart: the one listed first
 };

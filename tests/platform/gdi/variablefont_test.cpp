@@ -435,7 +435,8 @@ TEST_F(VariableFont, PrintedOutlinesAreTheInstances)
 // Debian's Cantarell made variable by the test from its static Regular and
 // Bold (CFF2 outlines, wght 400..700): weight 700 is drawn exactly as its
 // Bold instance, and like Debian's static Cantarell Bold rather than like
-// the Regular emboldened; it measures as the static Bold does.
+// the Regular emboldened; it measures as the static Bold does. Installed
+// beside the static Cantarell, the variable font's copies are drawn.
 TEST(VariableCantarell, Weight700IsDrawnLikeTheBoldInstanceNotLikeSyntheticBold)
 {
     QTemporaryDir dir;
@@ -489,6 +490,36 @@ TEST(VariableCantarell, Weight700IsDrawnLikeTheBoldInstanceNotLikeSyntheticBold)
         ASSERT_EQ(font->mapped().style, QStringLiteral("Bold"));
         staticWidth = font->layout(text)->lines().front().width;
         staticBold = draw(CreateFontIndirect(bold));
+    }
+    {
+        // Installed beside Debian's static Cantarell, which is listed first:
+        // the variable font's copies are drawn, since they follow the
+        // weight on the axis.
+        FontFixture fixture;
+        fixture.addFile(QStringLiteral("/usr/share/fonts/opentype/cantarell/Cantarell-Regular.otf"));
+        fixture.addFile(QStringLiteral("/usr/share/fonts/opentype/cantarell/Cantarell-Bold.otf"));
+        fixture.addFile(variable);
+        fixture.apply();
+        const auto catalogue = TFaceCatalogue::current();
+        const auto font = CreateFontIndirect(logFont(QStringLiteral("Cantarell"), -40, 550));
+        ASSERT_TRUE(font->mapped().face);
+        EXPECT_EQ(font->mapped().face->variations(), (TVariations{{VariationTag("wght"), 550}}));
+        EXPECT_EQ(font->mapped().file, QFile::encodeName(fixture.directory()) + "/2-cantarell-variable.otf");
+        const std::vector<TFaceCopies> copies =
+            FamilyCopies(*catalogue, catalogue->findExact(QStringLiteral("Cantarell")));
+        // Regular (static, the instance and the whole font, which stands at
+        // Regular) and Bold (static and the instance).
+        ASSERT_EQ(copies.size(), 2u);
+        for (const TFaceCopies &group : copies) {
+            const TFaceInfo &drawn = catalogue->faces()[size_t(group.drawn)];
+            EXPECT_TRUE(drawn.instance) << drawn.style.toStdString();
+            for (int face : group.faces) {
+                const TFaceInfo &info = catalogue->faces()[size_t(face)];
+                if (info.variable || info.instance)
+                    continue;
+                EXPECT_EQ(CompareCopies(info, face, drawn, group.drawn).reason, TCopyReason::Axes);
+            }
+        }
     }
     EXPECT_EQ(axis, instance);
     // 550 lies between the two instances.
