@@ -52,10 +52,12 @@ TFamilyPageData ReadFamilyPage(const QString &family, const TLogFont &gridFont)
             copies.drawn = pageIndex(group.drawn);
             if (copies.faces.size() < 2 || copies.drawn < 0)
                 continue;
-            // The reason against the copy that comes closest.
+            // The reason against the copy that comes closest, of those the
+            // page shows (a variable font's whole face stands behind its
+            // named instances and is no copy of its own there).
             bool first = true;
             for (int face : group.faces) {
-                if (face == group.drawn)
+                if (face == group.drawn || pageIndex(face) < 0)
                     continue;
                 const TCopyComparison why =
                     CompareCopies(catalogue.faces()[size_t(group.drawn)], group.drawn,

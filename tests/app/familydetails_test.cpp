@@ -2,6 +2,7 @@
 #include "app/charactergrid.h"
 #include "app/elidedlabel.h"
 #include "app/familydetailsdialog.h"
+#include "app/familypagedata.h"
 #include "app/mainform.h"
 #include "app/waterfall.h"
 #include "platform/gdi/facecatalogue.h"
@@ -24,10 +25,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMap>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -330,6 +333,40 @@ TEST_F(FamilyDetailsDialog, TheAxesGiveTheInstanceTheGridDraws)
         for (int i = 0; i < c.values.size(); ++i)
             EXPECT_EQ(row(dialog.AxisList, i).last(), c.values[i]) << i;
     }
+}
+
+// Debian's static Cantarell and the same made variable by the test, the
+// static files listed first: of each face's copies the page shows the
+// variable font's, and why, against the static copy it shows beside it.
+TEST_F(FamilyDetailsDialog, AVariableFontsCopyIsDrawnBeforeAStaticOneAndThePageSaysWhy)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString variable = dir.filePath(QStringLiteral("cantarell-variable.otf"));
+    ASSERT_EQ(QProcess::execute(
+                  QStringLiteral("/usr/bin/python3"),
+                  {FontFixture::fixturePath(QStringLiteral("fonts/make-cantarell-variable.py")), variable}),
+              0)
+        << "needs python3-fonttools and fonts-cantarell (scripts/setup.sh)";
+    FontFixture fixture;
+    fixture.addFile(QStringLiteral("/usr/share/fonts/opentype/cantarell/Cantarell-Regular.otf"));
+    fixture.addFile(QStringLiteral("/usr/share/fonts/opentype/cantarell/Cantarell-Bold.otf"));
+    fixture.addFile(variable);
+    fixture.apply();
+    TLogFont grid;
+    grid.height = -20;
+    grid.weight = 550;
+    const TFamilyPageData page = ReadFamilyPage(QStringLiteral("Cantarell"), grid);
+    ASSERT_EQ(page.copies.size(), 2u) << "Regular and Bold";
+    for (const TFamilyPageData::Copies &copies : page.copies) {
+        EXPECT_EQ(copies.faces.size(), 2u);
+        EXPECT_TRUE(page.faces[size_t(copies.drawn)].file.endsWith("cantarell-variable.otf"));
+        EXPECT_EQ(copies.reason, TCopyReason::Axes) << page.faces[size_t(copies.drawn)].style.toStdString();
+    }
+    ASSERT_GE(page.gridFace, 0);
+    EXPECT_TRUE(page.faces[size_t(page.gridFace)].file.endsWith("cantarell-variable.otf"));
+    ASSERT_EQ(page.gridAxes.size(), 1u);
+    EXPECT_EQ(page.gridAxes[0].value, 550);
 }
 
 // The characters of a small fixture by block, a click on one names it and
