@@ -102,6 +102,9 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QGuiApplication app(*argc, *argv);
     QDir().mkpath(folder());
+    // A run that ends (its time is up, or the inputs given are done) leaves
+    // no folder behind; one that crashed keeps it beside its input.
+    std::atexit([] { QDir(folder()).removeRecursively(); });
     return 0;
 }
 
