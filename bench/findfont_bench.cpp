@@ -10,6 +10,8 @@
 //    without the coverage check.
 // 2. The same on a synthetic catalogue of N bitmap families (5,000 by
 //    default) in a private fontconfig configuration of its own.
+//    Beside the refill with the filter (answers kept from the last one), the
+//    same refill with every family asked again ("asked ms").
 // 3. Type-ahead: one typed letter's search over the list, against the
 //    frame of 16 ms it must stay within.
 // Medians of the passes.
@@ -51,6 +53,21 @@ double refill(TMainForm &form, int passes)
     return median(times);
 }
 
+// The same refill with the filter, every family asked again as if no answer
+// were kept (the alternative to the kept answers).
+double refillAskingAgain(TMainForm &form, int passes)
+{
+    std::vector<double> times;
+    QElapsedTimer timer;
+    for (int i = 0; i < passes; ++i) {
+        form.familyListing().ForgetAnswers();
+        timer.start();
+        form.TrueTypeBtnClick(form.TrueTypeBtn);
+        times.push_back(msSince(timer));
+    }
+    return median(times);
+}
+
 // One refill with the filter after each change of the sample: every face is
 // asked about a text it has not seen.
 double refillWithNewSamples(TMainForm &form, int passes, const QString &sample)
@@ -83,8 +100,8 @@ double enumerate(TMainForm &form, int passes)
 void compare(TMainForm &form, int passes, const char *what)
 {
     std::printf("%s: %d families\n", what, form.totalFontCount());
-    std::printf("  %-10s %10s %10s %10s %10s %8s %12s\n", "sample", "plain ms", "filter ms", "ratio",
-                "fill ms", "kept", "new text ms");
+    std::printf("  %-10s %10s %10s %10s %10s %8s %12s %12s %8s\n", "sample", "plain ms", "filter ms", "ratio",
+                "fill ms", "kept", "new text ms", "asked ms", "kept/asked");
     for (const QString &sample : {TMainForm::DefaultSampleText(), QStringLiteral("Ελληνικά γράμματα")}) {
         form.SampleMemo->SetText(sample);
         if (form.SampleFilterAction->isChecked())
@@ -93,13 +110,15 @@ void compare(TMainForm &form, int passes, const char *what)
         const double plainFill = enumerate(form, passes);
         form.SampleFilterAction->trigger(); // on, refills once
         const double filtered = refill(form, passes);
+        const double askedAgain = refillAskingAgain(form, passes);
         const double filteredFill = enumerate(form, passes);
         const int kept = form.fontList().Count();
         const double newText = refillWithNewSamples(form, passes, sample);
         form.SampleFilterAction->trigger(); // off again
-        std::printf("  %-10s %10.2f %10.2f %10.2f %4.2f/%4.2f %8d %12.2f\n",
+        std::printf("  %-10s %10.2f %10.2f %10.2f %4.2f/%4.2f %8d %12.2f %12.2f %8.2f\n",
                     sample == TMainForm::DefaultSampleText() ? "Latin" : "Greek", plain, filtered,
-                    plain > 0 ? filtered / plain : 0, plainFill, filteredFill, kept, newText);
+                    plain > 0 ? filtered / plain : 0, plainFill, filteredFill, kept, newText, askedAgain,
+                    askedAgain > 0 ? filtered / askedAgain : 0);
     }
     // Type-ahead: the worst case is a text that matches nothing (a whole pass).
     std::vector<double> searches;

@@ -213,6 +213,8 @@ public:
     void setRebuildBudget(qint64 ns) { m_rebuildBudgetNs = ns; }
 
     const TFontList &fontList() const { return FontList; }
+    // Every family of the last fill and the sample filter's kept answers.
+    TFamilyListing &familyListing() { return m_listing; }
     qint32 totalFontCount() const { return TotalFontCount; }
     bool formShown() const { return FormShown; }
     QString settingsFileName() const { return SettingsFileName; }

@@ -48,18 +48,29 @@ public:
     // still being read.
     bool WaitedForKinds() const { return m_filter.waitsForKinds(); }
 
+    // How many times a family's face was asked whether it draws the sample.
+    int CoverageChecks() const { return m_checks; }
+    // Drops the kept answers: the next Keep with the sample filter asks
+    // every family again.
+    void ForgetAnswers();
+
 private:
-    bool drawsSample(const TFontList::Entry &entry, const GridSample &sample);
+    void keepAnswersFor(const GridSample &sample);
+    bool drawsSample(const TFontList::Entry &entry);
 
     TFontList m_all;
     std::shared_ptr<const TFaceCatalogue> m_catalogue;
     TFamilyFilter m_filter;
-    // The sample filter's answer by family (-1 not asked yet) for the
-    // sample it was asked about, so that a narrowing does not ask again.
+    // The sample filter's answer by family (-1 not asked yet), kept across
+    // refills while what decides it stands: the sample (its text and the
+    // font values that choose the face), the catalogue the family indices
+    // belong to and the face registry's generation (a font file changed).
     std::vector<qint8> m_draws;
     std::optional<GridSample> m_drawsFor;
+    std::weak_ptr<const TFaceCatalogue> m_drawsIn;
+    quint64 m_drawsGeneration = 0;
     std::optional<TCoverageCheck> m_check;
-    std::optional<GridSample> m_checkFor;
+    int m_checks = 0;
 };
 
 } // namespace kv
