@@ -5,6 +5,7 @@
 // end up nested deeper than the limits, and the page must come out in bounded
 // time and memory (the run's -timeout and -rss_limit_mb).
 #include "platform/system/helpfilereader.h"
+#include "platform/vcl/helpbrowser.h"
 #include "platform/vcl/helpwindow.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -32,14 +33,6 @@ void Check(bool condition, int line = __builtin_LINE())
         std::fprintf(stderr, "helpdocument_fuzz: check failed at line %d\n", line);
         std::abort();
     }
-}
-
-int TableDepth(QTextFrame *frame)
-{
-    int deepest = 0;
-    for (QTextFrame *child : frame->childFrames())
-        deepest = std::max(deepest, TableDepth(child) + (qobject_cast<QTextTable *>(child) ? 1 : 0));
-    return deepest;
 }
 
 struct Folder
@@ -116,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     window.ShowContents(page);
     QTextDocument *document = window.Browser()->document();
     document->documentLayout()->documentSize();
-    Check(TableDepth(document->rootFrame()) <= kMaxHelpTableNesting);
+    Check(HelpTableDepth(document->rootFrame()) <= kMaxHelpTableNesting);
     QImage canvas(400, 300, QImage::Format_RGB32);
     QPainter painter(&canvas);
     window.Browser()->viewport()->render(&painter);

@@ -58,7 +58,9 @@ protected:
     QVariant loadResource(int, const QUrl &) override { return refused(); }
 };
 
-int TableDepth(const QTextFrame *root)
+} // namespace
+
+int HelpTableDepth(const QTextFrame *root)
 {
     int deepest = 0;
     std::vector<std::pair<const QTextFrame *, int>> frames{{root, 0}};
@@ -72,13 +74,11 @@ int TableDepth(const QTextFrame *root)
     return deepest;
 }
 
-} // namespace
-
 QString ShallowHelpPage(const QString &html)
 {
     TScratchDocument document;
     document.setHtml(html);
-    if (TableDepth(document.rootFrame()) <= kMaxHelpTableNesting)
+    if (HelpTableDepth(document.rootFrame()) <= kMaxHelpTableNesting)
         return html;
     return QStringLiteral("<html><body><p style=\"white-space: pre-wrap\">%1</p></body></html>")
         .arg(document.toPlainText().toHtmlEscaped());

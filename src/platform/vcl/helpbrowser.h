@@ -3,6 +3,8 @@
 
 #include <QTextBrowser>
 
+class QTextFrame;
+
 namespace kv {
 
 // The help window's browser. It loads pages, style sheets and images only as
@@ -18,6 +20,9 @@ namespace kv {
 // closes what are not quite those of LimitHtmlNesting), only its text,
 // whose layout is cheap.
 QString ShallowHelpPage(const QString &html);
+
+// How deep tables nest in the frame of a laid-out or parsed page.
+int HelpTableDepth(const QTextFrame *root);
 
 class THelpBrowser final : public QTextBrowser
 {

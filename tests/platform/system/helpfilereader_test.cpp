@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "platform/system/helpfilereader.h"
+#include "support/helpfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,13 +16,6 @@ namespace {
 QString S(const char *utf8)
 {
     return QString::fromUtf8(utf8);
-}
-
-void WriteAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
 QString Repeat(const char *piece, int count)
@@ -41,10 +35,10 @@ TEST(ReadHelpFile, OnlyRegularFilesOfTheHelpFolderOfBoundedSize)
     QTemporaryDir root;
     const QString folder = root.filePath(S("help"));
     ASSERT_TRUE(QDir().mkpath(folder + S("/images")));
-    WriteAll(folder + S("/page.html"), "<p>Hilfe</p>");
-    WriteAll(folder + S("/images/pic.png"), "png");
-    WriteAll(root.filePath(S("secret.txt")), "geheim");
-    WriteAll(folder + S("/large.html"), QByteArray(100, 'x'));
+    ASSERT_TRUE(helpfiles::writeFile(folder + S("/page.html"), "<p>Hilfe</p>"));
+    ASSERT_TRUE(helpfiles::writeFile(folder + S("/images/pic.png"), "png"));
+    ASSERT_TRUE(helpfiles::writeFile(root.filePath(S("secret.txt")), "geheim"));
+    ASSERT_TRUE(helpfiles::writeFile(folder + S("/large.html"), QByteArray(100, 'x')));
     ASSERT_EQ(::mkfifo(QFile::encodeName(folder + S("/fifo.png")).constData(), 0600), 0);
     ASSERT_TRUE(QFile::link(S("/dev/zero"), folder + S("/zero.png")));
     ASSERT_TRUE(QFile::link(root.filePath(S("secret.txt")), folder + S("/link.txt")));

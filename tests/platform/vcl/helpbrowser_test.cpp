@@ -2,6 +2,7 @@
 #include "platform/system/helpfilereader.h"
 #include "platform/vcl/helpbrowser.h"
 #include "platform/vcl/helpwindow.h"
+#include "support/helpfiles.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
@@ -25,22 +26,6 @@ QString S(const char *utf8)
     return QString::fromUtf8(utf8);
 }
 
-void WriteAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
-// How deep tables nest in a frame.
-int TableDepth(QTextFrame *frame)
-{
-    int deepest = 0;
-    for (QTextFrame *child : frame->childFrames())
-        deepest = std::max(deepest, TableDepth(child) + (qobject_cast<QTextTable *>(child) ? 1 : 0));
-    return deepest;
-}
-
 class HelpBrowser : public ::testing::Test
 {
 protected:
@@ -58,7 +43,7 @@ protected:
     // the document, and lays it out.
     QTextBrowser *show(const QByteArray &page, const char *name = "kolvfont.html")
     {
-        WriteAll(folder() + QLatin1Char('/') + S(name), page);
+        EXPECT_TRUE(helpfiles::writeFile(folder() + QLatin1Char('/') + S(name), page));
         m_window.ShowContents(folder() + QLatin1Char('/') + S(name));
         m_window.Browser()->document()->documentLayout()->documentSize();
         return m_window.Browser();
@@ -117,7 +102,7 @@ TEST_F(HelpBrowser, DeeplyNestedTablesAreCutToADepthQtLaysOut)
     page += "</body></html>";
     QTextBrowser *browser = show(page);
     EXPECT_TRUE(browser->toPlainText().contains(S("tief")));
-    EXPECT_EQ(TableDepth(browser->document()->rootFrame()), kMaxHelpTableNesting);
+    EXPECT_EQ(HelpTableDepth(browser->document()->rootFrame()), kMaxHelpTableNesting);
 
     // Tables left open in list items, each closed by the next item as HTML
     // closes them, which Qt's own reading would nest 20 deep.
@@ -127,7 +112,7 @@ TEST_F(HelpBrowser, DeeplyNestedTablesAreCutToADepthQtLaysOut)
     items += "</ul></body></html>";
     browser = show(items, "liste.html");
     EXPECT_TRUE(browser->toPlainText().contains(S("Zelle")));
-    EXPECT_LE(TableDepth(browser->document()->rootFrame()), kMaxHelpTableNesting);
+    EXPECT_LE(HelpTableDepth(browser->document()->rootFrame()), kMaxHelpTableNesting);
 }
 
 // A page that Qt itself reads with tables nested too deep is shown as its
@@ -140,7 +125,7 @@ TEST(ShallowHelpPage, APageQtNestsTooDeepBecomesItsText)
     deep += S("&lt;innen&gt;</body></html>");
     QTextDocument shown;
     shown.setHtml(ShallowHelpPage(deep));
-    EXPECT_LE(TableDepth(shown.rootFrame()), kMaxHelpTableNesting);
+    EXPECT_LE(HelpTableDepth(shown.rootFrame()), kMaxHelpTableNesting);
     EXPECT_TRUE(shown.toPlainText().contains(S("Ebene 0")));
     EXPECT_TRUE(shown.toPlainText().contains(S("Ebene 5")));
     EXPECT_TRUE(shown.toPlainText().contains(S("<innen>")));
