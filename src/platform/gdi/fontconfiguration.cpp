@@ -102,6 +102,22 @@ QByteArray xmlEscaped(const QByteArray &text)
     return out;
 }
 
+// fontconfig's default rules with `xml` added, its fonts built; null when
+// either fails.
+FcConfig *builtConfiguration(const QByteArray &xml)
+{
+    FcConfig *config = FcInitLoadConfig();
+    if (!config)
+        return nullptr;
+    if (!FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8 *>(xml.constData()),
+                                        FcFalse) ||
+        !FcConfigBuildFonts(config)) {
+        FcConfigDestroy(config);
+        return nullptr;
+    }
+    return config;
+}
+
 // A configuration of the same rules as fontconfig's default one whose only
 // fonts are the copies of the interface's font files (TInterfaceFontCopies):
 // its font folders are replaced by the copies' folder, so neither Qt nor
@@ -113,16 +129,7 @@ FcConfig *copiesConfiguration(const QByteArray &copies)
         "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
         "<fontconfig><reset-dirs/><dir>" +
         xmlEscaped(copies) + "</dir></fontconfig>\n";
-    FcConfig *config = FcInitLoadConfig();
-    if (!config)
-        return nullptr;
-    if (!FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8 *>(xml.constData()),
-                                        FcFalse) ||
-        !FcConfigBuildFonts(config)) {
-        FcConfigDestroy(config);
-        return nullptr;
-    }
-    return config;
+    return builtConfiguration(xml);
 }
 
 // Without a folder for copies: a configuration of the same files as
@@ -143,15 +150,9 @@ FcConfig *originalsConfiguration(const std::vector<QByteArray> &files)
         xml += "<glob>" + xmlEscaped(path) + "</glob>";
     xml += "</acceptfont><rejectfont><glob>*</glob></rejectfont></selectfont></fontconfig>\n";
 
-    FcConfig *config = FcInitLoadConfig();
+    FcConfig *config = builtConfiguration(xml);
     if (!config)
         return nullptr;
-    if (!FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8 *>(xml.constData()),
-                                        FcFalse) ||
-        !FcConfigBuildFonts(config)) {
-        FcConfigDestroy(config);
-        return nullptr;
-    }
     // A file that the folder walk did not reach (a link, a relocated cache)
     // is scanned on its own.
     QSet<QByteArray> present;
